@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "platform/text_screen.h"
+
+namespace platform {
+
+// Key texts: the empty text when no key is waiting, one character for an ordinary key, or
+// character 0 followed by the scan code for an extended key.
+namespace key {
+inline constexpr char kEnter = 13;
+inline constexpr char kEscape = 27;
+inline constexpr char kBackspace = 8;
+inline constexpr char kCtrlEnter = 10;
+inline constexpr char kCtrlBackspace = 127;
+inline constexpr char kCtrlX = 24;
+
+inline std::string Extended(int scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
+inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64;
+inline constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
+inline constexpr int kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83, kCtrlF1 = 94;
+
+inline bool IsExtended(const std::string& keyText, int scanCode) {
+  return keyText.size() == 2 && keyText[0] == '\0' &&
+         static_cast<unsigned char>(keyText[1]) == scanCode;
+}
+}  // namespace key
+
+// The keyboard as the programs poll it. ReadKey never blocks for a key: it gives the empty
+// text when none is waiting (a terminal backend may wait a few milliseconds first, so that
+// polling loops do not keep a processor busy).
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  virtual std::string ReadKey() = 0;
+  virtual bool KeyWaiting() = 0;
+  // The Insert toggle that the keyboard keeps; the INS key flips it.
+  virtual bool InsertActive() = 0;
+};
+
+// Time of day in seconds since midnight, with fractions; it falls back to 0 at midnight.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double SecondsSinceMidnight() = 0;
+};
+
+// The PC speaker: a tone of a frequency for a number of clock ticks (1/18.2 second).
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Tone(int hertz, double ticks) = 0;
+};
+
+// The display's palette registers: entry 0 to 15 gets a 6-bit EGA colour value. Displays
+// without a programmable palette ignore it; the standard palette returns when the program ends.
+class Palette {
+ public:
+  virtual ~Palette() = default;
+  virtual void SetEntry(int entry, int value) = 0;
+};
+
+// Everything the screen kit and the programs above it use of the machine.
+struct Console {
+  TextScreen& screen;
+  Keyboard& keyboard;
+  Clock& clock;
+  Speaker& speaker;
+  Palette& palette;
+};
+
+}  // namespace platform

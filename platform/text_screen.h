@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+// One character cell of the text screen: a code page 437 character and its attribute byte
+// (foreground in bits 0 to 3, background in bits 4 to 6, blink in bit 7).
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// Builds the attribute byte for a foreground 0 to 31 (16 and up blink) and a background 0 to 7.
+std::uint8_t MakeAttribute(int foreground, int background);
+
+// The 80 by 25 colour text screen, held in memory like text-mode video memory. Everything the
+// programs show is written here; a backend shows it on a terminal, tests read it back.
+// Coordinates count from 1: columns 1 to 80, rows 1 to 25.
+class TextScreen {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+
+  Cell At(int column, int row) const;
+  void Set(int column, int row, Cell cell);
+
+  void PlaceCursor(int column, int row);
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+
+  // The current colours used by WriteCharacter and Clear.
+  void SetColours(int foreground, int background);
+  std::uint8_t Attribute() const { return attribute_; }
+
+  // Writes at the cursor in the current colours and moves the cursor one cell right, to the
+  // start of the next row after column 80. The screen never scrolls: past the last cell the
+  // cursor stays on row 25.
+  void WriteCharacter(std::uint8_t character);
+
+  // Fills the screen with blanks in the current colours and homes the cursor.
+  void Clear();
+
+  // Grows with every change of a cell or of the cursor, so a backend can tell whether
+  // there is anything new to show.
+  std::uint64_t Revision() const { return revision_; }
+
+ private:
+  static int Index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+  static bool Inside(int column, int row) {
+    return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
+  }
+
+  std::array<Cell, kColumns * kRows> cells_{};
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  std::uint8_t attribute_ = 0x07;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace platform
