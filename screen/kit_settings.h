@@ -1,0 +1,22 @@
+#pragma once
+
+namespace screen {
+
+// How the message box and busy box print their text.
+enum class BoxPrinter {
+  kPrintArea,   // glyph substitution, ";" is an ordinary character
+  kPrintLines,  // ";" starts a new row, codes outside 32 to 126 are skipped
+};
+
+// What differs between the programs that link the kit: the slots of the message box and the
+// busy box, and their text printer. Every other window has the same slot in every program.
+struct KitSettings {
+  int messageSlot = 2;
+  int busySlot = 5;
+  BoxPrinter boxPrinter = BoxPrinter::kPrintArea;
+
+  static KitSettings Quillon() { return KitSettings{}; }
+  static KitSettings Tblpatch() { return KitSettings{1, 0, BoxPrinter::kPrintLines}; }
+};
+
+}  // namespace screen

@@ -1,0 +1,34 @@
+#include "screen/text_rules.h"
+
+namespace screen {
+
+std::string NumText(std::int16_t n) {
+  return std::to_string(n);
+}
+
+int AttrForeground(int attr) {
+  return attr & 15;
+}
+
+int AttrBackground(int attr) {
+  return (attr & 112) / 16;
+}
+
+int TitleColumn(int left, int right, const std::string& title) {
+  // Twice the exact start column is a whole number; an odd one is a half to round to even.
+  const int twice = right + left - static_cast<int>(title.size());
+  if (twice % 2 == 0) return twice / 2;
+  const int below = (twice - 1) / 2;
+  const int above = (twice + 1) / 2;
+  return below % 2 == 0 ? below : above;
+}
+
+bool Contains(const std::string& set, char character) {
+  return set.find(character) != std::string::npos;
+}
+
+std::string StandardFrameCharacters() {
+  return std::string{'\xDA', '\xBF', '\xC0', '\xD9', '\xB3', '\xC4'};
+}
+
+}  // namespace screen
