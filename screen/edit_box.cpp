@@ -1,0 +1,189 @@
+#include "screen/edit_cursor.h"
+#include "screen/screen_kit.h"
+
+namespace screen {
+namespace {
+
+constexpr std::uint8_t kOverwriteCursor = 220;  // lower half block
+constexpr std::uint8_t kInsertCursor = 219;     // full block
+constexpr double kBlinkShown = 0.1;
+constexpr double kBlinkPeriod = 0.2;
+
+// CTRL+X stands for byte 0 and 135 for byte 8, which have no key of their own.
+char TypedByte(char keyCode) {
+  const unsigned char code = static_cast<unsigned char>(keyCode);
+  if (code == 24) return '\0';
+  if (code == 135) return '\b';
+  return keyCode;
+}
+
+}  // namespace
+
+class ScreenKit::EditSession {
+ public:
+  EditSession(ScreenKit& kit, EditArea area, int fg, int bg, const std::string& text, int maxLength,
+              const std::string& allowed)
+      : kit_(kit),
+        area_(area),
+        fg_(fg),
+        bg_(bg),
+        buffer_(text),
+        maxLength_(maxLength),
+        allowed_(allowed),
+        cursor_(area) {}
+
+  std::string Run() {
+    cursor_.ToEnd(Length());
+    DrawBox();
+    DrawCursor();
+    blinkReference_ = Now();
+    for (;;) {
+      const std::string keyText = kit_.console_.keyboard.ReadKey();
+      if (!keyText.empty()) {
+        if (keyText.size() == 1 && keyText[0] == platform::key::kEnter) return buffer_;
+        if (keyText.size() == 1 && keyText[0] == platform::key::kEscape) {
+          return std::string(1, platform::key::kEscape);
+        }
+        if (Act(keyText)) {
+          DrawBox();
+          DrawCursor();
+        }
+      }
+      BlinkStep();
+    }
+  }
+
+ private:
+  int Length() const { return static_cast<int>(buffer_.size()); }
+  double Now() { return kit_.console_.clock.SecondsSinceMidnight(); }
+
+  // Handles one key other than ENTER and ESCAPE; true when the box needs drawing again.
+  bool Act(const std::string& keyText) {
+    if (keyText.size() == 2 && keyText[0] == '\0') return ActExtended(keyText);
+    const char code = keyText[0];
+    if (code == platform::key::kCtrlBackspace) {
+      buffer_.clear();
+      cursor_.ToStart();
+      return true;
+    }
+    if (code == platform::key::kBackspace) {
+      DeleteBefore();
+      return true;
+    }
+    return Type(TypedByte(code));
+  }
+
+  bool ActExtended(const std::string& keyText) {
+    namespace key = platform::key;
+    const int scanCode = static_cast<unsigned char>(keyText[1]);
+    switch (scanCode) {
+      case key::kUp:
+        cursor_.MoveUp();
+        return true;
+      case key::kDown:
+        cursor_.MoveDown(Length());
+        return true;
+      case key::kLeft:
+        cursor_.MoveLeft();
+        return true;
+      case key::kRight:
+        cursor_.MoveRight(Length());
+        return true;
+      case key::kDel:
+        if (cursor_.Offset() < Length()) buffer_.erase(cursor_.Offset(), 1);
+        return true;
+      case key::kHome:
+        cursor_.Home();
+        return true;
+      case key::kEnd:
+        cursor_.End(Length());
+        return true;
+      case key::kPgUp:
+        cursor_.PageUp();
+        return true;
+      case key::kPgDn:
+        cursor_.PageDown(Length());
+        return true;
+      case key::kCtrlF1:
+        kit_.ShowHelp(1);
+        return false;
+      case key::kF1:
+        kit_.ShowHelp(0);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  void DeleteBefore() {
+    const int offset = cursor_.Offset();
+    if (offset == 0 || offset > Length()) return;
+    buffer_.erase(offset - 1, 1);
+    cursor_.MoveLeft();
+  }
+
+  bool Type(char byte) {
+    const int offset = cursor_.Offset();
+    const bool insert = kit_.InsertModeOn();
+    const bool room = insert ? Length() < maxLength_ : offset < maxLength_;
+    if (!Contains(allowed_, byte) || !room) return false;
+    if (offset == Length()) {
+      buffer_.push_back(byte);
+    } else if (insert) {
+      buffer_.insert(buffer_.begin() + offset, byte);
+    } else {
+      buffer_[offset] = byte;
+    }
+    cursor_.MoveRight(Length());
+    return true;
+  }
+
+  void DrawBox() {
+    kit_.console_.screen.SetColours(fg_, bg_);
+    std::size_t next = 0;
+    for (int row = area_.top; row <= area_.bottom; ++row) {
+      for (int column = area_.left; column <= area_.right; ++column, ++next) {
+        const std::uint8_t shown =
+            next < buffer_.size() ? ShownCharacter(static_cast<unsigned char>(buffer_[next])) : ' ';
+        kit_.PutCharacter(column, row, shown);
+      }
+    }
+  }
+
+  void DrawCursor() {
+    kit_.console_.screen.SetColours(fg_, bg_);
+    kit_.PutCharacter(cursor_.column(), cursor_.row(),
+                      kit_.InsertModeOn() ? kInsertCursor : kOverwriteCursor);
+  }
+
+  // The cursor shows for the first half of each period and the plain box for the second.
+  void BlinkStep() {
+    const double now = Now();
+    const double elapsed = now - blinkReference_;
+    if (elapsed > kBlinkPeriod) {
+      blinkReference_ = now;
+    } else if (elapsed > kBlinkShown) {
+      DrawBox();
+    } else {
+      DrawCursor();
+    }
+  }
+
+  ScreenKit& kit_;
+  EditArea area_;
+  int fg_;
+  int bg_;
+  std::string buffer_;
+  int maxLength_;
+  const std::string& allowed_;
+  EditCursor cursor_;
+  double blinkReference_ = 0;
+};
+
+std::string ScreenKit::EditBox(int left, int top, int right, int bottom, int fg, int bg,
+                               const std::string& text, int maxLength, const std::string& allowed) {
+  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, allowed);
+  return session.Run();
+}
+
+}  // namespace screen
