@@ -1,0 +1,26 @@
+#include "model/entry_pairing.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "model/entry_description.h"
+
+namespace model {
+
+std::vector<int> PairEntriesByDescription(std::string_view sourceVersionText, int sourceEntryCount,
+                                          const GameVersion& target) {
+  // The first source entry of each description wins, as a search in increasing order finds.
+  std::unordered_map<std::string, int> sourceByDescription;
+  for (int m = 0; m < sourceEntryCount; ++m) {
+    sourceByDescription.try_emplace(EntryDescription(sourceVersionText, m), m);
+  }
+  std::vector<int> pairs;
+  pairs.reserve(target.EntryCount());
+  for (int n = 0; n <= target.lastEntry; ++n) {
+    const auto found = sourceByDescription.find(EntryDescription(target.name, n));
+    pairs.push_back(found == sourceByDescription.end() ? kNoCounterpart : found->second);
+  }
+  return pairs;
+}
+
+}  // namespace model

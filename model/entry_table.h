@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// Room for 204 texts: the largest version needs 195 entries and the paste buffer, and a table
+// file may declare up to 203 entries.
+inline constexpr int kTableTextCapacity = 204;
+inline constexpr std::string_view kNoTableVersionText = "NO DOOM ENTRY TABLE LOADED";
+
+// The one table of entry texts of a program run. A default-constructed table is in the
+// no-table state. texts[n] for n below entryCount is entry n; texts[entryCount] is the paste
+// buffer; texts above it keep what earlier loads left there.
+struct EntryTable {
+  std::string versionText{kNoTableVersionText};
+  int16_t entryCount = 1;
+  int16_t firstCheatEntry = 0;
+  std::array<std::string, kTableTextCapacity> texts;
+  bool changed = false;
+
+  int16_t PasteBufferIndex() const { return entryCount; }
+  std::string& PasteBuffer() { return texts[entryCount]; }
+  const std::string& PasteBuffer() const { return texts[entryCount]; }
+  bool IsCheatEntry(int number) const { return number >= firstCheatEntry && number < entryCount; }
+};
+
+// True while nothing was loaded: at most one entry and entry 0 empty. Saving to an executable
+// refuses such a table.
+bool TableNotLoaded(const EntryTable& table);
+
+}  // namespace model

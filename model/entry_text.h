@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// How a stored entry text reads: the visible text up to the first stop byte (0, 1 or 255);
+// the cheat tail, present when that stop byte is 1 or 255, running up to and including the
+// next 255 (or the end); and the fill after both.
+struct EntryParts {
+  std::string visibleText;
+  std::string cheatTail;
+  std::string fill;
+};
+
+inline bool IsStopByte(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value == 0 || value == 1 || value == 255;
+}
+
+EntryParts SplitEntryText(std::string_view text);
+
+// The stored form of an edited text: visible text, then the tail, then bytes 0 up to
+// storedLength. Nothing is cut when the two together are already longer.
+std::string JoinEntryText(std::string_view visibleText, std::string_view cheatTail,
+                          std::size_t storedLength);
+
+}  // namespace model

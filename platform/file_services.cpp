@@ -1,0 +1,248 @@
+#include "platform/file_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace platform {
+namespace {
+
+std::string DirectoryOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return name.substr(0, slash);
+}
+
+bool DirectoryExists(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// DOS tells a missing file (2) from a missing directory on the way to it (3).
+FileResult ResultOfErrno(int error, const std::string& name = {}) {
+  switch (error) {
+    case ENOENT:
+      return !name.empty() && !DirectoryExists(DirectoryOf(name)) ? FileResult::kPathNotFound
+                                                                  : FileResult::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return FileResult::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY:
+      return FileResult::kAccessDenied;
+    case EMFILE:
+    case ENFILE:
+      return FileResult::kTooManyOpenFiles;
+    case EBADF:
+      return FileResult::kInvalidHandle;
+    case ENOMEM:
+      return FileResult::kNotEnoughMemory;
+    case EXDEV:
+      return FileResult::kNotSameDevice;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileResult::kDiskFull;
+    case EEXIST:
+      return FileResult::kFileExists;
+    case EIO:
+      return FileResult::kReadFault;
+    default:
+      return FileResult::kGeneralFailure;
+  }
+}
+
+bool IsReadOnly(const struct stat& status) {
+  return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
+  int descriptor;
+  do {
+    descriptor = open(name, flags | O_CLOEXEC, mode);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+}  // namespace
+
+FileResult AdoptDescriptor(int descriptor, File& file) {
+  file.Close();
+  file.descriptor_ = descriptor;
+  return FileResult::kOk;
+}
+
+File::~File() {
+  Close();
+}
+
+File::File(File&& other) noexcept : descriptor_(other.descriptor_) {
+  other.descriptor_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    descriptor_ = other.descriptor_;
+    other.descriptor_ = -1;
+  }
+  return *this;
+}
+
+FileResult File::Seek(int64_t offset) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  if (lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0) return ResultOfErrno(errno);
+  return FileResult::kOk;
+}
+
+FileResult File::Read(std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = read(descriptor_, bytes.data() + done, count - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      bytes.resize(done);
+      return error == EIO ? FileResult::kReadFault : ResultOfErrno(error);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return FileResult::kOk;
+}
+
+FileResult File::Write(std::string_view bytes) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = write(descriptor_, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno == EIO ? FileResult::kWriteFault : ResultOfErrno(errno);
+    }
+    if (put == 0) return FileResult::kWriteFault;
+    done += static_cast<std::size_t>(put);
+  }
+  return FileResult::kOk;
+}
+
+FileResult File::Length(int64_t& length) const {
+  length = 0;
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) return ResultOfErrno(errno);
+  length = static_cast<int64_t>(status.st_size);
+  return FileResult::kOk;
+}
+
+FileResult File::Close() {
+  if (!IsOpen()) return FileResult::kOk;
+  const int descriptor = descriptor_;
+  descriptor_ = -1;
+  // The descriptor is released even when close reports a failure, so it is never retried.
+  if (close(descriptor) != 0 && errno != EINTR) {
+    return errno == EIO ? FileResult::kWriteFault : ResultOfErrno(errno);
+  }
+  return FileResult::kOk;
+}
+
+FileResult OpenForReading(const std::string& name, File& file) {
+  file.Close();
+  const int descriptor = OpenRetrying(name.c_str(), O_RDONLY);
+  if (descriptor < 0) return ResultOfErrno(errno, name);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(descriptor);
+    return FileResult::kAccessDenied;
+  }
+  return AdoptDescriptor(descriptor, file);
+}
+
+FileResult OpenForReadWrite(const std::string& name, File& file) {
+  file.Close();
+  const int descriptor = OpenRetrying(name.c_str(), O_RDWR);
+  if (descriptor < 0) return ResultOfErrno(errno, name);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || IsReadOnly(status)) {
+    close(descriptor);
+    return FileResult::kAccessDenied;
+  }
+  return AdoptDescriptor(descriptor, file);
+}
+
+FileResult CreateFile(const std::string& name, File& file) {
+  file.Close();
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0 && IsReadOnly(status)) return FileResult::kAccessDenied;
+  const int descriptor = OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, kNewFileMode);
+  if (descriptor < 0) return ResultOfErrno(errno, name);
+  return AdoptDescriptor(descriptor, file);
+}
+
+FileResult CreateFileBeside(const std::string& besideName, File& file, std::string& temporaryName) {
+  file.Close();
+  temporaryName.clear();
+  const std::size_t slash = besideName.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? std::string() : besideName.substr(0, slash + 1);
+  const std::string stem = "~" + std::to_string(static_cast<long>(getpid())) + "-";
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const std::string candidate = directory + stem + std::to_string(attempt) + ".tmp";
+    const int descriptor = OpenRetrying(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL, kNewFileMode);
+    if (descriptor >= 0) {
+      temporaryName = candidate;
+      return AdoptDescriptor(descriptor, file);
+    }
+    if (errno != EEXIST) return ResultOfErrno(errno, candidate);
+  }
+  return FileResult::kFileExists;
+}
+
+FileResult CheckDeletable(const std::string& name) {
+  struct stat status {};
+  if (lstat(name.c_str(), &status) != 0) return ResultOfErrno(errno, name);
+  if (S_ISDIR(status.st_mode) || IsReadOnly(status)) return FileResult::kAccessDenied;
+  return FileResult::kOk;
+}
+
+FileResult DeleteFile(const std::string& name) {
+  const FileResult allowed = CheckDeletable(name);
+  if (allowed != FileResult::kOk) return allowed;
+  if (unlink(name.c_str()) != 0) return ResultOfErrno(errno, name);
+  return FileResult::kOk;
+}
+
+FileResult RenameFile(const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (lstat(from.c_str(), &status) != 0) return ResultOfErrno(errno, from);
+  if (lstat(to.c_str(), &status) == 0) return FileResult::kAccessDenied;
+  if (rename(from.c_str(), to.c_str()) != 0) return ResultOfErrno(errno, to);
+  return FileResult::kOk;
+}
+
+FileResult ReplaceFile(const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (lstat(to.c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || IsReadOnly(status))) {
+    return FileResult::kAccessDenied;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) return ResultOfErrno(errno, to);
+  return FileResult::kOk;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "storage/file_byte_source.h"
+
+namespace storage {
+
+bool FileByteSource::Length(int64_t& length) {
+  return file_.Length(length) == platform::FileResult::kOk;
+}
+
+bool FileByteSource::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
+  return file_.Seek(offset) == platform::FileResult::kOk &&
+         file_.Read(count, bytes) == platform::FileResult::kOk;
+}
+
+}  // namespace storage

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace storage {
+
+// Results of the load and save operations. Done includes a failure the operation has already
+// reported with its own message.
+inline constexpr int16_t kResultDone = 0;
+inline constexpr int16_t kResultCannotOpen = 1;
+inline constexpr int16_t kResultNotRecognised = -1;  // no known executable, or no entry table
+inline constexpr int16_t kResultRecordPastEnd = -3;  // a table record points outside the file
+
+}  // namespace storage

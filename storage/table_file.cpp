@@ -1,0 +1,138 @@
+#include "storage/table_file.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "storage/result_codes.h"
+#include "storage/storage_texts.h"
+#include "storage/table_file_reader.h"
+#include "storage/table_file_writer.h"
+
+namespace storage {
+namespace {
+
+// Fills the EntryTable as the reader goes; the fields keep what they got if a failure
+// follows, except after a refused header, which leaves the table as it was.
+class TableLoad : public TableFileReadListener {
+ public:
+  TableLoad(model::EntryTable& table, StorageUi& ui) : table_(table), ui_(ui) {}
+
+  void VersionTextRead(const std::string& versionText) override {
+    previousVersionText_ = table_.versionText;
+    table_.versionText = versionText;
+    ui_.ShowBusy(std::string(kLoadingFromTableText));
+    busyShowing_ = true;
+  }
+  bool LastEntryRead(int16_t lastEntry) override {
+    if (lastEntry < 0 || lastEntry > kMaxTableFileLastEntry) return false;
+    table_.entryCount = static_cast<int16_t>(lastEntry + 1);
+    return true;
+  }
+  void FirstCheatEntryRead(int16_t firstCheatEntry) override {
+    table_.firstCheatEntry = firstCheatEntry;
+  }
+  void TextRead(int entry, std::string text) override { table_.texts[entry] = std::move(text); }
+  void ReadFailed() override {
+    ui_.MessageBox(std::string(kLoadErrorTitle), std::string(kLoadFailedText));
+  }
+
+  void HideBusy() {
+    if (busyShowing_) ui_.HideBusy();
+    busyShowing_ = false;
+  }
+  void PutBackVersionText() {
+    if (busyShowing_) table_.versionText = previousVersionText_;
+  }
+
+ private:
+  model::EntryTable& table_;
+  StorageUi& ui_;
+  std::string previousVersionText_;
+  bool busyShowing_ = false;
+};
+
+class TableSave : public TableFileWriteListener {
+ public:
+  TableSave(ReplacePolicy replacePolicy, StorageUi& ui) : replacePolicy_(replacePolicy), ui_(ui) {}
+
+  bool ConfirmReplace(const std::string& fileName) override {
+    if (replacePolicy_ == ReplacePolicy::kReplaceSilently) return true;
+    return ui_.AskYesNo(std::string(kConfirmTitle), fileName + std::string(kReplaceQuestionEnd));
+  }
+  void WritingStarted() override {
+    ui_.ShowBusy(std::string(kSavingToTableText));
+    busyShowing_ = true;
+  }
+  void WriteFailed() override {
+    ui_.MessageBox(std::string(kSaveErrorTitle), std::string(kSaveFailedText));
+  }
+
+  void HideBusy() {
+    if (busyShowing_) ui_.HideBusy();
+    busyShowing_ = false;
+  }
+
+ private:
+  ReplacePolicy replacePolicy_;
+  StorageUi& ui_;
+  bool busyShowing_ = false;
+};
+
+}  // namespace
+
+int16_t LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
+  const std::string pasteBuffer = table.PasteBuffer();
+  TableLoad load(table, ui);
+  const TableReadResult result = ReadTableFile(fileName, load);
+  switch (result) {
+    case TableReadResult::kCannotOpen:
+      return kResultCannotOpen;
+    case TableReadResult::kNotATable:
+      load.PutBackVersionText();
+      load.HideBusy();
+      return kResultNotRecognised;
+    case TableReadResult::kFailed:
+      table.PasteBuffer() = pasteBuffer;
+      load.HideBusy();
+      return kResultDone;
+    case TableReadResult::kLoaded:
+    case TableReadResult::kRecordPastEnd:
+      break;
+  }
+  table.PasteBuffer() = pasteBuffer;
+  load.HideBusy();
+  table.changed = false;
+  return result == TableReadResult::kRecordPastEnd ? kResultRecordPastEnd : kResultDone;
+}
+
+bool ReportLoadTableFile(int16_t result, StorageUi& ui) {
+  if (result == kResultNotRecognised) {
+    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kNotATableText));
+    return false;
+  }
+  if (result == kResultCannotOpen) {
+    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kCannotOpenText));
+    return false;
+  }
+  return true;
+}
+
+void SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
+                   model::EntryTable& table, StorageUi& ui) {
+  // This test differs slightly from the one of saving to an executable.
+  if (table.entryCount == 1 && table.texts[0].empty()) {
+    ui.MessageBox(std::string(kSaveErrorTitle), std::string(kNoTableForTableFileText));
+    return;
+  }
+  TableSave save(replacePolicy, ui);
+  const int entryCount = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
+  const TableWriteResult result =
+      WriteTableFile(fileName, table.versionText, table.firstCheatEntry,
+                     std::span<const std::string>(table.texts.data(), entryCount), save);
+  if (result == TableWriteResult::kDeclined) return;
+  save.HideBusy();
+  if (result == TableWriteResult::kWritten) table.changed = false;
+}
+
+}  // namespace storage

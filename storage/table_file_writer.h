@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// The points at which the table file writer talks to the user. The entry table saver serves
+// them with its boxes and question, the format converter with printed lines.
+class TableFileWriteListener {
+ public:
+  virtual ~TableFileWriteListener() = default;
+  // The file exists already; true lets the writer replace it.
+  virtual bool ConfirmReplace(const std::string& fileName) = 0;
+  // Called once, just before the file is created.
+  virtual void WritingStarted() = 0;
+  // A failure; the file as it was before stays untouched.
+  virtual void WriteFailed() = 0;
+};
+
+enum class TableWriteResult { kWritten, kDeclined, kFailed };
+
+// Writes texts[0] to texts[size - 1] as an entry table file. The file is written completely
+// under a temporary name beside it and only then put in the place of an existing one, so a
+// failure leaves that one as it was; a read-only file is never replaced. A table whose file
+// would reach 32768 bytes is refused as a failure before anything is written.
+TableWriteResult WriteTableFile(const std::string& fileName, std::string_view versionText,
+                                int16_t firstCheatEntry, std::span<const std::string> texts,
+                                TableFileWriteListener& listener);
+
+}  // namespace storage
