@@ -1,0 +1,174 @@
+#include "editor/file_browser.h"
+
+#include <algorithm>
+
+#include "editor/file_mask.h"
+#include "editor/help_pages.h"
+#include "editor/set_path_command.h"
+#include "platform/devices.h"
+#include "platform/directory_listing.h"
+
+namespace editor {
+namespace {
+
+constexpr int kSlot = 3;
+constexpr int kLeft = 10, kTop = 2, kRight = 34, kBottom = 24;
+constexpr int kFrameColour = 9, kBackground = 1, kTitleColour = 14;
+constexpr int kNameLeft = 12, kNameRight = 32, kFirstListRow = 3, kLastListRow = 23;
+constexpr int kNameColour = 14, kHighlightColour = 15, kHighlightBackground = 4;
+constexpr int kPage = BrowserView::kSpan + 1;
+
+// The browser's moving keys, by what they do to top and sel.
+void MoveUp(BrowserView& view) {
+  view.sel = std::max(view.sel - 1, 0);
+  if (view.sel < view.top) view.top = std::max(view.top - kPage, 0);
+}
+
+void MoveDown(BrowserView& view) {
+  view.sel = std::min(view.sel + 1, view.last);
+  if (view.sel > view.top + BrowserView::kSpan) {
+    view.top += kPage;
+    if (view.top + BrowserView::kSpan > view.last) view.top = view.last - BrowserView::kSpan;
+  }
+}
+
+void MoveHome(BrowserView& view) {
+  view.top = 0;
+  view.sel = 0;
+}
+
+void MoveEnd(BrowserView& view) {
+  view.top = std::max(view.last - BrowserView::kSpan, 0);
+  view.sel = view.last;
+}
+
+void PageUp(BrowserView& view) {
+  view.top = std::max(view.top - kPage, 0);
+  view.sel = std::max(view.sel - kPage, 0);
+}
+
+void PageDown(BrowserView& view) {
+  view.top += kPage;
+  view.sel += kPage;
+  if (view.top + BrowserView::kSpan > view.last) view.top = view.last - BrowserView::kSpan;
+  if (view.sel > view.last) view.sel = view.last;
+  if (view.top < 0) view.top = 0;
+}
+
+// Moves for the extended keys that only change the view; false for any other key.
+bool Navigate(BrowserView& view, int scanCode) {
+  namespace key = platform::key;
+  switch (scanCode) {
+    case key::kUp:
+      MoveUp(view);
+      return true;
+    case key::kDown:
+      MoveDown(view);
+      return true;
+    case key::kHome:
+      MoveHome(view);
+      return true;
+    case key::kEnd:
+      MoveEnd(view);
+      return true;
+    case key::kPgUp:
+      PageUp(view);
+      return true;
+    case key::kPgDn:
+      PageDown(view);
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct SplitPattern {
+  std::string directory;  // with its final "/", or empty for the working directory
+  std::string mask;
+};
+
+SplitPattern SplitAtLastSeparator(const std::string& pattern) {
+  const std::size_t separator = pattern.rfind('/');
+  if (separator == std::string::npos) return {std::string(), pattern};
+  return {pattern.substr(0, separator + 1), pattern.substr(separator + 1)};
+}
+
+}  // namespace
+
+int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& files) {
+  const SplitPattern split = SplitAtLastSeparator(pattern);
+  files.clear();
+  for (std::string& name : platform::RegularFileNames(split.directory)) {
+    if (!MatchesMask(name, split.mask)) continue;
+    if (static_cast<int>(files.size()) == kMostFilesShown) {
+      kit.MessageBox("BROWSE ERROR", "not enough memory to display all files!");
+      break;
+    }
+    files.push_back(std::move(name));
+  }
+  if (files.empty()) files.emplace_back(kNoFiles);
+  return static_cast<int>(files.size()) - 1;
+}
+
+void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view) {
+  kit.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                 kit.FrameCharacters());
+  kit.PrintTitle(view.title, kLeft, kRight, kTop, kTitleColour, kBackground);
+  DrawFileList(kit, view.files, view.top, view.sel, view.last);
+}
+
+void DrawFileList(screen::ScreenKit& kit, const FileList& files, int top, int sel, int last) {
+  int index = top;
+  for (int row = kFirstListRow; row <= kLastListRow && index <= last; ++row, ++index) {
+    if (index < 0 || index >= static_cast<int>(files.size())) continue;
+    const bool highlighted = index == sel;
+    kit.PrintArea(files[index], kNameLeft, row, kNameRight, row,
+                  highlighted ? kHighlightColour : kNameColour,
+                  highlighted ? kHighlightBackground : kBackground);
+  }
+}
+
+std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
+                        const std::string& mask) {
+  namespace key = platform::key;
+  screen::ScreenKit& kit = state.kit;
+  BrowserView view;
+  view.title = title;
+  view.last = ScanFiles(kit, path + mask, view.files);
+  kit.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  DrawBrowser(kit, view);
+
+  std::string result;
+  for (;;) {
+    state.helpContext = help_context::kFileBrowser;
+    const std::string keyText = kit.console().keyboard.ReadKey();
+    if (keyText.size() == 1 && keyText[0] == key::kEscape) {
+      result = std::string(1, key::kEscape);
+      break;
+    }
+    if (keyText.size() == 1 && keyText[0] == key::kEnter) {
+      if (view.files[view.sel] == kNoFiles) continue;
+      result = view.files[view.sel];
+      break;
+    }
+    if (keyText.size() != 2 || keyText[0] != '\0') continue;
+    const int scanCode = static_cast<unsigned char>(keyText[1]);
+    if (Navigate(view, scanCode)) {
+      DrawBrowser(kit, view);
+    } else if (scanCode == key::kF1) {
+      ShowHelp(state, 0);
+    } else if (scanCode == key::kCtrlF1) {
+      ShowHelp(state, 1);
+    } else if (scanCode == key::kF2) {
+      SetPathCommand(state, path);
+      view.last = ScanFiles(kit, path + mask, view.files);
+      view.top = 0;
+      view.sel = 0;
+      DrawBrowser(kit, view);
+    }
+  }
+  kit.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  return result;
+}
+
+}  // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "screen/screen_kit.h"
+
+namespace editor {
+
+// The names a scan found, numbered from 0 in the order the directory gave them, as bare names
+// without a directory. When nothing matched it holds the single text kNoFiles.
+using FileList = std::vector<std::string>;
+
+inline constexpr int kMostFilesShown = 512;
+inline constexpr const char* kNoFiles = "no files";
+
+// Lists the regular files that match pattern: a directory ending in "/" (or nothing, for
+// the working directory) followed by a mask such as "*.exe". Gives back last, the index of
+// the last name. A 513th match shows "BROWSE ERROR" over the current screen and ends the
+// scan with the first 512 names.
+int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& files);
+
+// What the browser window shows.
+struct BrowserView {
+  static constexpr int kSpan = 20;  // one less than the 21 list rows
+
+  std::string title;
+  FileList files;
+  int last = 0;
+  int top = 0;  // index on the first list row
+  int sel = 0;  // highlighted index
+};
+
+// The whole window: frame, title and list.
+void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view);
+// The 21 list rows from top; only the cells of the highlighted name itself are highlighted.
+// A name longer than a row is shown cut.
+void DrawFileList(screen::ScreenKit& kit, const FileList& files, int top, int sel, int last);
+
+// Lets the user pick a file of directory path matching mask. Gives back the chosen bare name
+// (whole, even when the row showed it cut) or the one-character text 27 when aborted. F2
+// changes path through SetPathCommand, and the change stays.
+std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
+                        const std::string& mask);
+
+}  // namespace editor

@@ -1,0 +1,166 @@
+#include "editor/help_pages.h"
+
+#include <array>
+#include <string>
+
+namespace editor {
+namespace {
+
+constexpr int kLightBlue = 9, kLightGreen = 10, kLightRed = 12, kYellow = 14, kWhite = 15;
+
+constexpr std::array<HelpLine, 12> kEntryMenuLines{{
+    {0, "F2 - Change LOAD/SAVE pathname", kYellow},
+    {1, "F3 - Load from EXE", kLightRed},
+    {2, "F4 - Save to EXE"},
+    {3, "F5 - Load from Entry Table File", kLightBlue},
+    {4, "F6 - Save to Entry Table File"},
+    {5, "G - Goto entry by number", kLightGreen},
+    {6, "C - Copy entry data to clipboard"},
+    {7, "P - Paste clipboard data to entry"},
+    {8, "S - Save to current file", kYellow},
+    {9, "ENTER - Edit entry"},
+    {10, "ESCAPE - Exit QUILLON", kLightRed},
+    {11, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
+}};
+
+constexpr std::array<HelpLine, 4> kFileBrowserLines{{
+    {0, "F2 - Change path", kYellow},
+    {1, "ENTER - Load/Save selected file", kLightGreen},
+    {2, "ESCAPE - Abort", kLightRed},
+    {4, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
+}};
+
+constexpr std::array<HelpLine, 10> kEntryEditLines{{
+    {0, "CTRL+ENTER - Insert CR (carriage return: ASCII 10)", kYellow},
+    {1, "ENTER - Save changes and return", kLightGreen},
+    {2, "ESCAPE - Abort changes and return", kLightRed},
+    {3, "CTRL+BACKSPACE - Delete all text", kYellow},
+    {4, "CTRL+F1 - Display cheat code character list", kYellow},
+    {5, "ALT+### (## = keypad only) - Add a character by it's ascii value."},
+    {6, "  This can be used to add characters representing keyboard keys for"},
+    {7, "  cheat codes, a list of numbers representing these characters can"},
+    {8, "  be seen by pressing CTRL+F1 while in EDIT mode"},
+    {10, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the edit box", kWhite},
+}};
+
+constexpr std::array<HelpLine, 2> kSetPathLines{{
+    {0, "ENTER - Save changes to pathname and continue", kLightGreen},
+    {1, "ESCAPE - Abort changes and continue", kLightRed},
+}};
+
+constexpr std::array<HelpLine, 2> kSaveTableLines{{
+    {0, "ENTER - Save to Entry Table", kLightGreen},
+    {1, "ESCAPE - Abort", kLightRed},
+}};
+
+constexpr std::array<HelpLine, 3> kCommandLineLines{{
+    {0, "USE: QUILLON [DOOM EXE filename]", kLightGreen},
+    {4, "Enter the DOOM EXE filename that you want to load when", kYellow},
+    {5, "Quillon starts, at the command line"},
+}};
+
+// The last character of each key row is the key value itself, shown as its glyph.
+constexpr std::array<HelpLine, 16> kCheatCharacterLines{{
+    {0, "    KEY     |   VALUE   |  CHAR", kYellow},
+    {1, "============|===========|========"},
+    {2, "  BACKSPACE |   135     |   \x87"},
+    {3, "  CTRL      |   156     |   \x9C"},
+    {4, "  ALT       |   183     |   \xB7"},
+    {5, "  SHIFT     |   169     |   \xA9"},
+    {6, "  HOME      |   198     |   \xC6"},
+    {7, "  UP        |   199     |   \xC7"},
+    {8, "  PGUP      |   200     |   \xC8"},
+    {9, "  LEFT      |   202     |   \xCA"},
+    {10, "  RIGHT     |   204     |   \xCC"},
+    {11, "  END       |   206     |   \xCE"},
+    {12, "  DOWN      |   207     |   \xCF"},
+    {13, "  PGDN      |   208     |   \xD0"},
+    {14, "  INS       |   209     |   \xD1"},
+    {15, "  DEL       |   210     |   \xD2"},
+}};
+
+// Indexed by help context.
+constexpr std::array<HelpPage, 6> kContextPages{{
+    {"HELP - ENTRY MENU", kEntryMenuLines},
+    {"HELP - FILE BROWSER", kFileBrowserLines},
+    {"HELP - ENTRY EDIT", kEntryEditLines},
+    {"HELP - SET PATH", kSetPathLines},
+    {"HELP - SAVE ENTRY TABLE", kSaveTableLines},
+    {"HELP - COMMAND LINE", kCommandLineLines},
+}};
+
+constexpr HelpPage kCheatCharacterPage{"HELP - ENTRY EDIT: CHEAT CODE CHARACTERS",
+                                       kCheatCharacterLines};
+
+// The help window and where its lines go.
+constexpr int kSlot = 1;
+constexpr int kLeft = 3, kTop = 3, kRight = 78, kBottom = 23;
+constexpr int kFrameColour = 8, kBackground = 0, kTitleColour = 15;
+constexpr int kTextLeft = 7, kTextRight = 74, kFirstTextRow = 5;
+constexpr int kRowWidth = kTextRight - kTextLeft + 1;
+
+// A line too long for its row continues on the next row when that row's own line is empty,
+// broken at the last blank that fits so no word is split; otherwise it is cut at the edge.
+void PrintHelpLine(screen::ScreenKit& kit, const HelpPage& page, int number, int colour) {
+  const std::string text(page.LineText(number));
+  if (text.empty()) return;
+  const int row = kFirstTextRow + number;
+  const bool nextRowFree = number + 1 < HelpPage::kLineCount && page.LineText(number + 1).empty();
+  if (static_cast<int>(text.size()) <= kRowWidth || !nextRowFree) {
+    kit.PrintArea(text, kTextLeft, row, kTextRight, row, colour, kBackground);
+    return;
+  }
+  std::size_t cut = text.rfind(' ', kRowWidth);
+  if (cut == std::string::npos || cut == 0) cut = kRowWidth;
+  std::size_t rest = cut;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  kit.PrintArea(text.substr(0, cut), kTextLeft, row, kTextRight, row, colour, kBackground);
+  kit.PrintArea(text.substr(rest), kTextLeft, row + 1, kTextRight, row + 1, colour, kBackground);
+}
+
+}  // namespace
+
+std::string_view HelpPage::LineText(int number) const {
+  for (const HelpLine& line : lines) {
+    if (line.number == number) return line.text;
+  }
+  return {};
+}
+
+int HelpPage::LineColour(int number) const {
+  int colour = 0;
+  for (const HelpLine& line : lines) {
+    if (line.number > number) break;
+    if (line.colour != kNoColour) colour = line.colour;
+  }
+  return colour;
+}
+
+const HelpPage* FindHelpPage(int mode, int helpContext) {
+  if (mode == 0 && helpContext >= 0 && helpContext < static_cast<int>(kContextPages.size())) {
+    return &kContextPages[helpContext];
+  }
+  if (mode == 1 && helpContext == help_context::kEntryEditor) return &kCheatCharacterPage;
+  return nullptr;
+}
+
+const HelpPage& CommandLineHelpPage() {
+  return kContextPages[help_context::kCommandLine];
+}
+
+void ShowHelp(EditorState& state, int mode) {
+  const HelpPage* page = FindHelpPage(mode, state.helpContext);
+  if (page == nullptr) return;
+  screen::ScreenKit& kit = state.kit;
+  kit.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  kit.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                 kit.FrameCharacters());
+  kit.PrintTitle(std::string(page->title), kLeft, kRight, kTop, kTitleColour, kBackground);
+  for (int number = 0; number < HelpPage::kLineCount; ++number) {
+    PrintHelpLine(kit, *page, number, page->LineColour(number));
+  }
+  kit.WaitKey();
+  kit.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
+}
+
+}  // namespace editor

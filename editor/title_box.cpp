@@ -1,0 +1,93 @@
+#include "editor/title_box.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "platform/devices.h"
+
+namespace editor {
+namespace {
+
+constexpr std::array<TitleLine, 4> kTitleLines{{
+    {"Quillon 2.11", 14},
+    {""},
+    {"Written by the Quillon developers", 9},
+    {"Edits the texts inside DOOM executables", 9},
+}};
+
+constexpr std::array<TitleLine, 5> kExitPanelLines{{
+    {"Had a problem with Quillon? Please report", 14},
+    {"it, with the steps that led to it, so we"},
+    {"can fix it. Write to us through:"},
+    {""},
+    {"  the QUILLON issue tracker", 11},
+}};
+
+// The box spans columns 15 to 65 when fully grown; it starts 21 columns narrower on each side
+// and grows by a seventh of that per frame, while sliding down one row per frame.
+constexpr int kFullLeft = 15, kFullRight = 65;
+constexpr int kStartHalfWidth = (kFullRight - kFullLeft) / 2 - 4;
+constexpr int kFrameCount = 8;
+constexpr int kBoxHeight = 8;       // bottom row minus top row
+constexpr int kTextRowOffset = 2;   // first text row below the box's top row
+constexpr int kTextInset = 4;       // text columns start this far inside the box's left edge
+constexpr int kFirstLineShown = 6;  // the text scrolls up into place from here
+constexpr int kFrameColour = 9, kBoxBackground = 1;
+
+constexpr double kFrameSeconds = 0.05;
+constexpr double kHoldSeconds = 5.0;
+// A difference this far below zero means the time of day passed midnight during the wait.
+constexpr double kMidnightJump = -10.0;
+
+double Now(screen::ScreenKit& kit) {
+  return kit.console().clock.SecondsSinceMidnight();
+}
+
+}  // namespace
+
+std::span<const TitleLine> TitleLines(int mode) {
+  if (mode == kExitPanelMode) return kExitPanelLines;
+  return kTitleLines;
+}
+
+void ShowTitle(screen::ScreenKit& kit, int mode) {
+  const std::span<const TitleLine> lines = TitleLines(mode);
+  const int step = static_cast<int>(std::lround(kStartHalfWidth / 7.0));
+  int halfWidth = kStartHalfWidth;
+  int skip = kFirstLineShown;
+  int colour = 0;
+  for (int frame = 1; frame <= kFrameCount; ++frame) {
+    const double frameStart = Now(kit);
+    kit.FillArea(1, 1, 80, 25, 0, 0, ' ');
+    kit.DrawWindow(kFullLeft + halfWidth, frame, kFullRight - halfWidth, frame + kBoxHeight,
+                   kFrameColour, kBoxBackground, ' ', kit.FrameCharacters());
+    const int textLeft = kFullLeft + halfWidth + kTextInset;
+    const int textRight = kFullRight - halfWidth - kTextInset;
+    std::size_t index = skip;
+    for (int row = frame + kTextRowOffset; row <= frame + kBoxHeight; ++row, ++index) {
+      if (index >= lines.size()) continue;
+      const TitleLine& line = lines[index];
+      if (line.colour >= 0) colour = line.colour;
+      kit.PrintArea(std::string(line.text), textLeft, row, textRight, row, colour, kBoxBackground);
+    }
+    if (skip > 0) --skip;
+    if (halfWidth > 0) halfWidth -= step;
+    for (;;) {
+      const double elapsed = Now(kit) - frameStart;
+      if (elapsed > kFrameSeconds || elapsed < kMidnightJump) break;
+    }
+  }
+}
+
+void HoldTitle(screen::ScreenKit& kit) {
+  platform::Keyboard& keyboard = kit.console().keyboard;
+  double start = Now(kit);
+  for (;;) {
+    if (Now(kit) - start < 0) start = Now(kit);
+    if (Now(kit) - start > kHoldSeconds || keyboard.KeyWaiting()) break;
+  }
+  keyboard.ReadKey();
+}
+
+}  // namespace editor

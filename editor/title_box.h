@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screen/screen_kit.h"
+
+namespace editor {
+
+// One line of the title box. Its colour, when set, stays in effect for the following lines
+// and, through the animation, for the following frames.
+struct TitleLine {
+  std::string_view text;  // at most 43 characters
+  int colour = -1;        // -1: keeps the colour in effect
+};
+
+inline constexpr int kTitleMode = 0;      // the start-up title
+inline constexpr int kExitPanelMode = 1;  // the support notice at the end
+
+// The lines of the box for a mode; lines past the end are empty.
+std::span<const TitleLine> TitleLines(int mode);
+
+// Plays the eight frames of the title box growing from the middle of the screen, each held
+// for more than 0.05 s of the kit's clock, and leaves the last one on the screen. Every
+// frame clears the whole screen first; nothing is saved. The frame wait only reads the
+// clock, so a headless caller must give the console a clock that moves when it is read.
+void ShowTitle(screen::ScreenKit& kit, int mode);
+
+// The start-up hold after ShowTitle(kTitleMode): until a key is waiting or more than 5 s
+// have passed (taking the time again when the clock passed midnight), then one key is read
+// and dropped, so the key that ended the hold is not acted on.
+void HoldTitle(screen::ScreenKit& kit);
+
+}  // namespace editor
