@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/game_version.h"
+
+namespace tools {
+
+// Length of the synthetic executable of a version: past its last slot and its signature.
+int32_t SyntheticExeLength(const model::GameVersion& version);
+
+// The bytes of a synthetic DOOM executable of the version: the signature at its probe offset,
+// an invented text in every slot (cheat sequences in the executable's scrambled form) and
+// varied filler everywhere else. The same seed gives the same bytes. Nothing in it comes from
+// a real game.
+std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed);
+
+// "1.666", "1.9" or "ultimate" (any case) as on the command line.
+std::optional<model::GameVersion> VersionForArgument(std::string_view argument);
+
+// The command line: mkdoomexe <1.666|1.9|ultimate> <output file> [seed]. Returns the exit
+// status.
+int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace tools
