@@ -74,7 +74,8 @@ TEST(CheatCodec, DocumentedCases) {
   const Case cases[] = {
       {Bytes({'A', 'B', '1', '2', 255}), Bytes({162, 98, 168, 104, 255}),
        Bytes({'A', 'B', '1', '2', 255})},
-      {Bytes({162, 98, 168, 104, 255}), Bytes({162, 98, 168, 104, 255}),
+      // Encoding upper-cases first: 98 and 104 read as b and h, stored as 98 and 50.
+      {Bytes({162, 98, 168, 104, 255}), Bytes({162, 98, 168, 50, 255}),
        Bytes({'A', 'B', '1', '2', 255})},
       {"abc", Bytes({162, 98, 226}), "aBc"},  // 98 is the stored B
       {Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255})},
