@@ -1,0 +1,59 @@
+#include "screen/text_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace screen {
+namespace {
+
+TEST(TitleColumn, CentresWithHalvesRoundedToEven) {
+  struct Case {
+    int left, right, length, column;
+  };
+  const Case cases[] = {
+      {3, 78, 17, 32},  {3, 78, 10, 36},  {3, 78, 12, 34},  {2, 79, 17, 32}, {2, 79, 10, 36},
+      {2, 79, 12, 34},  {1, 80, 17, 32},  {1, 80, 10, 36},  {1, 80, 12, 34}, {20, 60, 7, 36},
+      {20, 60, 15, 32}, {10, 34, 13, 16}, {10, 34, 11, 16}, {20, 60, 8, 36}, {1, 80, 0, 40},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TitleColumn(c.left, c.right, std::string(c.length, 'x')), c.column)
+        << "span " << c.left << "-" << c.right << ", length " << c.length;
+  }
+  EXPECT_EQ(TitleColumn(3, 78, "LOAD ERROR"), 36);
+  EXPECT_EQ(TitleColumn(20, 60, "CONFIRM"), 36);
+  EXPECT_EQ(TitleColumn(3, 78, "HELP - ENTRY MENU"), 32);
+}
+
+TEST(NumText, HasNoLeadingBlank) {
+  const std::pair<std::int16_t, const char*> cases[] = {
+      {5, "5"}, {0, "0"}, {-12, "-12"}, {32767, "32767"}, {-32768, "-32768"}, {185, "185"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(NumText(n), text) << n;
+}
+
+TEST(Attributes, SplitForegroundAndBackgroundWithoutBlink) {
+  EXPECT_EQ(AttrForeground(0xCE), 14);
+  EXPECT_EQ(AttrBackground(0xCE), 4);
+  EXPECT_EQ(AttrForeground(0x1B), 11);
+  EXPECT_EQ(AttrBackground(0x1B), 1);
+  EXPECT_EQ(AttrBackground(0xFF), 7);
+}
+
+TEST(Contains, FindsAnyByteIncludingZero) {
+  const std::string set{'\0', '\n', 'a', '\xC6'};
+  EXPECT_TRUE(Contains(set, '\0'));
+  EXPECT_TRUE(Contains(set, 'a'));
+  EXPECT_TRUE(Contains(set, '\xC6'));
+  EXPECT_FALSE(Contains(set, 'b'));
+  EXPECT_FALSE(Contains(std::string(), '\0'));
+}
+
+TEST(FrameCharacters, AreTheSixBoxDrawingCodesInOrder) {
+  const std::string frame = StandardFrameCharacters();
+  ASSERT_EQ(frame.size(), 6u);
+  const int expected[] = {218, 191, 192, 217, 179, 196};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<unsigned char>(frame[i]), expected[i]);
+}
+
+}  // namespace
+}  // namespace screen
