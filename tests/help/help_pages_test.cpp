@@ -1,0 +1,235 @@
+#include "editor/help_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "browser/editor_fixture.h"
+#include "screen/text_rules.h"
+
+namespace editor {
+namespace {
+
+using namespace editor::testing;
+
+constexpr int kTextLeft = 7, kTextRight = 74;
+
+struct ShownLine {
+  int row;
+  std::string text;
+  int colour;
+};
+
+struct PageCase {
+  const char* label;
+  int mode;
+  int context;
+  std::string title;
+  std::vector<ShownLine> lines;  // every other row of the text area is blank
+};
+
+class HelpPageTest : public ::testing::TestWithParam<PageCase> {};
+
+// Shows the page and captures the screen while the window waits for its key.
+Screenshot ShowAndCapture(EditorFixture& f, int mode) {
+  Screenshot shown;
+  f.machine.keyboard.Then([&] { shown = Shot(f.machine.screen); });
+  f.TypeAll({"a", "b"});
+  ShowHelp(f.state, mode);
+  return shown;
+}
+
+TEST_P(HelpPageTest, LinesRowsAndColours) {
+  const PageCase& c = GetParam();
+  EditorFixture f;
+  f.state.helpContext = c.context;
+  Screenshot shown = ShowAndCapture(f, c.mode);
+  ASSERT_FALSE(shown.empty());
+  auto at = [&](int column, int row) { return shown[(row - 1) * 80 + (column - 1)]; };
+
+  // Frame and title.
+  EXPECT_EQ(at(3, 3), (Cell{218, MakeAttribute(8, 0)}));
+  EXPECT_EQ(at(78, 23), (Cell{217, MakeAttribute(8, 0)}));
+  const int titleColumn = screen::TitleColumn(3, 78, c.title);
+  for (std::size_t i = 0; i < c.title.size(); ++i) {
+    EXPECT_EQ(at(titleColumn + static_cast<int>(i), 3),
+              (Cell{static_cast<std::uint8_t>(c.title[i]), MakeAttribute(15, 0)}))
+        << "title character " << i;
+  }
+  EXPECT_EQ(at(titleColumn - 1, 3).character, 196);
+
+  // The text area, row by row: the expected text in its colour, blanks in the window's.
+  for (int row = 4; row <= 22; ++row) {
+    std::string text;
+    int colour = 0;
+    for (const ShownLine& line : c.lines) {
+      if (line.row == row) {
+        text = line.text;
+        colour = line.colour;
+      }
+    }
+    for (int column = 4; column <= 77; ++column) {
+      const int offset = column - kTextLeft;
+      const bool textCell = offset >= 0 && offset < static_cast<int>(text.size());
+      const Cell expected =
+          textCell ? Cell{static_cast<std::uint8_t>(text[offset]), MakeAttribute(colour, 0)}
+                   : Cell{' ', MakeAttribute(8, 0)};
+      EXPECT_EQ(at(column, row), expected) << "column " << column << " row " << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HelpPageTest,
+    ::testing::Values(
+        PageCase{"EntryMenu",
+                 0,
+                 0,
+                 "HELP - ENTRY MENU",
+                 {{5, "F2 - Change LOAD/SAVE pathname", 14},
+                  {6, "F3 - Load from EXE", 12},
+                  {7, "F4 - Save to EXE", 12},
+                  {8, "F5 - Load from Entry Table File", 9},
+                  {9, "F6 - Save to Entry Table File", 9},
+                  {10, "G - Goto entry by number", 10},
+                  {11, "C - Copy entry data to clipboard", 10},
+                  {12, "P - Paste clipboard data to entry", 10},
+                  {13, "S - Save to current file", 14},
+                  {14, "ENTER - Edit entry", 14},
+                  {15, "ESCAPE - Exit QUILLON", 12},
+                  {16, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", 15}}},
+        PageCase{"FileBrowser",
+                 0,
+                 1,
+                 "HELP - FILE BROWSER",
+                 {{5, "F2 - Change path", 14},
+                  {6, "ENTER - Load/Save selected file", 10},
+                  {7, "ESCAPE - Abort", 12},
+                  {9, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", 15}}},
+        // Line 10 is 74 characters for 68 cells; it continues on the free row of line 11.
+        PageCase{"EntryEdit",
+                 0,
+                 2,
+                 "HELP - ENTRY EDIT",
+                 {{5, "CTRL+ENTER - Insert CR (carriage return: ASCII 10)", 14},
+                  {6, "ENTER - Save changes and return", 10},
+                  {7, "ESCAPE - Abort changes and return", 12},
+                  {8, "CTRL+BACKSPACE - Delete all text", 14},
+                  {9, "CTRL+F1 - Display cheat code character list", 14},
+                  {10, "ALT+### (## = keypad only) - Add a character by it's ascii value.", 14},
+                  {11, "  This can be used to add characters representing keyboard keys for", 14},
+                  {12, "  cheat codes, a list of numbers representing these characters can", 14},
+                  {13, "  be seen by pressing CTRL+F1 while in EDIT mode", 14},
+                  {15, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the", 15},
+                  {16, "edit box", 15}}},
+        PageCase{"SetPath",
+                 0,
+                 3,
+                 "HELP - SET PATH",
+                 {{5, "ENTER - Save changes to pathname and continue", 10},
+                  {6, "ESCAPE - Abort changes and continue", 12}}},
+        PageCase{"SaveEntryTable",
+                 0,
+                 4,
+                 "HELP - SAVE ENTRY TABLE",
+                 {{5, "ENTER - Save to Entry Table", 10}, {6, "ESCAPE - Abort", 12}}},
+        PageCase{"CommandLine",
+                 0,
+                 5,
+                 "HELP - COMMAND LINE",
+                 {{5, "USE: QUILLON [DOOM EXE filename]", 10},
+                  {9, "Enter the DOOM EXE filename that you want to load when", 14},
+                  {10, "Quillon starts, at the command line", 14}}},
+        // The last cell of each key row is the glyph of the key value.
+        PageCase{"CheatCharacters",
+                 1,
+                 2,
+                 "HELP - ENTRY EDIT: CHEAT CODE CHARACTERS",
+                 {{5, "    KEY     |   VALUE   |  CHAR", 14},
+                  {6, "============|===========|========", 14},
+                  {7, "  BACKSPACE |   135     |   \xF3", 14},
+                  {8, "  CTRL      |   156     |   \x80", 14},
+                  {9, "  ALT       |   183     |   \x8F", 14},
+                  {10, "  SHIFT     |   169     |   \xF1", 14},
+                  {11, "  HOME      |   198     |   \xAE", 14},
+                  {12, "  UP        |   199     |   \x18", 14},
+                  {13, "  PGUP      |   200     |   \xF4", 14},
+                  {14, "  LEFT      |   202     |   \x1B", 14},
+                  {15, "  RIGHT     |   204     |   \x1A", 14},
+                  {16, "  END       |   206     |   \xAF", 14},
+                  {17, "  DOWN      |   207     |   \x19", 14},
+                  {18, "  PGDN      |   208     |   \xF5", 14},
+                  {19, "  INS       |   209     |   \x8C", 14},
+                  {20, "  DEL       |   210     |   \xF0", 14}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HelpPages, TitlesStartWhereTheyShould) {
+  struct TitleCase {
+    int mode, context, column;
+  };
+  for (const TitleCase& c : {TitleCase{0, 0, 32}, TitleCase{1, 2, 20}}) {
+    EditorFixture f;
+    f.state.helpContext = c.context;
+    Screenshot shown = ShowAndCapture(f, c.mode);
+    EXPECT_EQ(shown[2 * 80 + c.column - 1].character, 'H') << c.column;
+    EXPECT_EQ(shown[2 * 80 + c.column - 2].character, 196) << c.column;
+  }
+}
+
+TEST(HelpPages, ScreenAndCursorComeBackAndContextStays) {
+  EditorFixture f;
+  f.machine.screen.PlaceCursor(41, 17);
+  const Screenshot before = Shot(f.machine.screen);
+  f.state.helpContext = help_context::kEntryEditor;
+  bool stillShownAfterFirstKey = false;
+  f.machine.keyboard.Type("a");
+  f.machine.keyboard.Then(
+      [&] { stillShownAfterFirstKey = f.machine.screen.At(3, 3).character == 218; });
+  f.TypeAll({"b", "c"});
+  ShowHelp(f.state, 0);
+  EXPECT_TRUE(stillShownAfterFirstKey);  // a key pending when the window opened is dropped
+  EXPECT_EQ(Shot(f.machine.screen), before);
+  EXPECT_EQ(f.machine.screen.CursorColumn(), 41);
+  EXPECT_EQ(f.machine.screen.CursorRow(), 17);
+  EXPECT_EQ(f.state.helpContext, help_context::kEntryEditor);
+  EXPECT_EQ(f.machine.keyboard.ReadKey(), "c");
+}
+
+TEST(HelpPages, NoPageDrawsNothingAndReadsNoKey) {
+  struct NoPage {
+    int mode, context;
+  };
+  for (const NoPage& c : {NoPage{1, 0}, NoPage{1, 1}, NoPage{1, 3}, NoPage{1, 4}, NoPage{1, 5},
+                          NoPage{2, 2}, NoPage{0, 6}, NoPage{0, -1}}) {
+    EditorFixture f;
+    const Screenshot before = Shot(f.machine.screen);
+    f.state.helpContext = c.context;
+    f.machine.keyboard.Type("a");
+    ShowHelp(f.state, c.mode);
+    EXPECT_EQ(Shot(f.machine.screen), before) << c.mode << "/" << c.context;
+    EXPECT_EQ(f.machine.keyboard.Polls(), 0) << c.mode << "/" << c.context;
+    EXPECT_EQ(FindHelpPage(c.mode, c.context), nullptr);
+  }
+}
+
+TEST(HelpPages, CommandLinePageForPlainPrinting) {
+  const HelpPage& page = CommandLineHelpPage();
+  EXPECT_EQ(page.title, "HELP - COMMAND LINE");
+  EXPECT_EQ(page.LineText(0), "USE: QUILLON [DOOM EXE filename]");
+  EXPECT_EQ(page.LineText(1), "");
+  EXPECT_EQ(page.LineText(4), "Enter the DOOM EXE filename that you want to load when");
+  EXPECT_EQ(page.LineText(5), "Quillon starts, at the command line");
+  EXPECT_EQ(page.LineColour(5), 14);
+  EXPECT_EQ(&page, FindHelpPage(0, help_context::kCommandLine));
+}
+
+TEST(HelpPages, LongLineKeepsItsWholeTextInTheData) {
+  const HelpPage* page = FindHelpPage(0, help_context::kEntryEditor);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->LineText(10).size(), 74u);
+  EXPECT_EQ(page->LineColour(9), 14);  // line 9 is empty and keeps the colour of line 4
+}
+
+}  // namespace
+}  // namespace editor
