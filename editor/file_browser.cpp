@@ -110,6 +110,12 @@ int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& file
   return static_cast<int>(files.size()) - 1;
 }
 
+std::string StartingLoadSavePath() {
+  std::string directory = platform::CurrentWorkingDirectory();
+  if (directory.empty() || directory.back() != '/') directory.push_back('/');
+  return directory;
+}
+
 void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view) {
   kit.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
                  kit.FrameCharacters());

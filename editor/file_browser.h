@@ -38,6 +38,10 @@ void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view);
 // A name longer than a row is shown cut.
 void DrawFileList(screen::ScreenKit& kit, const FileList& files, int top, int sel, int last);
 
+// The load/save directory at start-up: the working directory with a final "/" ("/" itself
+// for the root, and also when the working directory cannot be found out).
+std::string StartingLoadSavePath();
+
 // Lets the user pick a file of directory path matching mask. Gives back the chosen bare name
 // (whole, even when the row showed it cut) or the one-character text 27 when aborted. F2
 // changes path through SetPathCommand, and the change stays.

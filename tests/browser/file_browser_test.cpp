@@ -281,6 +281,19 @@ TEST(FileBrowser, ScanOfAPatternWithoutDirectoryUsesTheWorkingDirectory) {
   EXPECT_EQ(files, FileList{"here.etf"});
 }
 
+TEST(FileBrowser, StartingLoadSavePathIsTheWorkingDirectoryWithASlash) {
+  TemporaryDirectory dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path real = std::filesystem::canonical(dir.path());
+  std::filesystem::current_path(real);
+  const std::string inside = StartingLoadSavePath();
+  std::filesystem::current_path("/");
+  const std::string root = StartingLoadSavePath();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(inside, real.string() + "/");
+  EXPECT_EQ(root, "/");
+}
+
 TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
   TemporaryDirectory first, second;
   first.AddFiles(4, "one", ".exe");

@@ -5,6 +5,7 @@
 
 #include "browser/editor_fixture.h"
 #include "editor/character_sets.h"
+#include "editor/help_pages.h"
 #include "editor/set_path_command.h"
 
 namespace editor {
@@ -52,6 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Byte 200 is no text character and is not taken.
         PathCase{"OnlyTextCharacters", "", {"a", "\xC8", "b", kEnter}, "ab/"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SetPath, F1InThePromptShowsTheSetPathPage) {
+  EditorFixture f;
+  f.kit.SetHelpHook([&f](int mode) { ShowHelp(f.state, mode); });
+  std::string helpTitle;
+  f.machine.keyboard.Type(kF1);
+  f.machine.keyboard.Then([&] { helpTitle = f.Row(3, 3, 78); });
+  f.TypeAll({"a", "b", "c", kEnter});
+  std::string directory = "/x/";
+  SetPathCommand(f.state, directory);
+  EXPECT_NE(helpTitle.find("HELP - SET PATH"), std::string::npos) << helpTitle;
+  EXPECT_EQ(directory, "/x/c/");  // the two keys of the help window reach no one
+}
 
 TEST(SetPath, AnswerIsAtMost98Characters) {
   EditorFixture f;
