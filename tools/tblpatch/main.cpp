@@ -1,0 +1,51 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/console_keys.h"
+#include "platform/terminal_session.h"
+#include "screen/kit_settings.h"
+#include "screen/screen_kit.h"
+#include "tools/tblpatch/fatal_ending.h"
+#include "tools/tblpatch/patch_boxes.h"
+#include "tools/tblpatch/patch_command_line.h"
+#include "tools/tblpatch/patch_run.h"
+#include "tools/tblpatch/patch_texts.h"
+
+namespace {
+
+// On a terminal the boxes are drawn with the screen kit; the terminal is taken over only
+// when a box is to be shown, so a quiet run with nothing to report leaves it untouched.
+int RunOnTerminal(const tools::PatchCommandLine& line) {
+  platform::TerminalSession session;
+  try {
+    screen::ScreenKit kit(session.console(), screen::KitSettings::Tblpatch());
+    return tools::RunPatchOnScreen(line, kit, [&session] { session.Present(); });
+  } catch (...) {
+    session.Shutdown();
+    tools::PrintFatalEnding(tools::FailureNumber(std::current_exception()), std::cerr);
+    return tools::kPatchFailed;
+  }
+}
+
+// In a script or a pipeline every box is a line on standard error and nothing waits.
+int RunWithoutTerminal(const tools::PatchCommandLine& line) {
+  try {
+    tools::LineBoxes boxes(std::cerr);
+    return tools::RunPatch(line, boxes);
+  } catch (...) {
+    tools::PrintFatalEnding(tools::FailureNumber(std::current_exception()), std::cerr);
+    return tools::kPatchFailed;
+  }
+}
+
+}  // namespace
+
+// Writes an entry table file into a DOOM executable.
+int main(int argc, char** argv) {
+  const tools::PatchCommandLine line =
+      tools::ParsePatchCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (platform::StandardStreamsAreTerminals()) return RunOnTerminal(line);
+  return RunWithoutTerminal(line);
+}

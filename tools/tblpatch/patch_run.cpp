@@ -1,0 +1,87 @@
+#include "tools/tblpatch/patch_run.h"
+
+#include <string>
+
+#include "model/entry_table.h"
+#include "screen/kit_storage_ui.h"
+#include "storage/exe_writer.h"
+#include "storage/result_codes.h"
+#include "storage/table_file.h"
+#include "tools/tblpatch/patch_boxes.h"
+#include "tools/tblpatch/patch_texts.h"
+#include "tools/tblpatch/slot_writes.h"
+
+namespace tools {
+namespace {
+
+// The whole screen, remembered in a slot that neither of TBLPATCH's boxes uses.
+constexpr int kWholeScreenSlot = 6;
+const std::string kStandardFrame = "\xDA\xBF\xC0\xD9\xB3\xC4";
+
+void ShowBox(storage::StorageUi& boxes, std::string_view title, std::string_view text) {
+  boxes.MessageBox(std::string(title), std::string(text));
+}
+
+// The kit's boxes, with the screen shown after a busy box is drawn.
+class ScreenBoxes : public screen::KitStorageUi {
+ public:
+  ScreenBoxes(screen::ScreenKit& kit, const std::function<void()>& showScreen)
+      : KitStorageUi(kit), showScreen_(showScreen) {}
+  void ShowBusy(const std::string& text) override {
+    KitStorageUi::ShowBusy(text);
+    showScreen_();
+  }
+
+ private:
+  const std::function<void()>& showScreen_;
+};
+
+}  // namespace
+
+int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown) {
+  PatchBoxes boxes(shown, line.quiet);
+  model::EntryTable table;
+  bool help = line.help;
+  int status = kPatchDone;
+  if (!help) {
+    if (line.tableFileName.empty()) {
+      ShowBox(boxes, kTableNameMissingTitle, kTableNameMissingText);
+      help = true;
+      status = kPatchNameMissing;
+    } else {
+      int messagesBefore = boxes.MessagesShown();
+      const int16_t loaded = storage::LoadTableFile(line.tableFileName, table, boxes);
+      storage::ReportLoadTableFile(loaded, boxes);
+      // A record outside the file stops the load without a message: the table is incomplete.
+      const bool loadFailed =
+          boxes.MessagesShown() != messagesBefore || loaded == storage::kResultRecordPastEnd;
+      if (line.exeName.empty()) {
+        ShowBox(boxes, kExeNameMissingTitle, kExeNameMissingText);
+        help = true;
+        status = kPatchNameMissing;
+      } else {
+        messagesBefore = boxes.MessagesShown();
+        storage::ReportSaveToExe(storage::SaveToExe(line.exeName, table, boxes), boxes);
+        const bool saveFailed = boxes.MessagesShown() != messagesBefore;
+        if (loadFailed || saveFailed || !TableFillsAnySlotOf(table, line.exeName)) {
+          status = kPatchFailed;
+        }
+      }
+    }
+  }
+  if (help) ShowBox(boxes, kHelpTitle, kHelpText);
+  return status;
+}
+
+int RunPatchOnScreen(const PatchCommandLine& line, screen::ScreenKit& kit,
+                     const std::function<void()>& showScreen) {
+  kit.SetFrameCharacters(kStandardFrame);
+  kit.SaveRegion(kWholeScreenSlot, 1, 1, 80, 25);
+  if (!line.quiet) kit.StartPalette();
+  ScreenBoxes boxes(kit, showScreen);
+  const int status = RunPatch(line, boxes);
+  kit.RestoreRegion(kWholeScreenSlot, 1, 1, 80, 25);
+  return status;
+}
+
+}  // namespace tools
