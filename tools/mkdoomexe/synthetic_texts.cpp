@@ -38,8 +38,15 @@ std::string_view Pick(auto& list, RandomBytes& random) {
   return list[random.Below(static_cast<int>(std::size(list)))];
 }
 
+constexpr std::string_view kGotPrefixes[] = {"Collected: ", "Picked: ", "Found: ", "Taken: "};
+constexpr std::string_view kNeedPrefixes[] = {"Locked. Bring the ", "Sealed: bring the ",
+                                              "No way without the "};
+constexpr std::string_view kVerifyPrefixes[] = {"Confirm ", "Really "};
+constexpr std::string_view kRefusalPrefixes[] = {"Not now: cannot ", "Refused: cannot "};
+constexpr std::string_view kNotePrefixes[] = {"Status: ", "Note: ", "Info: "};
+
 // A message line in our own words, built from what the entry is for.
-std::string MessageLine(std::string_view description) {
+std::string MessageLine(std::string_view description, RandomBytes& random) {
   std::string plain(description);
   const bool hasText = plain.find("%s") != std::string::npos;
   const bool hasNumber = plain.find("%d") != std::string::npos;
@@ -47,15 +54,15 @@ std::string MessageLine(std::string_view description) {
   auto startsWith = [&](std::string_view prefix) { return plain.rfind(prefix, 0) == 0; };
   std::string line;
   if (startsWith("got ")) {
-    line = "Collected: " + plain.substr(4);
+    line = std::string(Pick(kGotPrefixes, random)) + plain.substr(4);
   } else if (startsWith("need ")) {
-    line = "Locked. Bring the " + plain.substr(5);
+    line = std::string(Pick(kNeedPrefixes, random)) + plain.substr(5);
   } else if (startsWith("verify ")) {
-    line = "Confirm " + plain.substr(7);
+    line = std::string(Pick(kVerifyPrefixes, random)) + plain.substr(7);
   } else if (startsWith("can't ")) {
-    line = "Not now: cannot " + plain.substr(6);
+    line = std::string(Pick(kRefusalPrefixes, random)) + plain.substr(6);
   } else {
-    line = "Status: " + plain;
+    line = std::string(Pick(kNotePrefixes, random)) + plain;
   }
   if (hasText) line += " %s";
   if (hasNumber) line += " %d";
@@ -121,8 +128,8 @@ std::string VisibleText(std::string_view description, int slotLength, RandomByte
     return description.find(part) != std::string_view::npos;
   };
   if (has("gamma level")) {
-    return has("OFF") ? "Brightness normal"
-                      : "Brightness step " + std::string(description.substr(12));
+    const std::string_view word = random.Below(2) ? "Brightness" : "Light level";
+    return std::string(word) + (has("OFF") ? " normal" : " " + std::string(description.substr(12)));
   }
   if (has("exit prompt"))
     return std::string(Pick(kExitLines, random)) + "\n\nY to leave, N to stay";
@@ -133,7 +140,7 @@ std::string VisibleText(std::string_view description, int slotLength, RandomByte
   if (has("LEVEL NAME (LEVEL ")) {
     return LevelName("map " + Numbered(description, "(LEVEL ") + ": ", slotLength, random);
   }
-  return MessageLine(description);
+  return MessageLine(description, random);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/entry_layout.h"
+#include "model/game_version.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "tools/mkdoomexe/synthetic_exe.h"
+
+namespace storage_test {
+
+inline model::GameVersion Version(std::string_view name) {
+  return *model::FindGameVersion(name);
+}
+
+// Writes a synthetic executable of the version into the directory and returns its bytes.
+inline std::string WriteExe(const std::string& path, std::string_view versionName, uint64_t seed) {
+  std::string image = tools::BuildSyntheticExe(Version(versionName), seed);
+  support::WriteFileBytes(path, image);
+  return image;
+}
+
+inline std::string SlotBytes(const std::string& image, std::string_view versionName, int n) {
+  const model::EntrySlot slot = *model::EntryRange(versionName, n);
+  if (slot.first >= static_cast<int32_t>(image.size())) return {};
+  return image.substr(slot.first, slot.Length());
+}
+
+// True for every byte offset that lies in a slot of the version.
+inline std::string SlotMask(std::string_view versionName, std::size_t length) {
+  std::string mask(length, '\0');
+  for (const model::EntrySlot& slot : model::VersionSlots(versionName)) {
+    for (int32_t at = slot.first; at <= slot.last && at < static_cast<int32_t>(length); ++at) {
+      mask[at] = 1;
+    }
+  }
+  return mask;
+}
+
+}  // namespace storage_test

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "exe_fixture.h"
+#include "model/cheat_codec.h"
+#include "storage/exe_loader.h"
+#include "storage/file_exists.h"
+#include "storage/result_codes.h"
+#include "support/recording_ui.h"
+
+namespace storage {
+namespace {
+
+using storage_test::SlotBytes;
+using storage_test::Version;
+using storage_test::WriteExe;
+using support::RecordingStorageUi;
+using support::TempDir;
+using Events = std::vector<std::string>;
+
+void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
+  EXPECT_EQ(a.versionText, b.versionText);
+  EXPECT_EQ(a.entryCount, b.entryCount);
+  EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
+  EXPECT_EQ(a.changed, b.changed);
+  EXPECT_TRUE(a.texts == b.texts);
+}
+
+TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
+  for (const model::GameVersion& version : model::kGameVersions) {
+    TempDir dir;
+    const std::string image = WriteExe(dir.File("game.exe"), version.name, 3);
+    model::EntryTable table;
+    table.changed = true;
+    RecordingStorageUi ui;
+    EXPECT_EQ(LoadFromExe(dir.File("game.exe"), table, ui), kResultDone);
+    EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
+    EXPECT_EQ(table.versionText, version.name);
+    EXPECT_EQ(table.entryCount, version.lastEntry + 1);
+    EXPECT_EQ(table.firstCheatEntry, version.firstCheatEntry);
+    EXPECT_FALSE(table.changed);
+    for (int n = 0; n <= version.lastEntry; ++n) {
+      const std::string slot = SlotBytes(image, version.name, n);
+      const std::string& text = table.texts[n];
+      EXPECT_EQ(text.size(), slot.size()) << version.name << " " << n;
+      EXPECT_EQ(text, n >= version.firstCheatEntry ? model::DecodeCheatText(slot) : slot)
+          << version.name << " " << n;
+    }
+    EXPECT_EQ(table.texts[0].size(), 25u);
+    EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")), image);  // never written
+  }
+}
+
+TEST(LoadFromExe, WhatIsLoadedDependsOnlyOnTheSlots) {
+  TempDir dir;
+  const std::string image = WriteExe(dir.File("a.exe"), model::kDoom19Name, 1);
+  // The same slots and signature in a file whose every other byte differs.
+  std::string other = tools::BuildSyntheticExe(Version(model::kDoom19Name), 99);
+  const std::string mask = storage_test::SlotMask(model::kDoom19Name, image.size());
+  for (std::size_t at = 0; at < image.size(); ++at) {
+    if (mask[at])
+      other[at] = image[at];
+    else if (other[at] == image[at])
+      other[at] = static_cast<char>(image[at] ^ 0x5A);
+  }
+  other.replace(699408, 4, "fuck");
+  support::WriteFileBytes(dir.File("b.exe"), other);
+  model::EntryTable a, b;
+  RecordingStorageUi ui;
+  ASSERT_EQ(LoadFromExe(dir.File("a.exe"), a, ui), kResultDone);
+  ASSERT_EQ(LoadFromExe(dir.File("b.exe"), b, ui), kResultDone);
+  ExpectSameTable(a, b);
+}
+
+TEST(LoadFromExe, KeepsThePasteBufferUnderItsNewNumber) {
+  TempDir dir;
+  WriteExe(dir.File("old.exe"), model::kDoom1666Name, 1);
+  WriteExe(dir.File("new.exe"), model::kDoom19Name, 2);
+  model::EntryTable table;
+  RecordingStorageUi ui;
+  table.PasteBuffer() = "first";
+  ASSERT_EQ(LoadFromExe(dir.File("old.exe"), table, ui), kResultDone);
+  EXPECT_EQ(table.texts[184], "first");
+  table.PasteBuffer() = "abc";
+  ASSERT_EQ(LoadFromExe(dir.File("new.exe"), table, ui), kResultDone);
+  EXPECT_EQ(table.entryCount, 185);
+  EXPECT_EQ(table.versionText, "DOOM 1.9");
+  EXPECT_EQ(table.texts[185], "abc");
+  EXPECT_FALSE(table.changed);
+}
+
+TEST(LoadFromExe, AFileEndingInsideTheSlotsGivesShorterTexts) {
+  TempDir dir;
+  std::string image = tools::BuildSyntheticExe(Version(model::kDoom1666Name), 5);
+  const model::EntrySlot cut = *model::EntryRange(model::kDoom1666Name, 80);
+  image.resize(cut.first + 7);
+  support::WriteFileBytes(dir.File("short.exe"), image);
+  model::EntryTable table;
+  RecordingStorageUi ui;
+  EXPECT_EQ(LoadFromExe(dir.File("short.exe"), table, ui), kResultDone);
+  EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
+  EXPECT_EQ(table.texts[79], SlotBytes(image, model::kDoom1666Name, 79));
+  EXPECT_EQ(table.texts[80], image.substr(cut.first, 7));
+  EXPECT_EQ(table.texts[81], "");
+  EXPECT_EQ(table.texts[166], "");
+  EXPECT_EQ(table.texts[167].size(), 5u);  // the cheat slots lie before the cut
+  EXPECT_EQ(support::ReadFileBytes(dir.File("short.exe")).size(), image.size());
+}
+
+TEST(LoadFromExe, FailuresThatLeaveTheTableAsItWas) {
+  TempDir dir;
+  WriteExe(dir.File("ro.exe"), model::kDoom19Name, 1);
+  support::MakeReadOnly(dir.File("ro.exe"));
+  support::WriteFileBytes(dir.File("other.exe"), std::string(720000, 'x'));
+  struct Case {
+    std::string file;
+    int16_t result;
+    Events loadEvents;
+    Events reportEvents;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {"absent.exe",
+       kResultCannotOpen,
+       {},
+       {"MessageBox(LOAD ERROR | unable to open file)"},
+       false},
+      {"", kResultCannotOpen, {}, {"MessageBox(LOAD ERROR | unable to open file)"}, false},
+      {"other.exe",
+       kResultNotRecognised,
+       {},
+       {"MessageBox(LOAD ERROR | not a DOOM EXE or isn't version 1.666, 1.9 or ULTIMATE DOOM 1.9)"},
+       false},
+      // The open asks for write access, so a read-only executable fails before anything is read.
+      {"ro.exe",
+       kResultDone,
+       {"MessageBox(LOAD ERROR | an error occurred while loading)"},
+       {},
+       true},
+  };
+  for (const Case& c : cases) {
+    model::EntryTable table;
+    table.texts[0] = "kept";
+    table.PasteBuffer() = "paste";
+    table.changed = true;
+    const model::EntryTable before = table;
+    RecordingStorageUi ui;
+    const std::string name = c.file.empty() ? dir.path() : dir.File(c.file);
+    EXPECT_EQ(LoadFromExe(name, table, ui), c.result) << c.file;
+    EXPECT_EQ(ui.events(), c.loadEvents) << c.file;
+    ExpectSameTable(table, before);
+    ui.Clear();
+    EXPECT_EQ(ReportLoadFromExe(c.result, ui), c.loaded);
+    EXPECT_EQ(ui.events(), c.reportEvents) << c.file;
+  }
+  EXPECT_FALSE(support::PathExists(dir.File("absent.exe")));
+}
+
+TEST(FileExists, OpensForReadingOnlyAndNeverCreates) {
+  TempDir dir;
+  support::WriteFileBytes(dir.File("here"), "x");
+  support::WriteFileBytes(dir.File("ro"), "x");
+  support::MakeReadOnly(dir.File("ro"));
+  EXPECT_TRUE(FileExists(dir.File("here")));
+  EXPECT_TRUE(FileExists(dir.File("ro")));
+  EXPECT_FALSE(FileExists(dir.File("absent")));
+  EXPECT_FALSE(FileExists(dir.path()));
+  EXPECT_FALSE(support::PathExists(dir.File("absent")));
+}
+
+}  // namespace
+}  // namespace storage
