@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/devices.h"
+
+namespace platform {
+
+// The local time of day from the system clock.
+class SystemClock : public Clock {
+ public:
+  double SecondsSinceMidnight() override;
+};
+
+// Seconds on a clock that never jumps, for measuring waits.
+double SteadySeconds();
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "screen/screen_kit.h"
+
+namespace tools {
+
+// The key text as the decimal numbers of its bytes: "0 59" for F1, "27" for ESCAPE.
+std::string KeyTextNumbers(const std::string& keyText);
+
+// A small program of the screen kit for trying a terminal: a framed window with a centred
+// title, all 256 code page 437 characters, the 16 colours, and the key texts the keyboard
+// delivers, counted, with the Insert toggle and a blinking cursor like the edit box's.
+class KitDemo {
+ public:
+  static constexpr const char* kTitle = "KIT DEMO";
+  static constexpr char kQuitKey = 17;  // Ctrl+Q
+  static constexpr char kFatalKey = 5;  // Ctrl+E: ends as the fatal-error ending does
+
+  enum class Outcome { kQuit, kFatal };
+
+  explicit KitDemo(screen::ScreenKit& kit) : kit_(kit) {}
+
+  // Draws the whole screen.
+  void Draw();
+  // Polls the keyboard until Ctrl+Q or Ctrl+E.
+  Outcome Run();
+
+ private:
+  void ShowKey(const std::string& keyText);
+  void ShowInsert();
+  void BlinkStep();
+
+  screen::ScreenKit& kit_;
+  int keysReceived_ = 0;
+  std::string history_;
+  double blinkReference_ = 0;
+};
+
+}  // namespace tools

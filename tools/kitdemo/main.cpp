@@ -1,0 +1,27 @@
+// kitdemo: shows the screen kit in a terminal and the key texts the keyboard delivers.
+//   kitdemo             run until Ctrl+Q (Ctrl+E ends as after a fatal error, with status 3)
+//   kitdemo --no-start  draw into the screen and end without ever touching the terminal
+#include <cstdio>
+#include <cstring>
+
+#include "platform/terminal_session.h"
+#include "screen/screen_kit.h"
+#include "tools/kitdemo/kit_demo.h"
+
+int main(int argc, char** argv) {
+  const bool noStart = argc > 1 && std::strcmp(argv[1], "--no-start") == 0;
+  platform::TerminalSession session;
+  screen::ScreenKit kit(session.console());
+  tools::KitDemo demo(kit);
+  if (!noStart) kit.StartPalette();
+  demo.Draw();
+  if (noStart) return 0;
+  if (demo.Run() == tools::KitDemo::Outcome::kFatal) {
+    session.Shutdown();
+    std::printf("KITDEMO ENDED BY CTRL+E\n");
+    std::fflush(stdout);
+    session.console().speaker.Tone(900, 0.2);
+    return 3;
+  }
+  return 0;
+}
