@@ -1,0 +1,154 @@
+#include "editor/entry_menu.h"
+
+#include "editor/character_sets.h"
+#include "editor/entry_editor.h"
+#include "editor/entry_menu_drawing.h"
+#include "editor/entry_values.h"
+#include "editor/file_commands.h"
+#include "editor/help_pages.h"
+#include "editor/menu_moves.h"
+#include "editor/set_path_command.h"
+#include "platform/devices.h"
+#include "screen/text_rules.h"
+
+namespace editor {
+namespace {
+
+constexpr int kLongestEntryNumber = 3;
+
+// Runs a list move on the menu state.
+template <typename Move>
+void MoveList(EditorState& state, Move move) {
+  ListWindow window{state.selectedEntry, state.firstVisibleEntry};
+  move(window);
+  state.selectedEntry = window.selectedEntry;
+  state.firstVisibleEntry = window.firstVisibleEntry;
+}
+
+// The extended keys of the menu; others do nothing.
+void ExtendedMenuKey(EditorState& state, int scanCode) {
+  namespace key = platform::key;
+  const int16_t last = state.table.entryCount;
+  switch (scanCode) {
+    case key::kUp:
+      MoveList(state, [](ListWindow& w) { MoveUp(w); });
+      break;
+    case key::kDown:
+      MoveList(state, [last](ListWindow& w) { MoveDown(w, last); });
+      break;
+    case key::kHome:
+      MoveList(state, [](ListWindow& w) { MoveHome(w); });
+      break;
+    case key::kEnd:
+      MoveList(state, [last](ListWindow& w) { MoveEnd(w, last); });
+      break;
+    case key::kPgUp:
+      MoveList(state, [](ListWindow& w) { PageUp(w); });
+      break;
+    case key::kPgDn:
+      MoveList(state, [last](ListWindow& w) { PageDown(w, last); });
+      break;
+    case key::kF1:
+      ShowHelp(state, 0);
+      break;
+    case key::kF2:
+      SetPathCommand(state, state.loadSavePath);
+      break;
+    case key::kF3:
+      LoadExeCommand(state);
+      break;
+    case key::kF4:
+      SaveExeCommand(state);
+      break;
+    case key::kF5:
+      LoadTableCommand(state);
+      break;
+    case key::kF6:
+      SaveTableAsCommand(state);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool MenuKey(EditorState& state, const std::string& keyText) {
+  if (keyText.size() == 2 && keyText[0] == '\0') {
+    ExtendedMenuKey(state, static_cast<unsigned char>(keyText[1]));
+    return true;
+  }
+  if (keyText.size() != 1) return true;
+  switch (keyText[0]) {
+    case 'G':
+    case 'g':
+      GotoPrompt(state);
+      break;
+    case 'S':
+    case 's':
+      SaveCurrentCommand(state);
+      break;
+    case 'C':
+    case 'c':
+      CopyEntry(state);
+      break;
+    case 'P':
+    case 'p':
+      PasteEntry(state);
+      break;
+    case platform::key::kEnter:
+      EntryEditor(state, state.selectedEntry);
+      break;
+    case platform::key::kEscape:
+      return !ExitCommand(state);
+    default:
+      break;
+  }
+  return true;
+}
+
+void EntryMenu(EditorState& state) {
+  for (;;) {
+    state.helpContext = help_context::kEntryMenu;
+    const std::string keyText = state.kit.console().keyboard.ReadKey();
+    if (keyText.empty()) continue;
+    if (!MenuKey(state, keyText)) return;
+    DrawStatus(state);
+    DrawEntryMenu(state);
+  }
+}
+
+void GotoPrompt(EditorState& state) {
+  const std::string answer = state.kit.PromptLine(
+      "GOTO ENTRY #", DigitCharacters(), kLongestEntryNumber, screen::NumText(state.selectedEntry));
+  if (answer.empty() || answer[0] == platform::key::kEscape) return;
+  int number = 0;
+  for (char digit : answer) number = number * 10 + (digit - '0');
+  const int16_t last = state.table.entryCount;
+  MoveList(state, [number, last](ListWindow& w) { GoTo(w, number, last); });
+}
+
+void CopyEntry(EditorState& state) {
+  state.table.PasteBuffer() = SplitEntry(state.table, state.selectedEntry).visibleText;
+}
+
+void PasteEntry(EditorState& state) {
+  model::EntryTable& table = state.table;
+  const int target = state.selectedEntry;
+  if (target == table.PasteBufferIndex()) {
+    // Pasting the paste buffer onto itself changes nothing but still counts as a change.
+    table.changed = true;
+    return;
+  }
+  const std::string tail = SplitEntry(table, target).cheatTail;
+  const std::size_t room = table.texts[target].size() - tail.size();
+  StoreEntry(table, target, table.PasteBuffer().substr(0, room), tail);
+}
+
+bool ExitCommand(EditorState& state) {
+  if (!state.kit.AskYesNo("CONFIRM", "EXIT QUILLON? (Y/N)")) return false;
+  UnsavedChangesGuard(state);
+  return true;
+}
+
+}  // namespace editor

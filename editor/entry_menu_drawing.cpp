@@ -1,0 +1,63 @@
+#include "editor/entry_menu_drawing.h"
+
+#include <string>
+
+#include "model/entry_description.h"
+#include "screen/text_rules.h"
+
+namespace editor {
+namespace {
+
+constexpr int kBlue = 1, kGreen = 2, kRed = 4, kLightCyan = 11, kYellow = 14, kWhite = 15;
+constexpr int kShade = 177;
+
+constexpr int kListLeft = 4, kListRight = 77, kFirstListRow = 4, kLastListRow = 10;
+constexpr int kViewLeft = 4, kViewTop = 14, kViewRight = 77, kViewBottom = 22;
+
+std::string RowLabel(const model::EntryTable& table, int number) {
+  if (number == table.entryCount) return "[paste buffer]";
+  if (number > table.entryCount) return "[reserved]";
+  return model::EntryDescription(table.versionText, number);
+}
+
+}  // namespace
+
+void DrawBackground(EditorState& state) {
+  state.kit.FillArea(1, 1, 80, 25, kWhite, kBlue, kShade);
+  DrawStatus(state);
+}
+
+void DrawStatus(EditorState& state) {
+  const model::EntryTable& table = state.table;
+  state.kit.StatusLine(table.versionText, 1, 1, kYellow, kGreen);
+  state.kit.StatusLine(
+      "FILE: " + state.currentFile + "    LAST ENTRY: " + screen::NumText(table.entryCount), 25, 0,
+      kLightCyan, kBlue);
+}
+
+void DrawEntryMenu(EditorState& state) {
+  state.kit.UpperPanel("ENTRY: " + screen::NumText(state.selectedEntry));
+  DrawEntryList(state);
+  state.kit.LowerPanel("ENTRY VIEW");
+  state.kit.PrintArea(state.table.texts[state.selectedEntry], kViewLeft, kViewTop, kViewRight,
+                      kViewBottom, kYellow, kBlue);
+}
+
+void DrawEntryList(EditorState& state) {
+  screen::ScreenKit& kit = state.kit;
+  const model::EntryTable& table = state.table;
+  const int barRow = kFirstListRow + (state.selectedEntry - state.firstVisibleEntry);
+  if (barRow >= kFirstListRow && barRow <= kLastListRow) {
+    kit.PrintArea(std::string(kListRight - kListLeft + 1, ' '), kListLeft, barRow, kListRight,
+                  barRow, kWhite, kRed);
+  }
+  int number = state.firstVisibleEntry;
+  for (int row = kFirstListRow; row <= kLastListRow; ++row, ++number) {
+    const bool selected = number == state.selectedEntry;
+    kit.PrintArea(RowLabel(table, number), kListLeft, row, kListRight, row,
+                  selected ? kWhite : kYellow, selected ? kRed : kBlue);
+    if (number >= table.entryCount) break;
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/entry_table.h"
+#include "model/entry_text.h"
+
+namespace editor {
+
+// The visible text and cheat tail of entry number's stored value; the fill is given too but
+// belongs to neither. Changes nothing.
+model::EntryParts SplitEntry(const model::EntryTable& table, int number);
+
+// Puts text and tail back into entry number. The paste buffer takes text + tail as it is and
+// leaves changed alone. A real entry keeps its stored length: a cheat entry's text is
+// upper-cased, zero fill makes up the rest, and changed becomes true. Callers keep text + tail
+// within the stored length; anything past it would be cut.
+void StoreEntry(model::EntryTable& table, int number, const std::string& text,
+                const std::string& tail);
+
+// The extension of a file name including its dot ("/games/doom.exe" gives ".exe"), or an empty
+// text when the last part of the name has no dot.
+std::string FileExtension(const std::string& fileName);
+
+}  // namespace editor

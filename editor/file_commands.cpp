@@ -1,0 +1,92 @@
+#include "editor/file_commands.h"
+
+#include "editor/character_sets.h"
+#include "editor/file_browser.h"
+#include "platform/devices.h"
+#include "storage/exe_loader.h"
+#include "storage/exe_writer.h"
+#include "storage/table_file.h"
+
+namespace editor {
+namespace {
+
+constexpr int kLongestTableFileName = 98;
+
+bool Aborted(const std::string& answer) {
+  return !answer.empty() && answer[0] == platform::key::kEscape;
+}
+
+// A table counts as loaded when it has entries and the first of them holds something.
+bool TableLoaded(const model::EntryTable& table) {
+  return table.entryCount - 1 > 0 && !table.texts[0].empty();
+}
+
+void SelectFirstEntry(EditorState& state) {
+  state.firstVisibleEntry = 0;
+  state.selectedEntry = 0;
+}
+
+}  // namespace
+
+void LoadExeCommand(EditorState& state) {
+  const std::string chosen = FileBrowser(state, "LOAD FROM EXE", state.loadSavePath, "*.exe");
+  if (Aborted(chosen)) return;
+  UnsavedChangesGuard(state);
+  const std::string name = state.loadSavePath + chosen;
+  const int16_t result = storage::LoadFromExe(name, state.table, state.storageUi);
+  if (!storage::ReportLoadFromExe(result, state.storageUi)) return;
+  state.currentFile = name;
+  state.currentFileKind = kExecutableFile;
+  SelectFirstEntry(state);
+}
+
+void SaveExeCommand(EditorState& state) {
+  const std::string chosen = FileBrowser(state, "SAVE TO EXE", state.loadSavePath, "*.exe");
+  if (Aborted(chosen)) return;
+  const std::string name = state.loadSavePath + chosen;
+  const int16_t result = storage::SaveToExe(name, state.table, state.storageUi);
+  storage::ReportSaveToExe(result, state.storageUi);
+}
+
+void LoadTableCommand(EditorState& state) {
+  const std::string chosen =
+      FileBrowser(state, "LOAD FROM ENTRY TABLE", state.loadSavePath, "*.etf");
+  if (Aborted(chosen)) return;
+  UnsavedChangesGuard(state);
+  // Kept even when the load fails: it is the next F6's proposal.
+  state.tableFileName = state.loadSavePath + chosen;
+  const int16_t result = storage::LoadTableFile(state.tableFileName, state.table, state.storageUi);
+  if (!storage::ReportLoadTableFile(result, state.storageUi)) return;
+  state.currentFile = state.tableFileName;
+  state.currentFileKind = kTableFile;
+  SelectFirstEntry(state);
+}
+
+void SaveTableAsCommand(EditorState& state) {
+  state.helpContext = help_context::kSaveAsPrompt;
+  std::string answer = state.kit.PromptLine("SAVE ENTRY TABLE AS:", TextCharacters(),
+                                            kLongestTableFileName, state.tableFileName);
+  if (Aborted(answer)) return;
+  if (answer.find('.') == std::string::npos) answer += ".ETF";
+  state.tableFileName = answer;
+  storage::SaveTableFile(state.tableFileName, storage::ReplacePolicy::kAskFirst, state.table,
+                         state.storageUi);
+}
+
+void SaveCurrentCommand(EditorState& state) {
+  if (!TableLoaded(state.table)) return;
+  if (state.currentFileKind == kExecutableFile) {
+    const int16_t result = storage::SaveToExe(state.currentFile, state.table, state.storageUi);
+    storage::ReportSaveToExe(result, state.storageUi);
+  } else if (state.currentFileKind == kTableFile) {
+    storage::SaveTableFile(state.currentFile, storage::ReplacePolicy::kReplaceSilently, state.table,
+                           state.storageUi);
+  }
+}
+
+void UnsavedChangesGuard(EditorState& state) {
+  if (!state.table.changed) return;
+  if (state.kit.AskYesNo("CONFIRM", kUnsavedChangesQuestion)) SaveCurrentCommand(state);
+}
+
+}  // namespace editor

@@ -1,0 +1,126 @@
+#include "editor/quillon_start.h"
+
+#include <array>
+#include <string_view>
+
+#include "editor/character_sets.h"
+#include "editor/entry_menu.h"
+#include "editor/entry_menu_drawing.h"
+#include "editor/entry_values.h"
+#include "editor/file_browser.h"
+#include "editor/help_pages.h"
+#include "editor/title_box.h"
+#include "model/letter_case.h"
+#include "screen/text_rules.h"
+#include "storage/exe_loader.h"
+#include "storage/table_file.h"
+
+namespace editor {
+namespace {
+
+constexpr std::array<std::string_view, 5> kHelpRequests = {"/?", "-?", "-h", "--help", "/help"};
+constexpr int kNoTerminalStatus = 2;
+
+void LoadNamedFile(EditorState& state, const std::string& fileName) {
+  if (IsExecutableName(fileName)) {
+    const int16_t result = storage::LoadFromExe(fileName, state.table, state.storageUi);
+    if (!storage::ReportLoadFromExe(result, state.storageUi)) return;
+    state.currentFile = fileName;
+    state.currentFileKind = kExecutableFile;
+    return;
+  }
+  const int16_t result = storage::LoadTableFile(fileName, state.table, state.storageUi);
+  if (!storage::ReportLoadTableFile(result, state.storageUi)) return;
+  state.currentFile = fileName;
+  state.currentFileKind = kTableFile;
+}
+
+// From the no-table state to the confirmed exit, or only to the help page.
+void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) {
+  state.table = model::EntryTable{};
+  state.helpContext = help_context::kCommandLine;
+  state.loadSavePath = StartingLoadSavePath();
+  const CommandLine commandLine = ReadCommandLine(arguments);
+  if (commandLine.helpRequest) {
+    ShowHelp(state, 0);
+    return;
+  }
+  if (commandLine.fileName.empty()) {
+    ShowTitle(state.kit, kTitleMode);
+    HoldTitle(state.kit);
+  } else {
+    LoadNamedFile(state, commandLine.fileName);
+  }
+  state.selectedEntry = 0;
+  state.firstVisibleEntry = 0;
+  DrawBackground(state);
+  DrawEntryMenu(state);
+  EntryMenu(state);
+}
+
+}  // namespace
+
+bool IsHelpRequest(const std::string& argument) {
+  const std::string lower = model::LowerCase(argument);
+  for (std::string_view request : kHelpRequests) {
+    if (lower == request) return true;
+  }
+  return false;
+}
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine commandLine;
+  for (const std::string& argument : arguments) {
+    if (IsHelpRequest(argument)) {
+      commandLine.helpRequest = true;
+      return commandLine;
+    }
+  }
+  for (const std::string& argument : arguments) {
+    if (&argument != &arguments.front()) commandLine.fileName += ' ';
+    commandLine.fileName += argument;
+  }
+  return commandLine;
+}
+
+bool IsExecutableName(const std::string& fileName) {
+  return model::UpperCase(FileExtension(fileName)) == ".EXE";
+}
+
+void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
+  screen::ScreenKit& kit = state.kit;
+  kit.SetFrameCharacters(screen::StandardFrameCharacters());
+  CheatCharacters();
+  TextCharacters();
+  DigitCharacters();
+  kit.SetHelpHook([&state](int mode) { ShowHelp(state, mode); });
+  kit.StartPalette();
+  kit.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);
+  RunMenuPart(state, arguments);
+  ShowTitle(kit, kExitPanelMode);
+  kit.WaitKey();
+  kit.RestoreRegion(kUserScreenSlot, 1, 1, 80, 25);
+}
+
+int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,
+                       std::ostream& err) {
+  if (ReadCommandLine(arguments).helpRequest) {
+    PrintCommandLineHelp(out);
+    return 0;
+  }
+  err << "QUILLON needs an interactive terminal (at least 80 columns by 25 rows); "
+         "quillon --help shows its command line.\n";
+  return kNoTerminalStatus;
+}
+
+void PrintCommandLineHelp(std::ostream& out) {
+  const HelpPage& page = CommandLineHelpPage();
+  int lastListed = -1;
+  for (int number = 0; number < HelpPage::kLineCount; ++number) {
+    if (!page.LineText(number).empty()) lastListed = number;
+  }
+  out << page.title << "\n\n";
+  for (int number = 0; number <= lastListed; ++number) out << page.LineText(number) << '\n';
+}
+
+}  // namespace editor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+
+namespace editor {
+
+// What the command line asks for: the help page, a file to load at once, or neither.
+struct CommandLine {
+  bool helpRequest = false;
+  std::string fileName;  // empty when nothing was named
+};
+
+// An argument that is exactly /?, -?, -h, --help or /help, in any case.
+bool IsHelpRequest(const std::string& argument);
+
+// Any help request among the arguments wins; otherwise the arguments joined with single
+// blanks are one file name, kept as typed.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// Whether a named file is loaded as a DOOM executable: its extension is ".exe" in any case.
+// Every other name is loaded as an entry table file.
+bool IsExecutableName(const std::string& fileName);
+
+// The slot that keeps the user's screen for the whole run.
+inline constexpr int kUserScreenSlot = 6;
+
+// One whole run of QUILLON on the state's kit: palette, the user's screen saved, the command
+// line (help page, or a file loaded at once, or the title and its hold), the entry menu until
+// the exit is confirmed, then the exit panel and the user's screen put back.
+void RunQuillon(EditorState& state, const std::vector<std::string>& arguments);
+
+// Where there is no terminal: a help request prints the command-line help page as plain lines
+// and gives exit status 0; anything else says on err that a terminal is needed and gives 2.
+int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,
+                       std::ostream& err);
+
+// The command-line help page as plain lines: its title, a blank line, then its lines.
+void PrintCommandLineHelp(std::ostream& out);
+
+}  // namespace editor
