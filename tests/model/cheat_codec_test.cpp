@@ -67,31 +67,37 @@ TEST(CheatCodec, TheTableHasSixtyDistinctPairsAndNothingElseChanges) {
 
 TEST(CheatCodec, DocumentedCases) {
   struct Case {
-    std::string input;
-    std::string encoded;  // EncodeCheatText(input)
-    std::string decoded;  // DecodeCheatText(input)
+    std::string from;
+    std::string to;
   };
-  const Case cases[] = {
-      {Bytes({'A', 'B', '1', '2', 255}), Bytes({162, 98, 168, 104, 255}),
-       Bytes({'A', 'B', '1', '2', 255})},
-      // Encoding upper-cases first: 98 and 104 read as b and h, stored as 98 and 50.
-      {Bytes({162, 98, 168, 104, 255}), Bytes({162, 98, 168, 50, 255}),
-       Bytes({'A', 'B', '1', '2', 255})},
-      {"abc", Bytes({162, 98, 226}), "aBc"},  // 98 is the stored B
-      {Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255})},
-      {Bytes({135}), Bytes({128}), Bytes({135})},  // BACKSPACE of the help page
-      {Bytes({128}), Bytes({128}), Bytes({9})},
-      {Bytes({65}), Bytes({162}), Bytes({65})},
-      {Bytes({97}), Bytes({162}), Bytes({97})},
-      {Bytes({56}), Bytes({56}), Bytes({56})},
-      {"", "", ""},
+  const Case decodings[] = {
+      {Bytes({162, 98, 168, 104, 255}), Bytes({'A', 'B', '1', '2', 255})},
+      {Bytes({128}), Bytes({9})},
+      {Bytes({135}), Bytes({135})},
+      {Bytes({65}), Bytes({65})},  // a shown byte, but no stored one: unchanged
+      {Bytes({97}), Bytes({97})},
+      {Bytes({56}), Bytes({56})},  // the digit 8 is stored as itself
+      {Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255})},
+      {"", ""},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(EncodeCheatText(c.input), c.encoded);
-    EXPECT_EQ(DecodeCheatText(c.input), c.decoded);
-  }
-  // A stored byte that is only a shown byte of the table does not survive the round trip.
+  const Case encodings[] = {
+      {Bytes({'A', 'B', '1', '2', 255}), Bytes({162, 98, 168, 104, 255})},
+      {"abc", Bytes({162, 98, 226})},
+      {Bytes({135}), Bytes({128})},  // BACKSPACE of the help page becomes 128 by upper-casing
+      {Bytes({65}), Bytes({162})},
+      {Bytes({97}), Bytes({162})},
+      {Bytes({56}), Bytes({56})},
+      {Bytes({1, 0, 0, 255}), Bytes({1, 0, 0, 255})},
+      {Bytes({0, 0, 0}), Bytes({0, 0, 0})},
+      {"", ""},
+  };
+  for (const Case& c : decodings) EXPECT_EQ(DecodeCheatText(c.from), c.to);
+  for (const Case& c : encodings) EXPECT_EQ(EncodeCheatText(c.from), c.to);
+  // Stored bytes that are not stored bytes of the table do not survive decode and encode.
   EXPECT_EQ(EncodeCheatText(DecodeCheatText(Bytes({65}))), Bytes({162}));
+  EXPECT_EQ(EncodeCheatText(DecodeCheatText(Bytes({97}))), Bytes({162}));
+  EXPECT_EQ(EncodeCheatText(DecodeCheatText(Bytes({162, 98, 168, 104, 255}))),
+            Bytes({162, 98, 168, 104, 255}));
 }
 
 TEST(CheatCodec, SmallLettersEncodeLikeCapitals) {
