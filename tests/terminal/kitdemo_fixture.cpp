@@ -28,17 +28,22 @@ void KitdemoTerminal::SetUp() {
   ASSERT_TRUE(tmux_->WaitForText("SHELL-READY")) << tmux_->Capture();
 }
 
-bool KitdemoTerminal::RunDemo(const std::string& arguments, bool waitForTitle) {
+bool KitdemoTerminal::RunDemo(const std::string& arguments, bool waitForTitle,
+                              const std::string& environment) {
   tmux_->RecordOutput(File("output.log"));
   const std::string line = "stty -g > " + File("stty.before") + "; sh -c 'echo $$ > " +
-                           File("demo.pid") + "; exec " + DemoPath() + " " + arguments +
-                           "'; echo \"DEMO-EXIT=$?\"; stty -g > " + File("stty.after");
+                           File("demo.pid") + "; exec env " + environment + " " + DemoPath() + " " +
+                           arguments + "'; echo \"DEMO-EXIT=$?\"; stty -g > " + File("stty.after");
   tmux_->SendText(line);
   tmux_->SendKeys({"Enter"});
   if (!waitForTitle) return true;
   const bool shown = tmux_->WaitForText("KIT DEMO") && tmux_->WaitForText("KEY 0: none");
   EXPECT_TRUE(shown) << tmux_->Capture();
   return shown;
+}
+
+std::string KitdemoTerminal::Output() const {
+  return ReadIfThere(File("output.log"));
 }
 
 pid_t KitdemoTerminal::DemoPid() const {

@@ -17,9 +17,13 @@ class KitdemoTerminal : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  // Types the command line that runs kitdemo with arguments, then waits for its title.
-  // Returns false (with a failure) when the demo did not appear.
-  bool RunDemo(const std::string& arguments = "", bool waitForTitle = true);
+  // Types the command line that runs kitdemo with arguments (and environment settings such as
+  // "TERM=xterm"), then waits for its title. Returns false (with a failure) when the demo did
+  // not appear. Everything the demo sends to the terminal goes to File("output.log") as well.
+  bool RunDemo(const std::string& arguments = "", bool waitForTitle = true,
+               const std::string& environment = "");
+  // What the terminal has received since RunDemo.
+  std::string Output() const;
   // kitdemo's process id, once it is running.
   pid_t DemoPid() const;
   // Sends one key by tmux name and waits until the demo shows it as key number `count`.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "kitdemo_fixture.h"
 
 namespace terminal_test {
@@ -47,6 +50,20 @@ TEST_F(KitdemoKeys, AltDigitsAndTypedCodePageCharacters) {
   tmux_->SendText("±");
   ++keysSent_;
   EXPECT_TRUE(tmux_->WaitForText("KEY 5: 241 ")) << tmux_->Capture();
+}
+
+TEST_F(KitdemoKeys, LoneEscapeArrivesPromptly) {
+  ASSERT_TRUE(RunDemo());
+  // The best of a few tries, so that a busy machine does not decide; a decoder that waited as
+  // long as curses does by default (a second) would still fail every try.
+  double fastest = 10;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto sent = std::chrono::steady_clock::now();
+    ExpectKey("Escape", "27");
+    fastest = std::min(
+        fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
+  }
+  EXPECT_LT(fastest, 0.3);
 }
 
 TEST_F(KitdemoKeys, InsFlipsTheInsertToggle) {

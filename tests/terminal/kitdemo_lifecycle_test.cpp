@@ -93,6 +93,24 @@ TEST_F(KitdemoLifecycle, SmallTerminalShowsANoticeAndTheScreenComesBackIntact) {
   ExpectKey("F3", "0 61");
 }
 
+TEST_F(KitdemoLifecycle, RapidResizingNeverLosesTheScreen) {
+  ASSERT_TRUE(RunDemo());
+  ExpectKey("F4", "0 62");
+  const std::pair<int, int> sizes[] = {{1, 1},   {200, 60}, {80, 24}, {81, 26}, {2, 40},
+                                       {79, 25}, {120, 10}, {80, 25}, {30, 30}, {100, 30}};
+  for (const auto& [columns, rows] : sizes) {
+    tmux_->Resize(columns, rows);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(tmux_->WaitForText("KIT DEMO")) << tmux_->Capture();
+  EXPECT_TRUE(tmux_->WaitForText("KEY 1: 0 62 ")) << tmux_->Capture();
+  ExpectKey("F5", "0 63");
+  const std::vector<std::string> lines = tmux_->Lines();
+  ASSERT_GE(lines.size(), 25u);
+  EXPECT_EQ(support::CellsOf(lines[23])[2], "└");
+  EXPECT_EQ(support::CellsOf(lines[24])[79], "▒");
+}
+
 TEST_F(KitdemoLifecycle, WaitingForKeysRestsTheProcessor) {
   ASSERT_TRUE(RunDemo());
   const pid_t pid = DemoPid();

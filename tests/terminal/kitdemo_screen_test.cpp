@@ -33,6 +33,9 @@ using KitdemoScreen = KitdemoTerminal;
 
 TEST_F(KitdemoScreen, FramedWindowWithCentredTitleAtTheTopLeft) {
   ASSERT_TRUE(RunDemo());
+  // Full screen on the alternate screen, the terminal's own cursor hidden.
+  EXPECT_EQ(tmux_->Format("#{alternate_on}"), "1");
+  EXPECT_EQ(tmux_->Format("#{cursor_flag}"), "0");
   const std::vector<std::string> lines = tmux_->Lines();
   ASSERT_GE(lines.size(), 24u);
   const std::vector<std::string> top = support::CellsOf(lines[1]);
@@ -122,8 +125,7 @@ TEST_F(KitdemoScreen, StartPaletteDimsColoursOneToSevenUntilTheEnd) {
   ASSERT_TRUE(RunDemo());
   tmux_->SendKeys({"C-q"});
   ExpectTerminalRestored(0);
-  std::ifstream in(File("output.log"), std::ios::binary);
-  const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string output = Output();
   // xterm's colour setting: entry 1 (blue, terminal colour 4) at one third, 0x54 of 0xFF.
   const std::size_t blue = output.find("\x1b]4;4;rgb:00/00/54");
   const std::size_t grey = output.find("\x1b]4;7;rgb:54/54/54");
@@ -132,6 +134,35 @@ TEST_F(KitdemoScreen, StartPaletteDimsColoursOneToSevenUntilTheEnd) {
   EXPECT_NE(grey, std::string::npos);
   ASSERT_NE(restore, std::string::npos) << "the terminal's own colours must come back";
   EXPECT_GT(restore, grey);
+}
+
+TEST_F(KitdemoScreen, EightColourTerminalShowsBrightColoursAsBold) {
+  ASSERT_TRUE(RunDemo("", true, "TERM=xterm"));
+  const support::PaneGrid grid = support::ParsePaneCapture(tmux_->CaptureWithEscapes());
+  const support::PaneCell corner = support::CellAt(grid, 3, 2);  // 9 on 1
+  EXPECT_EQ(corner.foreground, kAnsiBlue);
+  EXPECT_TRUE(corner.bold);
+  EXPECT_EQ(corner.background, kAnsiBlue);
+  const int ansiOfDos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  for (int colour = 0; colour < 16; ++colour) {
+    if ((colour & 7) == 7) continue;  // light grey on black is the terminal's own default pair
+    const support::PaneCell block = support::CellAt(grid, 10 + 3 * colour, 13);
+    EXPECT_EQ(block.foreground, ansiOfDos[colour & 7]) << "colour " << colour;
+    EXPECT_EQ(block.bold, colour >= 8) << "colour " << colour;
+    EXPECT_EQ(block.background, kAnsiBlack) << "colour " << colour;
+  }
+  // No palette on this terminal: nothing tried to change its colours.
+  EXPECT_EQ(Output().find("\x1b]4;"), std::string::npos);
+}
+
+TEST_F(KitdemoScreen, AsciiLocaleGetsOnlyAsciiAndLineDrawing) {
+  ASSERT_TRUE(RunDemo("", true, "LC_ALL=C LANG=C"));
+  tmux_->SendKeys({"C-q"});
+  ExpectTerminalRestored(0);
+  const std::string output = Output();
+  ASSERT_NE(output.find("KIT DEMO"), std::string::npos);
+  for (unsigned char c : output) ASSERT_LT(c, 0x80) << "a byte the locale cannot show";
+  EXPECT_NE(output.find("\x1b(0"), std::string::npos) << "frames should use line drawing";
 }
 
 }  // namespace
