@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/entry_layout.h"
+#include "patch_fixture.h"
+
+namespace patch_test {
+namespace {
+
+using support::ReadFileBytes;
+
+const std::string kEtfMissing = "ETF NAME MISSING: You MUST specify the ETF file to use!\n";
+const std::string kExeMissing = "EXE NAME MISSING: You MUST specify the DOOM EXE to modify!\n";
+
+// A directory with a DOOM 1.9 executable and a DOOM 1.666 table, as most cases need.
+class PatchEdgesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    exe_ = WriteExe(dir_.File("doom.exe"), model::kDoom19Name);
+    texts_ = WriteTable(dir_.File("texts.etf"), model::kDoom1666Name);
+  }
+  std::string Expected() const {
+    return ExpectedExe(exe_, model::kDoom1666Name, Version(model::kDoom1666Name).firstCheatEntry,
+                       texts_, Version(model::kDoom19Name));
+  }
+  std::string ExeNow() const { return ReadFileBytes(dir_.File("doom.exe")); }
+
+  support::TempDir dir_;
+  std::string exe_;
+  std::vector<std::string> texts_;
+};
+
+TEST_F(PatchEdgesTest, NoArgumentsShowsTheNameMessageAndTheHelp) {
+  const support::ProgramResult run = RunTblpatch({}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.err, kEtfMissing + kHelpLines);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(ExeNow() == exe_);
+}
+
+TEST_F(PatchEdgesTest, OnlyATableNameLoadsItAndTouchesNoExecutable) {
+  const support::ProgramResult run = RunTblpatch({"texts.etf"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.err, "LOADING FROM ETF...\n" + kExeMissing + kHelpLines);
+  EXPECT_TRUE(ExeNow() == exe_);
+  EXPECT_EQ(support::DirectoryNames(dir_.path()),
+            (std::vector<std::string>{"doom.exe", "texts.etf"}));
+}
+
+TEST_F(PatchEdgesTest, OnlyAMissingTableNameReportsTheLoadThenTheMissingExecutable) {
+  const support::ProgramResult run = RunTblpatch({"absent.etf", "/q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.err, "LOAD ERROR: unable to open file\n" + kExeMissing + kHelpLines);
+}
+
+TEST_F(PatchEdgesTest, HelpAnywhereShowsOnlyTheHelp) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"/?"},
+      {"/?", "texts.etf", "doom.exe"},
+      {"texts.etf", "/?", "doom.exe"},
+      {"texts.etf", "doom.exe", "/?"},
+      {"texts.etf", "doom.exe", "?"},
+      {"texts.etf", "doom.exe", "/q?"},
+      {"-h", "texts.etf", "doom.exe"},
+      {"texts.etf", "doom.exe", "--help"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const support::ProgramResult run = RunTblpatch(arguments, dir_.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, kHelpLines);
+    EXPECT_TRUE(ExeNow() == exe_);
+  }
+}
+
+TEST_F(PatchEdgesTest, MissingTableWithAGoodExecutableLeavesItUnchanged) {
+  for (const bool quiet : {false, true}) {
+    std::vector<std::string> arguments = {"absent.etf", "doom.exe"};
+    if (quiet) arguments.push_back("/q");
+    const support::ProgramResult run = RunTblpatch(arguments, dir_.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err,
+              "LOAD ERROR: unable to open file\n"
+              "SAVE ERROR: there is no entry table loaded in memory to save!\n");
+    EXPECT_TRUE(ExeNow() == exe_);
+    EXPECT_FALSE(support::PathExists(dir_.File("absent.etf")));
+  }
+}
+
+TEST_F(PatchEdgesTest, QuietOptionWordsAnywhere) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"texts.etf", "doom.exe", "q"},  {"texts.etf", "doom.exe", "Q"},
+      {"texts.etf", "doom.exe", "/Q"}, {"/q", "texts.etf", "doom.exe"},
+      {"-q", "texts.etf", "doom.exe"}, {"texts.etf", "-Q", "doom.exe"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    WriteExe(dir_.File("doom.exe"), model::kDoom19Name);
+    const support::ProgramResult run = RunTblpatch(arguments, dir_.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(ExeNow() == Expected());
+  }
+}
+
+TEST_F(PatchEdgesTest, ThirdWordIsAnOptionWordWhateverItIs) {
+  const support::ProgramResult run =
+      RunTblpatch({"texts.etf", "doom.exe", "other.exe"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.err, "LOADING FROM ETF...\nCONVERTING AND SAVING TO EXE...\n");
+  EXPECT_TRUE(ExeNow() == Expected());
+}
+
+TEST(PatchLastEntryTest, TheLastEntryOfTheTableIsWrittenLikeEveryOther) {
+  for (const std::string_view versionName :
+       {model::kDoom1666Name, model::kDoom19Name, model::kUltimateDoomName}) {
+    SCOPED_TRACE(versionName);
+    support::TempDir dir;
+    const model::GameVersion version = Version(versionName);
+    const std::string exe = WriteExe(dir.File("doom.exe"), versionName);
+    // Only the last entry has a text: everything else must stay as it was.
+    std::vector<std::string> texts(version.EntryCount());
+    texts[version.lastEntry] = "ZAP9\xFF";
+    support::WriteFileBytes(dir.File("last.etf"),
+                            support::EtfImage(version.name, version.firstCheatEntry, texts));
+    const support::ProgramResult run =
+        RunTblpatch({dir.File("last.etf"), dir.File("doom.exe"), "q"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::string expected = exe;
+    const model::EntrySlot slot = *model::EntryRange(versionName, version.lastEntry);
+    expected.replace(slot.first, 5, StoredCheatText("ZAP9\xFF"));
+    EXPECT_TRUE(ReadFileBytes(dir.File("doom.exe")) == expected);
+  }
+}
+
+TEST_F(PatchEdgesTest, ReadOnlyExecutableIsNotWritten) {
+  support::MakeReadOnly(dir_.File("doom.exe"));
+  const unsigned permissions = support::PermissionBits(dir_.File("doom.exe"));
+  const support::ProgramResult run = RunTblpatch({"texts.etf", "doom.exe"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "LOADING FROM ETF...\nSAVE ERROR: an error occurred while saving\n");
+  EXPECT_TRUE(ExeNow() == exe_);
+  EXPECT_EQ(support::PermissionBits(dir_.File("doom.exe")), permissions);
+}
+
+TEST_F(PatchEdgesTest, ExecutableOfNoKnownVersionIsNotWritten) {
+  std::string other = exe_;
+  const int32_t probe = Version(model::kDoom19Name).probeOffset;
+  other.replace(probe, 4, "FUCK");
+  support::WriteFileBytes(dir_.File("doom.exe"), other);
+  const support::ProgramResult run = RunTblpatch({"texts.etf", "doom.exe", "/q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err,
+            "SAVE ERROR: not a DOOM EXE or isn't version 1.666, 1.9 or ULTIMATE DOOM 1.9\n");
+  EXPECT_TRUE(ExeNow() == other);
+}
+
+TEST_F(PatchEdgesTest, MissingExecutableCannotBeOpened) {
+  const support::ProgramResult run = RunTblpatch({"texts.etf", "absent.exe", "/q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "SAVE ERROR: unable to open file\n");
+  EXPECT_FALSE(support::PathExists(dir_.File("absent.exe")));
+}
+
+TEST_F(PatchEdgesTest, TableOfAnUnknownVersionWritesNothing) {
+  const model::GameVersion version = Version(model::kDoom1666Name);
+  support::WriteFileBytes(dir_.File("odd.etf"),
+                          support::EtfImage("DOOM 2.0 BETA", version.firstCheatEntry, texts_));
+  const support::ProgramResult run = RunTblpatch({"odd.etf", "doom.exe"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "LOADING FROM ETF...\nCONVERTING AND SAVING TO EXE...\n");
+  EXPECT_TRUE(ExeNow() == exe_);
+}
+
+TEST_F(PatchEdgesTest, FileThatIsNoTableLeavesNothingToSave) {
+  support::WriteFileBytes(dir_.File("bad.etf"), "QLNEX and more");
+  const support::ProgramResult run = RunTblpatch({"bad.etf", "doom.exe", "q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err,
+            "LOAD ERROR: file is not a entry table\n"
+            "SAVE ERROR: there is no entry table loaded in memory to save!\n");
+  EXPECT_TRUE(ExeNow() == exe_);
+}
+
+// A record outside the file stops the load; what was read before it is still written, but the
+// run counts as failed.
+TEST_F(PatchEdgesTest, RecordPastTheEndWritesTheEntriesBeforeIt) {
+  const model::GameVersion version = Version(model::kDoom1666Name);
+  std::string image = support::EtfImage(version.name, version.firstCheatEntry, texts_);
+  const std::size_t record = 5 + version.name.size() + 5 + 4 * 150;
+  image.replace(record, 2, support::LittleEndian16(static_cast<int>(image.size())));
+  image.replace(record + 2, 2, support::LittleEndian16(1));
+  support::WriteFileBytes(dir_.File("short.etf"), image);
+  const support::ProgramResult run = RunTblpatch({"short.etf", "doom.exe", "q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> before(texts_.begin(), texts_.begin() + 150);
+  EXPECT_TRUE(ExeNow() == ExpectedExe(exe_, version.name, version.firstCheatEntry, before,
+                                      Version(model::kDoom19Name)));
+}
+
+TEST(PatchPathsTest, NamesWithDirectoriesAbsoluteAndRelative) {
+  support::TempDir dir;
+  std::filesystem::create_directories(dir.File("tables/old set"));
+  std::filesystem::create_directories(dir.File("games/doom.dir"));
+  const std::string tableName = "tables/old set/My Texts.ETF";
+  const std::string exeName = "games/doom.dir/Doom.Exe";
+  const std::string exe = WriteExe(dir.File(exeName), model::kUltimateDoomName);
+  const std::vector<std::string> texts = WriteTable(dir.File(tableName), model::kDoom19Name);
+  const std::string expected =
+      ExpectedExe(exe, model::kDoom19Name, Version(model::kDoom19Name).firstCheatEntry, texts,
+                  Version(model::kUltimateDoomName));
+
+  const support::ProgramResult relative = RunTblpatch({tableName, exeName, "/q"}, dir.path());
+  EXPECT_EQ(relative.exitStatus, 0) << relative.err;
+  EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) == expected);
+
+  WriteExe(dir.File(exeName), model::kUltimateDoomName);
+  const support::ProgramResult absolute =
+      RunTblpatch({"/q", dir.File(tableName), dir.File(exeName)}, dir.File("games"));
+  EXPECT_EQ(absolute.exitStatus, 0) << absolute.err;
+  EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) == expected);
+
+  // Names are case-sensitive: the same name in other letters is another file.
+  const support::ProgramResult otherCase =
+      RunTblpatch({"tables/old set/my texts.etf", exeName, "/q"}, dir.path());
+  EXPECT_EQ(otherCase.exitStatus, 1);
+  EXPECT_EQ(otherCase.err,
+            "LOAD ERROR: unable to open file\n"
+            "SAVE ERROR: there is no entry table loaded in memory to save!\n");
+}
+
+}  // namespace
+}  // namespace patch_test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+// The earlier numbering of a version's entries (format 2.0): one entry fewer, because the
+// "marked spot" message and the text that shows a mark number were one entry, splitEntry.
+struct OldNumbering {
+  std::string_view versionText;
+  int16_t oldLastEntry;
+  int splitEntry;
+};
+
+// None for a version text that is none of the three versions.
+std::optional<OldNumbering> OldNumberingOf(std::string_view versionText);
+
+// Both lists of the converter have room for this many texts.
+inline constexpr int kConverterListCapacity = 204;
+
+// The texts in the current numbering: entry k = splitEntry becomes its first 11 bytes and,
+// as entry k + 1, the 5 bytes from position 12 on (the zero byte between the two is dropped);
+// the entries after it move up by one. A shorter entry k gives what it has of those bytes.
+std::vector<std::string> SplitOldEntry(const std::vector<std::string>& oldTexts, int splitEntry);
+
+}  // namespace tools

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/tblconv/converter_console.h"
+
+namespace tools {
+
+// A table file as read, in whichever numbering it has; there is no paste buffer.
+struct OldTable {
+  std::string versionText;
+  int16_t lastEntry = -1;
+  int16_t firstCheatEntry = 0;
+  std::vector<std::string> texts;  // entries 0 to lastEntry, as far as they were read
+};
+
+// The result of ReadOldTable after a failure while reading, whose line is printed already.
+inline constexpr int16_t kOldTableReadFailed = 255;
+
+// Reads a table file with the storage reader, printing "LOADING FROM ETF..." after the
+// version text. Returns 0, 1 (cannot be opened), -1 (no entry table, or a declared count
+// that leaves the converted table no room), -3 (a record outside the file; the texts before
+// it are read) or kOldTableReadFailed.
+int16_t ReadOldTable(const std::string& fileName, OldTable& table, ConverterConsole& console);
+
+// Writes a table file with the storage writer. An existing file is replaced only when the
+// user says yes; "SAVING TO ETF..." comes before the file is created. True when it was written.
+bool WriteNewTable(const std::string& fileName, const std::string& versionText,
+                   int16_t firstCheatEntry, std::span<const std::string> texts,
+                   ConverterConsole& console);
+
+}  // namespace tools
