@@ -35,19 +35,19 @@ TEST_F(KitdemoLifecycle, CtrlQEndsWithTheTerminalAsBefore) {
   ExpectTerminalRestored(0);
 }
 
-TEST_F(KitdemoLifecycle, SigtermRestoresTheTerminal) {
+class KitdemoSignal : public KitdemoTerminal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KitdemoSignal, RestoresTheTerminalAndEndsAsTheSignalDoes) {
   ASSERT_TRUE(RunDemo());
   ASSERT_GT(DemoPid(), 0);
-  ASSERT_EQ(kill(DemoPid(), SIGTERM), 0);
-  ExpectTerminalRestored(128 + SIGTERM);
+  ASSERT_EQ(kill(DemoPid(), GetParam()), 0);
+  ExpectTerminalRestored(128 + GetParam());
 }
 
-TEST_F(KitdemoLifecycle, SighupRestoresTheTerminal) {
-  ASSERT_TRUE(RunDemo());
-  ASSERT_GT(DemoPid(), 0);
-  ASSERT_EQ(kill(DemoPid(), SIGHUP), 0);
-  ExpectTerminalRestored(128 + SIGHUP);
-}
+INSTANTIATE_TEST_SUITE_P(EndingSignals, KitdemoSignal, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 TEST_F(KitdemoLifecycle, FatalEndingPrintsOnTheNormalScreen) {
   ASSERT_TRUE(RunDemo());
