@@ -41,9 +41,13 @@ std::vector<std::string> TextsForTarget(const model::EntryTable& table,
   return texts;
 }
 
-FileResult WriteSlot(platform::File& file, const model::EntrySlot& slot, const std::string& text) {
-  if (text.empty()) return FileResult::kOk;
-  const std::size_t count = std::min<std::size_t>(text.size(), slot.Length());
+// Writes the part of the text that fits the slot, and only where the slot lies inside the
+// file: an executable that ends inside its slots keeps its length.
+FileResult WriteSlot(platform::File& file, int64_t fileLength, const model::EntrySlot& slot,
+                     const std::string& text) {
+  if (text.empty() || slot.first >= fileLength) return FileResult::kOk;
+  const std::size_t count = static_cast<std::size_t>(std::min<int64_t>(
+      {static_cast<int64_t>(text.size()), slot.Length(), fileLength - slot.first}));
   const FileResult seek = file.Seek(slot.first);
   if (seek != FileResult::kOk) return seek;
   return file.Write(std::string_view(text).substr(0, count));
@@ -72,8 +76,11 @@ class ExeSave {
     ui_.ShowBusy(std::string(conversion ? kConvertingToExeText : kSavingToExeText));
     busyShowing_ = true;
     const std::vector<std::string> texts = TextsForTarget(table_, target);
+    int64_t fileLength = 0;
+    if (file_.Length(fileLength) != FileResult::kOk) return Fail();
     for (int n = 0; n <= target.lastEntry; ++n) {
-      if (WriteSlot(file_, *model::EntryRange(target.name, n), texts[n]) != FileResult::kOk) {
+      if (WriteSlot(file_, fileLength, *model::EntryRange(target.name, n), texts[n]) !=
+          FileResult::kOk) {
         return Fail();
       }
     }

@@ -99,6 +99,24 @@ TEST(SaveToExe, SameVersionWritesEachTextCutOrKeptAndSkipsEmptyOnes) {
   EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")), expected);
 }
 
+TEST(SaveToExe, AnExecutableThatEndsInsideItsSlotsKeepsItsLength) {
+  // Cut inside a message slot, so that slot is partly in the file and every later one is not.
+  TempDir dir;
+  const std::string full = WriteExe(dir.File("full.exe"), model::kDoom1666Name, 8);
+  model::EntryTable table = LoadedTable(dir.File("full.exe"));
+  for (int n = 0; n < table.entryCount; ++n) table.texts[n] = std::string(700, 'Z');
+  const int32_t cut = model::EntryRange(model::kDoom1666Name, 100)->first + 7;
+  const std::string shortImage = full.substr(0, cut);
+  support::WriteFileBytes(dir.File("short.exe"), shortImage);
+
+  RecordingStorageUi ui;
+  ASSERT_EQ(SaveToExe(dir.File("short.exe"), table, ui), kResultDone);
+  EXPECT_EQ(ui.events(), (Events{"ShowBusy(SAVING TO EXE...)", "HideBusy"}));
+  const std::string after = support::ReadFileBytes(dir.File("short.exe"));
+  ASSERT_EQ(after.size(), shortImage.size());
+  EXPECT_EQ(after, ExpectedAfterSave(full, table, Version(model::kDoom1666Name)).substr(0, cut));
+}
+
 TEST(SaveToExe, ConversionForEveryOrderedPairOfVersions) {
   struct Case {
     std::string_view source, target;
