@@ -1,0 +1,114 @@
+#include "editor/entry_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace editor {
+namespace {
+
+using namespace std::string_literals;
+
+// A DOOM 1.9 shaped table: entries 0 to 167 are messages, 168 to 184 cheats, 185 the paste
+// buffer.
+model::EntryTable Doom19Table() {
+  model::EntryTable table;
+  table.versionText = "DOOM 1.9";
+  table.entryCount = 185;
+  table.firstCheatEntry = 168;
+  return table;
+}
+
+struct SplitCase {
+  const char* label;
+  std::string value;
+  std::string visible;
+  std::string tail;
+};
+
+class SplitEntryCases : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitEntryCases, TakesVisibleTextAndTail) {
+  model::EntryTable table = Doom19Table();
+  table.texts[170] = GetParam().value;
+  const model::EntryParts parts = SplitEntry(table, 170);
+  EXPECT_EQ(parts.visibleText, GetParam().visible);
+  EXPECT_EQ(parts.cheatTail, GetParam().tail);
+  EXPECT_EQ(table.texts[170], GetParam().value) << "SplitEntry changed the entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SplitEntryCases,
+    ::testing::Values(SplitCase{"empty", "", "", ""},
+                      SplitCase{"no_stop_byte", "IDDQD", "IDDQD", ""},
+                      SplitCase{"zero_fill", "Hello\0\0\0"s, "Hello", ""},
+                      SplitCase{"text_after_zero_is_neither", "AB\0CD\0"s, "AB", ""},
+                      SplitCase{"terminator_only", "IDKFA\xFF\0\0"s, "IDKFA", "\xFF"},
+                      SplitCase{"parameter_tail", "IDCLEV\x01\0\0\xFF\0"s, "IDCLEV",
+                                "\x01\0\0\xFF"s},
+                      SplitCase{"tail_without_terminator", "IDMUS\x01\0\0"s, "IDMUS", "\x01\0\0"s},
+                      SplitCase{"bytes_after_tail_dropped", "AB\xFFXY"s, "AB", "\xFF"},
+                      SplitCase{"tail_at_start", "\x01Z\xFF"s, "", "\x01Z\xFF"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(StoreEntry, MessageEntryKeepsItsLengthWithZeroFillAndMarksTheTableChanged) {
+  model::EntryTable table = Doom19Table();
+  table.texts[5] = "twenty characters ok" + std::string(5, '\0');
+  table.changed = false;
+  StoreEntry(table, 5, "short", "");
+  EXPECT_EQ(table.texts[5], "short" + std::string(20, '\0'));
+  EXPECT_TRUE(table.changed);
+}
+
+TEST(StoreEntry, MessageEntryKeepsLowerCase) {
+  model::EntryTable table = Doom19Table();
+  table.texts[167] = std::string(10, '\0');
+  StoreEntry(table, 167, "abc", "");
+  EXPECT_EQ(table.texts[167], "abc" + std::string(7, '\0'));
+}
+
+TEST(StoreEntry, CheatEntryIsUpperCasedIncludingCodePageLettersAndKeepsItsTail) {
+  model::EntryTable table = Doom19Table();
+  table.texts[168] = "IDCLEV\x01\0\0\xFF\0\0"s;
+  StoreEntry(table, 168, "id\x84x", "\x01\0\0\xFF"s);
+  EXPECT_EQ(table.texts[168], "ID\x8EX\x01\0\0\xFF\0\0\0\0"s);
+  EXPECT_TRUE(table.changed);
+}
+
+TEST(StoreEntry, PasteBufferTakesTextAndTailWithoutFillAndLeavesChangedAlone) {
+  model::EntryTable table = Doom19Table();
+  table.texts[185] = "a much longer old value";
+  StoreEntry(table, 185, "new", "\xFF");
+  EXPECT_EQ(table.texts[185], "new\xFF");
+  EXPECT_FALSE(table.changed);
+}
+
+TEST(StoreEntry, NoTableEntryZeroCountsAsCheatAndStaysEmpty) {
+  model::EntryTable table;  // no table: entry 0 is a cheat entry of length 0
+  StoreEntry(table, 0, "", "");
+  EXPECT_EQ(table.texts[0], "");
+  EXPECT_TRUE(table.changed);
+}
+
+struct ExtensionCase {
+  const char* name;
+  const char* extension;
+};
+
+class FileExtensionCases : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(FileExtensionCases, IsTheTextFromTheLastDotOfTheLastPart) {
+  EXPECT_EQ(FileExtension(GetParam().name), GetParam().extension) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileExtensionCases,
+    ::testing::Values(ExtensionCase{"/games/doom/doom.exe", ".exe"},
+                      ExtensionCase{"DOOM.EXE", ".EXE"}, ExtensionCase{"table.v2.etf", ".etf"},
+                      ExtensionCase{"doom.exe ", ".exe "}, ExtensionCase{"DOOM", ""},
+                      ExtensionCase{"", ""}, ExtensionCase{"/games/doom.d/DOOM", ""},
+                      ExtensionCase{"tables/", ""}, ExtensionCase{".hidden", ".hidden"},
+                      ExtensionCase{"name.", "."}, ExtensionCase{"C:\\DOOM\\DOOM.EXE", ".EXE"}));
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,74 @@
+#include "editor/quillon_fixture.h"
+
+#include "editor/entry_menu.h"
+#include "editor/entry_menu_drawing.h"
+#include "model/game_version.h"
+#include "storage/exe_loader.h"
+#include "support/file_bytes.h"
+#include "tools/mkdoomexe/synthetic_exe.h"
+
+namespace editor::test {
+
+QuillonTest::QuillonTest() {
+  for (int row = 1; row <= platform::TextScreen::kRows; ++row) {
+    for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
+      const int n = column + 3 * row;
+      machine.screen.Set(column, row,
+                         platform::Cell{static_cast<std::uint8_t>('a' + n % 26),
+                                        platform::MakeAttribute(n % 16, (n / 16) % 8)});
+    }
+  }
+  state.loadSavePath = dir.path() + "/";
+}
+
+std::string QuillonTest::WriteExe(const std::string& name, const std::string& versionName,
+                                  int seed) {
+  const auto version = model::FindGameVersion(versionName);
+  EXPECT_TRUE(version.has_value()) << versionName;
+  const std::string path = dir.File(name);
+  support::WriteFileBytes(path, tools::BuildSyntheticExe(*version, seed));
+  return path;
+}
+
+void QuillonTest::MakeDoom19ShapedTable() {
+  state.table = model::EntryTable{};
+  state.table.versionText = "DOOM 1.9";
+  state.table.entryCount = 185;
+  state.table.firstCheatEntry = 168;
+  state.currentFile = dir.File("DOOM.EXE");
+  state.currentFileKind = kExecutableFile;
+}
+
+void QuillonTest::LoadExe(const std::string& fileName) {
+  const int16_t result = storage::LoadFromExe(fileName, state.table, state.storageUi);
+  ASSERT_TRUE(storage::ReportLoadFromExe(result, state.storageUi)) << fileName;
+  state.currentFile = fileName;
+  state.currentFileKind = kExecutableFile;
+}
+
+void QuillonTest::RunMenu() {
+  DrawBackground(state);
+  DrawEntryMenu(state);
+  EntryMenu(state);
+}
+
+std::string QuillonTest::ListRow(int row) const {
+  std::string text = Row(row, 4, 77);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool QuillonTest::Showing(const std::string& title) const {
+  for (int row = 1; row <= platform::TextScreen::kRows; ++row) {
+    if (Row(row).find(title) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string Stored(const std::string& text, std::size_t length) {
+  std::string value = text;
+  value.resize(length, '\0');
+  return value;
+}
+
+}  // namespace editor::test
