@@ -5,7 +5,8 @@
 
 namespace tools {
 
-// The number shown for an unexpected failure: 7 when memory ran out, 51 for any other.
+// The number shown for an unexpected failure, also the exit status it ends with: 7 when
+// memory ran out, 51 for any other (neither is one of the statuses of a normal ending).
 int FailureNumber(const std::exception_ptr& failure);
 
 // Prints "PROGRAM TERMINATED DUE TO ERROR " and the number, with a bell. The caller has given

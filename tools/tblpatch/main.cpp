@@ -24,8 +24,9 @@ int RunOnTerminal(const tools::PatchCommandLine& line) {
     return tools::RunPatchOnScreen(line, kit, [&session] { session.Present(); });
   } catch (...) {
     session.Shutdown();
-    tools::PrintFatalEnding(tools::FailureNumber(std::current_exception()), std::cerr);
-    return tools::kPatchFailed;
+    const int number = tools::FailureNumber(std::current_exception());
+    tools::PrintFatalEnding(number, std::cerr);
+    return number;
   }
 }
 
@@ -35,8 +36,9 @@ int RunWithoutTerminal(const tools::PatchCommandLine& line) {
     tools::LineBoxes boxes(std::cerr);
     return tools::RunPatch(line, boxes);
   } catch (...) {
-    tools::PrintFatalEnding(tools::FailureNumber(std::current_exception()), std::cerr);
-    return tools::kPatchFailed;
+    const int number = tools::FailureNumber(std::current_exception());
+    tools::PrintFatalEnding(number, std::cerr);
+    return number;
   }
 }
 
