@@ -105,7 +105,9 @@ class QuillonTest : public ::testing::Test {
   // The text of a list row (columns 4 to 77) without its trailing blanks.
   std::string ListRow(int row) const;
   std::uint8_t Attr(int column, int row) const { return machine.screen.At(column, row).attribute; }
-  // Whether a window titled title is on the screen (its title on a frame row).
+  // The text area of the question window (rows 11 to 13, columns 24 to 56) read as one text.
+  std::string QuestionText() const { return Row(11, 24, 56) + Row(12, 24, 56) + Row(13, 24, 56); }
+  // Whether a text shows on one screen row.
   bool Showing(const std::string& title) const;
 
   platform::HeadlessConsole machine;
