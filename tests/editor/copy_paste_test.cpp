@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "editor/entry_menu.h"
@@ -60,6 +61,10 @@ struct PasteCase {
   std::string pasteBuffer;
   std::string expected;
 };
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class PasteCases : public CopyPasteTest, public ::testing::WithParamInterface<PasteCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct CapacityCase {
   int capacity;
   bool cheatCharacters;
 };
+
+void PrintTo(const CapacityCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class EditCapacityCases : public QuillonTest, public ::testing::WithParamInterface<CapacityCase> {};
 
@@ -88,6 +93,10 @@ struct TypingCase {
   std::string visible;  // stored visible text of the message entry afterwards
 };
 
+void PrintTo(const TypingCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class MessageTypingCases : public EntryEditorTest,
                            public ::testing::WithParamInterface<TypingCase> {};
 
@@ -136,6 +145,10 @@ struct CheatCase {
   std::vector<std::string> keys;
   std::string stored;
 };
+
+void PrintTo(const CheatCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class CheatTypingCases : public EntryEditorTest, public ::testing::WithParamInterface<CheatCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace editor {
@@ -25,6 +26,10 @@ struct SplitCase {
   std::string visible;
   std::string tail;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class SplitEntryCases : public ::testing::TestWithParam<SplitCase> {};
 

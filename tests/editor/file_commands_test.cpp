@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "editor/entry_values.h"
@@ -220,6 +221,10 @@ struct SaveAsCase {
   std::string answer;    // typed over an empty proposal; a leading "@" stands for the test folder
   std::string fileName;  // the name kept and written, "@" as above
 };
+
+void PrintTo(const SaveAsCase& c, std::ostream* out) {
+  *out << c.label;
+}
 
 class SaveAsCases : public FileCommandsTest, public ::testing::WithParamInterface<SaveAsCase> {
  protected:

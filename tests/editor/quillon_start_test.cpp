@@ -1,0 +1,295 @@
+#include "editor/quillon_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/quillon_fixture.h"
+#include "storage/exe_loader.h"
+#include "storage/table_file.h"
+#include "support/file_bytes.h"
+#include "support/recording_ui.h"
+
+namespace editor::test {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+struct HelpRequestCase {
+  const char* argument;
+  bool help;
+};
+
+class HelpRequestCases : public ::testing::TestWithParam<HelpRequestCase> {};
+
+TEST_P(HelpRequestCases, AreExactArgumentsInAnyCase) {
+  EXPECT_EQ(IsHelpRequest(GetParam().argument), GetParam().help) << GetParam().argument;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, HelpRequestCases,
+    ::testing::Values(HelpRequestCase{"/?", true}, HelpRequestCase{"-?", true},
+                      HelpRequestCase{"-h", true}, HelpRequestCase{"-H", true},
+                      HelpRequestCase{"--help", true}, HelpRequestCase{"--HELP", true},
+                      HelpRequestCase{"/help", true}, HelpRequestCase{"/Help", true},
+                      HelpRequestCase{"help", false}, HelpRequestCase{"-help", false},
+                      HelpRequestCase{"/helpme", false}, HelpRequestCase{"?", false},
+                      HelpRequestCase{"/games/help/doom.exe", false}, HelpRequestCase{"a/?", false},
+                      HelpRequestCase{"", false}));
+
+TEST(ReadCommandLine, JoinsTheArgumentsIntoOneNameUnlessOneAsksForHelp) {
+  EXPECT_TRUE(ReadCommandLine({"doom.exe", "/HELP"}).helpRequest);
+  EXPECT_TRUE(ReadCommandLine({"-?"}).helpRequest);
+  const CommandLine joined = ReadCommandLine({"My", "Games/doom.exe"});
+  EXPECT_FALSE(joined.helpRequest);
+  EXPECT_EQ(joined.fileName, "My Games/doom.exe");
+  EXPECT_EQ(ReadCommandLine({"doom.exe "}).fileName, "doom.exe ");
+  EXPECT_EQ(ReadCommandLine({}).fileName, "");
+  EXPECT_FALSE(ReadCommandLine({}).helpRequest);
+}
+
+TEST(IsExecutableName, TestsTheExtensionInAnyCase) {
+  for (const char* name : {"doom.exe", "DOOM.EXE", "Doom.Exe", "/games/doom/doom.eXe"}) {
+    EXPECT_TRUE(IsExecutableName(name)) << name;
+  }
+  for (const char* name : {"doom.exe ", "DOOM", "tables/e1.etf", "dir.exe/DOOM", "doom.exe.bak"}) {
+    EXPECT_FALSE(IsExecutableName(name)) << name;
+  }
+}
+
+TEST(RunWithoutTerminal, PrintsTheHelpPageForAHelpRequest) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunWithoutTerminal({"--help"}, out, err), 0);
+  EXPECT_EQ(out.str(),
+            "HELP - COMMAND LINE\n\nUSE: QUILLON [DOOM EXE filename]\n\n\n\n"
+            "Enter the DOOM EXE filename that you want to load when\n"
+            "Quillon starts, at the command line\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(RunWithoutTerminal, RefusesEverythingElseOnStandardError) {
+  for (const Arguments& arguments : {Arguments{}, Arguments{"doom.exe"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWithoutTerminal(arguments, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("QUILLON needs an interactive terminal"), std::string::npos);
+  }
+}
+
+class QuillonStartTest : public QuillonTest {
+ protected:
+  void SetUp() override {
+    oldDirectory_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    machine.screen.PlaceCursor(7, 9);
+    userScreen_ = Cells();
+  }
+  void TearDown() override { std::filesystem::current_path(oldDirectory_); }
+
+  std::vector<platform::Cell> Cells() const {
+    std::vector<platform::Cell> cells;
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) cells.push_back(machine.screen.At(column, row));
+    }
+    return cells;
+  }
+  // Leaves the menu and the exit panel that follows.
+  void ExitAndClosePanel() {
+    Then([&] { EXPECT_TRUE(Showing("ENTRY VIEW")); });
+    ConfirmExit();
+    ClosePanel();
+  }
+  void ClosePanel() {
+    Then([&] { EXPECT_TRUE(Showing("Had a problem with Quillon?")); });
+    Answer("x");
+  }
+  void Run(const Arguments& arguments) {
+    RunQuillon(state, arguments);
+    EXPECT_TRUE(machine.keyboard.ScriptDone());
+    EXPECT_EQ(Cells(), userScreen_) << "the user's screen is not back";
+    EXPECT_EQ(machine.screen.CursorColumn(), 7);
+    EXPECT_EQ(machine.screen.CursorRow(), 9);
+  }
+
+  std::vector<platform::Cell> userScreen_;
+
+ private:
+  std::filesystem::path oldDirectory_;
+};
+
+class HelpRequestRuns : public QuillonStartTest, public ::testing::WithParamInterface<Arguments> {};
+
+TEST_P(HelpRequestRuns, ShowTheCommandLinePageThenTheExitPanelAndLoadNothing) {
+  WriteExe("doom.exe", "DOOM 1.9");
+  Then([&] {
+    EXPECT_TRUE(Showing("HELP - COMMAND LINE"));
+    EXPECT_TRUE(Showing("USE: QUILLON [DOOM EXE filename]"));
+  });
+  Answer("x");
+  ClosePanel();
+  Run(GetParam());
+  EXPECT_EQ(state.table.versionText, "NO DOOM ENTRY TABLE LOADED");
+  EXPECT_EQ(state.currentFile, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, HelpRequestRuns,
+                         ::testing::Values(Arguments{"/?"}, Arguments{"doom.exe", "/HELP"},
+                                           Arguments{"/Help"}, Arguments{"-h"}));
+
+TEST_F(QuillonStartTest, StartsWithThePaletteTheNoTableStateAndTheWorkingDirectory) {
+  Then([&] {
+    EXPECT_EQ(machine.palette.calls,
+              (std::vector<std::pair<int, int>>{
+                  {1, 8}, {2, 16}, {3, 24}, {4, 32}, {5, 40}, {6, 48}, {7, 56}}));
+    EXPECT_EQ(state.loadSavePath, std::filesystem::current_path().string() + "/");
+    EXPECT_EQ(state.helpContext, help_context::kCommandLine);
+    EXPECT_TRUE(Showing("Quillon 2.11"));
+  });
+  Key(kDown);  // ends the title's hold and is dropped: the menu comes up on entry 0
+  Then([&] {
+    EXPECT_EQ(state.selectedEntry, 0);
+    EXPECT_NE(Row(1).find("NO DOOM ENTRY TABLE LOADED"), std::string::npos);
+  });
+  ExitAndClosePanel();
+  Run({});
+}
+
+TEST_F(QuillonStartTest, TitleHoldEndsAfterFiveSecondsWithoutAKey) {
+  double start = 0;
+  Then([&] { start = machine.clock.SecondsSinceMidnight(); });
+  machine.keyboard.Idle(400);
+  Then([&] {
+    EXPECT_TRUE(Showing("Quillon 2.11"));
+    EXPECT_FALSE(Showing("ENTRY VIEW"));
+  });
+  machine.keyboard.Idle(200);
+  Then([&] {
+    EXPECT_TRUE(Showing("ENTRY VIEW"));
+    EXPECT_GT(machine.clock.SecondsSinceMidnight() - start, 5.0);
+  });
+  Key(kDown);  // reaches the menu this time
+  Then([&] { EXPECT_EQ(state.selectedEntry, 1); });
+  ExitAndClosePanel();
+  Run({});
+}
+
+struct LoadCase {
+  const char* label;
+  std::string file;  // written as a DOOM 1.9 executable, or as a table file for ".etf"-less names
+  Arguments arguments;
+  int16_t kind;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class CommandLineLoads : public QuillonStartTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(CommandLineLoads, LoadTheNamedFileAsTypedWithoutTheTitle) {
+  const LoadCase& c = GetParam();
+  const std::string exe = WriteExe("source.bin", "DOOM 1.9");
+  std::filesystem::create_directories(dir.File("tables"));
+  if (c.kind == kExecutableFile) {
+    support::WriteFileBytes(dir.File(c.file), support::ReadFileBytes(exe));
+  } else {
+    model::EntryTable table;
+    support::RecordingStorageUi ui;
+    ASSERT_EQ(storage::LoadFromExe(exe, table, ui), 0);
+    storage::SaveTableFile(dir.File(c.file), storage::ReplacePolicy::kReplaceSilently, table, ui);
+  }
+  Key(kDown);  // not eaten by a title hold
+  Then([&] {
+    EXPECT_EQ(state.selectedEntry, 1);
+    EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+    EXPECT_EQ(state.currentFile, c.arguments.front());
+    EXPECT_EQ(state.currentFileKind, c.kind);
+    EXPECT_EQ(Row(25, 1, 6 + static_cast<int>(c.file.size())), "FILE: " + c.file);
+  });
+  ExitAndClosePanel();
+  Run(c.arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CommandLineLoads,
+    ::testing::Values(LoadCase{"upper_case_exe", "DOOM.EXE", {"DOOM.EXE"}, kExecutableFile},
+                      LoadCase{"lower_case_exe", "doom.exe", {"doom.exe"}, kExecutableFile},
+                      LoadCase{"mixed_case_exe", "Doom.Exe", {"Doom.Exe"}, kExecutableFile},
+                      LoadCase{"table_in_folder", "tables/e1.etf", {"tables/e1.etf"}, kTableFile},
+                      LoadCase{"name_without_dot", "DOOM", {"DOOM"}, kTableFile}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct FailedLoadCase {
+  const char* label;
+  Arguments arguments;
+  const char* message;
+};
+
+void PrintTo(const FailedLoadCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
+class FailedCommandLineLoads : public QuillonStartTest,
+                               public ::testing::WithParamInterface<FailedLoadCase> {};
+
+TEST_P(FailedCommandLineLoads, ShowTheReportThenTheMenuWithoutATable) {
+  WriteExe("doom.exe", "DOOM 1.9");
+  support::WriteFileBytes(dir.File("SETUP.EXE"), std::string(2000, 'x'));
+  support::WriteFileBytes(dir.File("notes.etf"), "just some notes");
+  Then([&] {
+    EXPECT_TRUE(Showing("LOAD ERROR"));
+    EXPECT_TRUE(Showing(GetParam().message));
+  });
+  Answer(kEnter);
+  Then([&] {
+    EXPECT_NE(Row(1).find("NO DOOM ENTRY TABLE LOADED"), std::string::npos);
+    EXPECT_EQ(Row(25, 1, 24), "FILE:     LAST ENTRY: 1 ");
+  });
+  ExitAndClosePanel();
+  Run(GetParam().arguments);
+  EXPECT_EQ(state.currentFile, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FailedCommandLineLoads,
+    ::testing::Values(
+        FailedLoadCase{"missing_exe", {"missing.exe"}, "unable to open file"},
+        FailedLoadCase{"names_keep_their_case", {"DOOM.EXE"}, "unable to open file"},
+        FailedLoadCase{"trailing_blank_makes_a_table_file", {"doom.exe "}, "unable to open file"},
+        FailedLoadCase{"two_arguments_are_one_name", {"doom", ".exe"}, "unable to open file"},
+        FailedLoadCase{"not_doom",
+                       {"SETUP.EXE"},
+                       "not a DOOM EXE or isn't version 1.666, 1.9 or ULTIMATE DOOM 1.9"},
+        FailedLoadCase{"exe_as_table_file", {"doom.exe.bak"}, "unable to open file"},
+        FailedLoadCase{"not_a_table", {"notes.etf"}, "file is not a entry table"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The kit's help hook: F1 and CTRL+F1 inside every edit box show the page of the screen.
+TEST_F(QuillonStartTest, HelpKeysInsideEditBoxesShowThePageOfTheirScreen) {
+  WriteExe("DOOM.EXE", "DOOM 1.9");
+  auto help = [&](const std::string& keyText, const std::string& title) {
+    Key(keyText);
+    Then([&, title] { EXPECT_TRUE(Showing(title)) << title; });
+    Answer("x");
+  };
+  Key(kEnter);
+  help(kF1, "HELP - ENTRY EDIT");
+  help(kCtrlF1, "HELP - ENTRY EDIT: CHEAT CODE CHARACTERS");
+  Key(kEscape);
+  Key(kF6);
+  help(kF1, "HELP - SAVE ENTRY TABLE");
+  Key(kEscape);
+  Key(kF2);
+  help(kF1, "HELP - SET PATH");
+  Key(kEscape);
+  help(kF1, "HELP - ENTRY MENU");
+  ExitAndClosePanel();
+  Run({"DOOM.EXE"});
+}
+
+}  // namespace
+}  // namespace editor::test
