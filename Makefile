@@ -17,6 +17,12 @@ build: $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# A synthetic DOOM 1.9 executable (no real game data) to try the editor on.
+demo: build
+	mkdir -p $(BUILD)/demo
+	$(BUILD)/bin/mkdoomexe 1.9 $(BUILD)/demo/DOOM.EXE
+	cd $(BUILD)/demo && ../bin/quillon DOOM.EXE
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
