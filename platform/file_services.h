@@ -76,5 +76,8 @@ FileResult RenameFile(const std::string& from, const std::string& to);
 // Puts the file from in the place of the file to in one step; fails, changing nothing, when
 // to is a read-only file.
 FileResult ReplaceFile(const std::string& from, const std::string& to);
+// True when both names exist and lead to the same file (one name, a link, or the same name
+// in other letter case on a file system that ignores case).
+bool SameFile(const std::string& first, const std::string& second);
 
 }  // namespace platform

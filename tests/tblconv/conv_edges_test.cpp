@@ -71,6 +71,22 @@ TEST_F(ConvEdgesTest, ExistingOldFileAndTheAnswerYesReplacesIt) {
   }
 }
 
+TEST_F(ConvEdgesTest, AFileThatIsItsOwnOldFileIsNeverDeleted) {
+  // Answering yes to "replace table.old?" would delete the very table to convert. The link
+  // stands for a file system that ignores case, where case.OLD and case.old are one file.
+  WriteFileBytes(dir_.File("table.old"), original_);
+  WriteFileBytes(dir_.File("case.old"), original_);
+  std::filesystem::create_symlink("case.old", dir_.File("case.OLD"));
+  for (const std::string name : {"table.old", "case.OLD"}) {
+    SCOPED_TRACE(name);
+    const support::ProgramResult run = Run({name}, "y");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "ERROR: the file to convert would be its own .old file; rename it first\n");
+  }
+  EXPECT_TRUE(ReadFileBytes(dir_.File("table.old")) == original_);
+  EXPECT_TRUE(ReadFileBytes(dir_.File("case.old")) == original_);
+}
+
 TEST_F(ConvEdgesTest, OldFileThatCannotBeDeletedIsAnUnexpectedFailure) {
   WriteFileBytes(dir_.File("table.old"), "an older file");
   support::MakeReadOnly(dir_.File("table.old"));

@@ -31,6 +31,9 @@ inline constexpr std::string_view kAlreadyConvertedLine =
 inline constexpr std::string_view kSaveFailedLine = "ERROR: an error occurred while saving";
 inline constexpr std::string_view kCompleteLine = "conversion complete";
 inline constexpr std::string_view kDeathLine = "ERROR OF DEATH";
+// The file to convert is the very file its original would be kept in.
+inline constexpr std::string_view kOwnOldFileLine =
+    "ERROR: the file to convert would be its own .old file; rename it first";
 
 // Exit statuses, for scripts.
 inline constexpr int kConversionDone = 0;  // converted, or the help lines printed

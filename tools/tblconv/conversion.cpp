@@ -36,6 +36,11 @@ int Convert(const std::string& name, ConverterConsole& console) {
   const FileNameParts parts = SplitFileName(name);
   const std::string oldName = parts.directory + parts.baseName + std::string(kOldExtension);
   const std::string& targetName = name;
+  // Replacing the old file would delete the very table to convert.
+  if (platform::SameFile(oldName, targetName)) {
+    console.PrintLine(std::string(kOwnOldFileLine));
+    return kConversionStopped;
+  }
   if (storage::FileExists(oldName)) {
     console.PrintLine(std::string(kReplaceOldStart) + oldName + std::string(kReplaceOldEnd));
     if (!console.WaitYesNo()) return kConversionStopped;
