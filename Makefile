@@ -4,7 +4,7 @@ JOBS ?= 2
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install demo clean
+.PHONY: all build test install demo clean check
 
 all: build
 
@@ -23,8 +23,27 @@ demo: build
 	$(BUILD)/bin/mkdoomexe 1.9 $(BUILD)/demo/DOOM.EXE
 	cd $(BUILD)/demo && ../bin/quillon DOOM.EXE
 
+# The whole suite again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every program a test starts (in tmux too) inherits the options below and writes any report
+# into CHECK_LOGS, so a finding fails the run even where no test looks at the program's output.
+CHECK_BUILD ?= build-check
+CHECK_LOGS = $(abspath $(CHECK_BUILD))/sanitizer-reports
+CHECK_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:log_path=$(CHECK_LOGS)/asan \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$(CHECK_LOGS)/ubsan
+
+$(CHECK_BUILD)/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON $(CMAKE_FLAGS)
+
+check: $(CHECK_BUILD)/CMakeCache.txt
+	cmake --build $(CHECK_BUILD) -j $(JOBS)
+	rm -rf $(CHECK_LOGS) && mkdir -p $(CHECK_LOGS)
+	status=0; cd $(CHECK_BUILD) && { $(CHECK_ENV) ctest --output-on-failure -j $(JOBS) || status=$$?; }; \
+	if [ -n "$$(ls -A $(CHECK_LOGS))" ]; then \
+	  cat $(CHECK_LOGS)/*; echo "make check: sanitizer reports above (kept in $(CHECK_LOGS))"; exit 1; \
+	fi; exit $$status
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD)
