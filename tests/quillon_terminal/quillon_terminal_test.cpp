@@ -44,6 +44,34 @@ TEST_F(QuillonTerminal, MovesThroughTheListEditsAnEntryAndSavesItWithS) {
   EXPECT_EQ(saved.texts[12].substr(0, 26), "Edited in a real terminal\0"s);
 }
 
+// The menu's colours as the terminal shows them (the terminal's colour numbers for the text
+// colours: 1 blue 4, 2 green 2, 4 red 1, 9 light blue 12, 11 light cyan 14, 14 yellow 11,
+// 15 white 15).
+TEST_F(QuillonTerminal, MenuShowsInItsColours) {
+  WriteExe("DOOM.EXE", "DOOM 1.9");
+  ASSERT_TRUE(StartOn("DOOM.EXE"));
+  const support::PaneGrid grid = support::ParsePaneCapture(tmux_->CaptureWithEscapes());
+  constexpr int kAny = -2;  // a blank's foreground is not shown
+  struct Expected {
+    const char* what;
+    int column, row, foreground, background;
+  };
+  for (const Expected& e :
+       {Expected{"version row", 40, 1, 11, 2}, Expected{"background", 1, 2, 15, 4},
+        Expected{"list frame", 3, 3, 12, 4}, Expected{"list title", 36, 3, 11, 4},
+        Expected{"selected row", 4, 4, 15, 1}, Expected{"selected row's blank end", 77, 4, kAny, 1},
+        Expected{"other row", 4, 5, 11, 4}, Expected{"entry value", 4, 14, 11, 4},
+        Expected{"file row", 1, 25, 14, 4}}) {
+    const support::PaneCell cell = support::CellAt(grid, e.column, e.row);
+    if (e.foreground != kAny) {
+      EXPECT_EQ(cell.foreground, e.foreground) << e.what;
+    }
+    EXPECT_EQ(cell.background, e.background) << e.what;
+  }
+  ExitQuillon();
+  ExpectUserScreenBack();
+}
+
 TEST_F(QuillonTerminal, TerminalKeysStandInForTheDosKeys) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   ASSERT_TRUE(StartOn("DOOM.EXE"));
