@@ -37,6 +37,8 @@ bool IsRegularFile(int directoryDescriptor, const char* name) {
 
 std::vector<std::string> RegularFileNames(const std::string& directory) {
   std::vector<std::string> names;
+  // A byte 0 would end the name early and list another directory.
+  if (directory.find('\0') != std::string::npos) return names;
   DirectoryStream stream(directory.empty() ? std::string(".") : directory);
   if (stream.get() == nullptr) return names;
   const int descriptor = dirfd(stream.get());

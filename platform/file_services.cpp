@@ -61,6 +61,12 @@ FileResult ResultOfErrno(int error, const std::string& name = {}) {
   }
 }
 
+// A byte 0 would silently end the name at the system call, which would then work on another
+// file than the one named; such a name names no file.
+bool HoldsZeroByte(const std::string& name) {
+  return name.find('\0') != std::string::npos;
+}
+
 bool IsReadOnly(const struct stat& status) {
   return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
@@ -164,6 +170,7 @@ FileResult File::Close() {
 
 FileResult OpenForReading(const std::string& name, File& file) {
   file.Close();
+  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   const int descriptor = OpenRetrying(name.c_str(), O_RDONLY);
   if (descriptor < 0) return ResultOfErrno(errno, name);
   struct stat status {};
@@ -176,6 +183,7 @@ FileResult OpenForReading(const std::string& name, File& file) {
 
 FileResult OpenForReadWrite(const std::string& name, File& file) {
   file.Close();
+  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   const int descriptor = OpenRetrying(name.c_str(), O_RDWR);
   if (descriptor < 0) return ResultOfErrno(errno, name);
   struct stat status {};
@@ -188,6 +196,7 @@ FileResult OpenForReadWrite(const std::string& name, File& file) {
 
 FileResult CreateFile(const std::string& name, File& file) {
   file.Close();
+  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   struct stat status {};
   if (stat(name.c_str(), &status) == 0 && IsReadOnly(status)) return FileResult::kAccessDenied;
   const int descriptor = OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, kNewFileMode);
@@ -198,6 +207,7 @@ FileResult CreateFile(const std::string& name, File& file) {
 FileResult CreateFileBeside(const std::string& besideName, File& file, std::string& temporaryName) {
   file.Close();
   temporaryName.clear();
+  if (HoldsZeroByte(besideName)) return FileResult::kPathNotFound;
   const std::size_t slash = besideName.rfind('/');
   const std::string directory =
       slash == std::string::npos ? std::string() : besideName.substr(0, slash + 1);
@@ -215,6 +225,7 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
 }
 
 FileResult CheckDeletable(const std::string& name) {
+  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   struct stat status {};
   if (lstat(name.c_str(), &status) != 0) return ResultOfErrno(errno, name);
   if (S_ISDIR(status.st_mode) || IsReadOnly(status)) return FileResult::kAccessDenied;
@@ -229,6 +240,7 @@ FileResult DeleteFile(const std::string& name) {
 }
 
 FileResult RenameFile(const std::string& from, const std::string& to) {
+  if (HoldsZeroByte(from) || HoldsZeroByte(to)) return FileResult::kPathNotFound;
   struct stat status {};
   if (lstat(from.c_str(), &status) != 0) return ResultOfErrno(errno, from);
   if (lstat(to.c_str(), &status) == 0) return FileResult::kAccessDenied;
@@ -237,6 +249,7 @@ FileResult RenameFile(const std::string& from, const std::string& to) {
 }
 
 FileResult ReplaceFile(const std::string& from, const std::string& to) {
+  if (HoldsZeroByte(from) || HoldsZeroByte(to)) return FileResult::kPathNotFound;
   struct stat status {};
   if (lstat(to.c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || IsReadOnly(status))) {
     return FileResult::kAccessDenied;
@@ -246,6 +259,7 @@ FileResult ReplaceFile(const std::string& from, const std::string& to) {
 }
 
 bool SameFile(const std::string& first, const std::string& second) {
+  if (HoldsZeroByte(first) || HoldsZeroByte(second)) return false;
   struct stat a {};
   struct stat b {};
   if (stat(first.c_str(), &a) != 0 || stat(second.c_str(), &b) != 0) return false;

@@ -147,3 +147,31 @@ TEST(FileServices, DirectoriesAreNoFiles) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The name prompts accept byte 0 (CTRL+X); a name holding it must not act on the file whose
+// name ends before it.
+TEST(FileServices, ANameHoldingAZeroByteNamesNoFile) {
+  using namespace std::string_literals;
+  TempDir dir;
+  support::WriteFileBytes(dir.File("table.etf"), "kept");
+  const std::string cut = dir.File("table.etf") + "\0.bak"s;
+  File file;
+  EXPECT_EQ(OpenForReading(cut, file), FileResult::kPathNotFound);
+  EXPECT_EQ(OpenForReadWrite(cut, file), FileResult::kPathNotFound);
+  EXPECT_EQ(CreateFile(cut, file), FileResult::kPathNotFound);
+  std::string temporary;
+  EXPECT_EQ(CreateFileBeside(cut, file, temporary), FileResult::kPathNotFound);
+  EXPECT_EQ(DeleteFile(cut), FileResult::kPathNotFound);
+  EXPECT_EQ(RenameFile(dir.File("table.etf"), dir.File("x") + "\0"s), FileResult::kPathNotFound);
+  EXPECT_EQ(ReplaceFile(cut, dir.File("other.etf")), FileResult::kPathNotFound);
+  EXPECT_FALSE(SameFile(cut, dir.File("table.etf")));
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(support::ReadFileBytes(dir.File("table.etf")), "kept");
+  EXPECT_EQ(support::DirectoryNames(dir.path()), std::vector<std::string>{"table.etf"});
+}
+
+}  // namespace
+}  // namespace platform
