@@ -4,7 +4,7 @@ JOBS ?= 2
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install demo clean check
+.PHONY: all build test install demo clean check fuzz
 
 all: build
 
@@ -42,8 +42,36 @@ check: $(CHECK_BUILD)/CMakeCache.txt
 	  cat $(CHECK_LOGS)/*; echo "make check: sanitizer reports above (kept in $(CHECK_LOGS))"; exit 1; \
 	fi; exit $$status
 
+# libFuzzer targets (fuzz/), each run for FUZZ_SECONDS from seeds the project writes itself.
+# The corpus grows in FUZZ_BUILD/corpus between runs; an input that fails a check is kept in
+# FUZZ_BUILD/found/<target>/ and belongs in tests/fuzz_found/inputs/<target>/ once fixed.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder
+
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_FLAGS)
+
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	rm -rf $(FUZZ_BUILD)/seeds && $(FUZZ_BUILD)/bin/fuzz_seeds $(FUZZ_BUILD)/seeds
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/found/$$target && \
+	  echo "== fuzz_$$target for $(FUZZ_SECONDS) s" && \
+	  $(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/found/$$target/ $(FUZZ_BUILD)/corpus/$$target \
+	    $(FUZZ_BUILD)/seeds/$$target $$(ls -d tests/fuzz_found/inputs/$$target 2>/dev/null) \
+	    > $(FUZZ_BUILD)/fuzz_$$target.log 2>&1; \
+	  status=$$?; \
+	  grep -e 'DONE' -e '^stat::number_of_executed_units' -e '^stat::new_units_added' $(FUZZ_BUILD)/fuzz_$$target.log; \
+	  if [ $$status -ne 0 ]; then \
+	    tail -n 60 $(FUZZ_BUILD)/fuzz_$$target.log; \
+	    echo "make fuzz: fuzz_$$target failed; the input is in $(FUZZ_BUILD)/found/$$target/"; exit 1; \
+	  fi; \
+	done
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+// The checks every fuzz target runs on one input, shared with the regression tests that keep
+// the inputs the fuzzers found. Each returns the empty text when the input passed, otherwise
+// what went wrong. workDir is an existing directory the check may fill with its files.
+//
+// Besides not crashing, each check makes sure that the table is never written outside its
+// texts, that loading takes only bytes from inside the file (compared with an independent
+// reading of the same bytes), and that a loaded table saves and loads back to the same table.
+
+// The bytes are an entry table file for LoadTableFile.
+std::string CheckTableFileInput(std::string_view input, const std::string& workDir);
+
+// The bytes describe an executable (see ExeImageOfInput) for IdentifyVersion and LoadFromExe;
+// the loaded table is also saved into the executable and into a table file.
+std::string CheckExeInput(std::string_view input, const std::string& workDir);
+
+// The bytes are a table file for TBLCONV's reader; what it reads is converted as well.
+std::string CheckOldTableInput(std::string_view input, const std::string& workDir);
+
+// The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.
+std::string CheckKeyDecoderInput(std::string_view input);
+
+// The executable an input of CheckExeInput stands for:
+//   byte 0: the version, 0 DOOM 1.666, 1 DOOM 1.9, 2 ULTIMATE DOOM 1.9 (modulo 3);
+//   byte 1: bits 0-1 the length: 0 the full synthetic length, 1 cut inside the slots at a
+//           point given by bytes 2-3, 2 cut just around the version's signature (byte 2
+//           modulo 8 bytes short of its end), 3 the full length plus byte 2 bytes;
+//           bit 2 clears the signature; bit 3 puts the signature at the other versions'
+//           probe offsets too; bit 4 makes the file read-only; bit 5 also saves the loaded
+//           table into an executable of the next version;
+//   bytes 2-3: the parameter of the length;
+//   the rest: the bytes of the slots, entry by entry, over those of a synthetic executable.
+struct ExeInput {
+  int versionIndex = 0;
+  std::string image;
+  bool readOnly = false;
+  bool convertToNext = false;
+};
+ExeInput ExeImageOfInput(std::string_view input);
+
+// Valid inputs made by the project's own code, for the fuzzers' seed corpora.
+std::vector<std::string> TableFileSeeds();
+std::vector<std::string> ExeSeeds();
+std::vector<std::string> OldTableSeeds();
+std::vector<std::string> KeyDecoderSeeds();
+
+// Where a fuzz build can see the file reads themselves (it wraps read, lseek and close), the
+// checks also make sure no read asks for bytes they must not: outside the slots and probes of
+// an executable, or past the end of a table file except for the last read before a failure.
+struct FileRead {
+  int64_t offset;
+  std::size_t count;
+};
+class FileReadWatch {
+ public:
+  virtual ~FileReadWatch() = default;
+  virtual void Begin() = 0;
+  virtual std::vector<FileRead> End() = 0;
+};
+// nullptr (the default) when reads cannot be watched.
+void SetFileReadWatch(FileReadWatch* watch);
+
+}  // namespace support

@@ -1,0 +1,315 @@
+// The fuzz check of IdentifyVersion and LoadFromExe, with the saves of what was loaded.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "model/byte_source.h"
+#include "model/cheat_codec.h"
+#include "model/entry_layout.h"
+#include "model/entry_pairing.h"
+#include "model/game_version.h"
+#include "model/identify_version.h"
+#include "storage/exe_loader.h"
+#include "storage/exe_writer.h"
+#include "storage/result_codes.h"
+#include "storage/storage_texts.h"
+#include "storage/table_file.h"
+#include "support/fuzz_check_tools.h"
+#include "support/fuzz_checks.h"
+#include "tools/mkdoomexe/synthetic_exe.h"
+
+namespace support {
+namespace {
+
+using namespace fuzzing;
+
+const std::string& SyntheticImage(int versionIndex, uint64_t seed) {
+  static std::array<std::string, 6> images;
+  std::string& image = images[versionIndex + 3 * (seed == 1 ? 0 : 1)];
+  if (image.empty()) image = tools::BuildSyntheticExe(model::kGameVersions[versionIndex], seed);
+  return image;
+}
+
+// The executable's bytes in memory; every read must lie inside them, and there are at most
+// three reads of four bytes.
+class CheckedBytes : public model::ByteSource {
+ public:
+  explicit CheckedBytes(const std::string& bytes) : bytes_(bytes) {}
+  bool Length(int64_t& length) override {
+    length = static_cast<int64_t>(bytes_.size());
+    return true;
+  }
+  bool ReadAt(int64_t offset, std::size_t count, std::string& bytes) override {
+    ++reads_;
+    if (offset < 0 || offset + static_cast<int64_t>(count) > static_cast<int64_t>(bytes_.size())) {
+      problem_ = "IdentifyVersion reads " + std::to_string(count) + " bytes at " +
+                 std::to_string(offset) + " of a file of " + std::to_string(bytes_.size());
+    }
+    if (count != 4) problem_ = "IdentifyVersion reads " + std::to_string(count) + " bytes";
+    if (reads_ > 3) problem_ = "IdentifyVersion reads more than three times";
+    bytes = offset >= 0 && offset < static_cast<int64_t>(bytes_.size())
+                ? bytes_.substr(static_cast<std::size_t>(offset), count)
+                : std::string();
+    return true;
+  }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  const std::string& bytes_;
+  std::string problem_;
+  int reads_ = 0;
+};
+
+std::optional<int> VersionIndexOf(const std::string& image) {
+  for (int i = 0; i < static_cast<int>(model::kGameVersions.size()); ++i) {
+    const auto probe = static_cast<std::size_t>(model::kGameVersions[i].probeOffset);
+    if (image.size() >= probe + 4 && image.compare(probe, 4, model::kVersionSignature) == 0) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// The bytes of a slot that exist in the image (the file may end inside or before it).
+std::string SlotBytes(const std::string& image, const model::EntrySlot& slot) {
+  if (static_cast<std::size_t>(slot.first) >= image.size()) return std::string();
+  return image.substr(static_cast<std::size_t>(slot.first),
+                      static_cast<std::size_t>(slot.Length()));
+}
+
+bool InsideAnyWindow(const FileRead& read, const std::vector<model::EntrySlot>& windows) {
+  const int64_t end = read.offset + static_cast<int64_t>(read.count);
+  for (const model::EntrySlot& window : windows) {
+    if (read.offset >= window.first && end <= int64_t{window.last} + 1) return true;
+  }
+  return false;
+}
+
+// Every read of an executable stays inside one slot of the version read or one signature.
+std::string ExeReadsDifference(const std::vector<FileRead>& reads,
+                               const model::GameVersion* version) {
+  std::vector<model::EntrySlot> windows;
+  for (const model::GameVersion& candidate : model::kGameVersions) {
+    windows.push_back({candidate.probeOffset, candidate.probeOffset + 3});
+  }
+  if (version != nullptr) {
+    const auto& slots = model::VersionSlots(version->name);
+    windows.insert(windows.end(), slots.begin(), slots.end());
+  }
+  for (const FileRead& read : reads) {
+    if (read.count > 0 && !InsideAnyWindow(read, windows)) {
+      return "a read of " + std::to_string(read.count) + " bytes at " +
+             std::to_string(read.offset) + " lies outside the slots and signatures";
+    }
+  }
+  return std::string();
+}
+
+// What SaveToExe must make of `before`: each target slot gets the part of its text that fits,
+// in the slot and inside the file; nothing else changes.
+std::string ExpectedSave(const std::string& before, const model::GameVersion& target,
+                         const model::EntryTable& table) {
+  std::string after = before;
+  const bool sameVersion = target.name == table.versionText;
+  const std::vector<int> sources =
+      sameVersion ? std::vector<int>()
+                  : model::PairEntriesByDescription(table.versionText, table.entryCount, target);
+  for (int n = 0; n <= target.lastEntry; ++n) {
+    std::string text;
+    if (sameVersion) {
+      text = n >= target.firstCheatEntry ? model::EncodeCheatText(table.texts[n]) : table.texts[n];
+    } else if (sources[n] != model::kNoCounterpart) {
+      const int m = sources[n];
+      text = m >= table.firstCheatEntry ? model::EncodeCheatText(table.texts[m]) : table.texts[m];
+    }
+    const model::EntrySlot slot = *model::EntryRange(target.name, n);
+    if (text.empty() || static_cast<std::size_t>(slot.first) >= after.size()) continue;
+    const std::size_t count = std::min({text.size(), static_cast<std::size_t>(slot.Length()),
+                                        after.size() - static_cast<std::size_t>(slot.first)});
+    after.replace(static_cast<std::size_t>(slot.first), count, text.substr(0, count));
+  }
+  return after;
+}
+
+std::string FirstDifferentByte(const std::string& got, const std::string& expected) {
+  if (got.size() != expected.size()) {
+    return "the executable is " + std::to_string(got.size()) + " bytes long, expected " +
+           std::to_string(expected.size());
+  }
+  if (got == expected) return std::string();
+  const auto mismatch = std::mismatch(got.begin(), got.end(), expected.begin());
+  return "the executable differs at byte " + std::to_string(mismatch.first - got.begin());
+}
+
+std::string SaveIntoExe(model::EntryTable& table, const std::string& path,
+                        const std::string& before, const model::GameVersion& target) {
+  if (!WriteWholeFile(path, before)) return "the executable cannot be written";
+  DialogueRecord ui;
+  const bool conversion = target.name != table.versionText;
+  const int16_t result = storage::SaveToExe(path, table, ui);
+  if (result != storage::kResultDone) return "SaveToExe gives " + std::to_string(result);
+  const std::string busy =
+      "ShowBusy(" +
+      std::string(conversion ? storage::kConvertingToExeText : storage::kSavingToExeText) + ")";
+  if (const std::string d = LinesDifference(ui.lines, {busy, "HideBusy"}); !d.empty()) {
+    return "saving into the executable: " + d;
+  }
+  if (const std::string d =
+          FirstDifferentByte(ReadWholeFile(path), ExpectedSave(before, target, table));
+      !d.empty()) {
+    return (conversion ? "converting into another version: " : "saving back: ") + d;
+  }
+  return std::string();
+}
+
+std::string TableFileRoundTrip(model::EntryTable& table, const std::string& workDir) {
+  const std::string path = workDir + "/loaded.etf";
+  RemoveFile(path);
+  DialogueRecord saving;
+  storage::SaveTableFile(path, storage::ReplacePolicy::kReplaceSilently, table, saving);
+  const std::vector<std::string> busy = {
+      "ShowBusy(" + std::string(storage::kSavingToTableText) + ")", "HideBusy"};
+  if (const std::string d = LinesDifference(saving.lines, busy); !d.empty()) {
+    return "saving as a table file: " + d;
+  }
+  GuardedTable again;
+  MarkEveryText(again.table);
+  DialogueRecord loading;
+  if (storage::LoadTableFile(path, again.table, loading) != storage::kResultDone) {
+    return "the saved table file does not load";
+  }
+  if (!again.GuardsIntact()) return "loading the saved table wrote beside the table";
+  model::EntryTable expected = table;
+  for (int i = table.entryCount; i < model::kTableTextCapacity; ++i) expected.texts[i] = MarkOf(i);
+  expected.texts[table.entryCount] = MarkOf(1);  // the paste buffer of the no-table state
+  expected.changed = false;
+  if (const std::string d = TableDifference(again.table, expected); !d.empty()) {
+    return "the table file loads back different: " + d;
+  }
+  return std::string();
+}
+
+}  // namespace
+
+ExeInput ExeImageOfInput(std::string_view input) {
+  ExeInput exe;
+  const auto byteAt = [&](std::size_t i) -> unsigned {
+    return i < input.size() ? static_cast<unsigned char>(input[i]) : 0u;
+  };
+  exe.versionIndex = static_cast<int>(byteAt(0) % 3);
+  const unsigned mode = byteAt(1);
+  const unsigned parameter = byteAt(2) | (byteAt(3) << 8);
+  exe.readOnly = (mode & 16) != 0;
+  exe.convertToNext = (mode & 32) != 0;
+  const model::GameVersion& version = model::kGameVersions[exe.versionIndex];
+  exe.image = SyntheticImage(exe.versionIndex, 1);
+
+  std::size_t from = 4;
+  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+    if (from >= input.size()) break;
+    const std::size_t count = std::min<std::size_t>(slot.Length(), input.size() - from);
+    exe.image.replace(static_cast<std::size_t>(slot.first), count, input.substr(from, count));
+    from += count;
+  }
+  if (mode & 8) {
+    for (const model::GameVersion& other : model::kGameVersions) {
+      const auto probe = static_cast<std::size_t>(other.probeOffset);
+      if (probe + 4 <= exe.image.size()) exe.image.replace(probe, 4, model::kVersionSignature);
+    }
+  }
+  if (mode & 4) exe.image[static_cast<std::size_t>(version.probeOffset)] = 'F';
+
+  const std::size_t signatureEnd = static_cast<std::size_t>(version.probeOffset) + 4;
+  std::size_t slotsEnd = 0;
+  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+    slotsEnd = std::max<std::size_t>(slotsEnd, static_cast<std::size_t>(slot.last) + 1);
+  }
+  switch (mode & 3) {
+    case 1:
+      exe.image.resize(signatureEnd + parameter % (slotsEnd - signatureEnd + 1));
+      break;
+    case 2:
+      exe.image.resize(signatureEnd - (parameter & 7));
+      break;
+    case 3:
+      exe.image.append(parameter & 255, static_cast<char>(parameter >> 8));
+      break;
+    default:
+      break;
+  }
+  return exe;
+}
+
+std::string CheckExeInput(std::string_view input, const std::string& workDir) {
+  const ExeInput exe = ExeImageOfInput(input);
+  const std::optional<int> versionIndex = VersionIndexOf(exe.image);
+
+  CheckedBytes bytes(exe.image);
+  const model::Identification identification = model::IdentifyVersion(bytes);
+  if (!bytes.problem().empty()) return bytes.problem();
+  if (identification.readFailed) return "IdentifyVersion failed to read";
+  if (identification.version.has_value() != versionIndex.has_value() ||
+      (versionIndex && identification.version->name != model::kGameVersions[*versionIndex].name)) {
+    return "IdentifyVersion finds " +
+           std::string(identification.version ? identification.version->name : "none");
+  }
+
+  const std::string path = workDir + "/DOOM.EXE";
+  if (!WriteWholeFile(path, exe.image)) return "the executable cannot be written";
+  if (exe.readOnly) MakeFileReadOnly(path);
+  GuardedTable guarded;
+  model::EntryTable& table = guarded.table;
+  MarkEveryText(table);  // the no-table state, every text marked; the paste buffer is text 1
+  const model::EntryTable before = table;
+  DialogueRecord ui;
+  BeginWatchingReads();
+  const int16_t result = storage::LoadFromExe(path, table, ui);
+  const std::vector<FileRead> reads = EndWatchingReads();
+  if (!guarded.GuardsIntact()) return "the load wrote beside the table";
+  if (ReadWholeFile(path) != exe.image) return "loading changed the executable";
+
+  model::EntryTable expected = before;
+  std::vector<std::string> expectedLines;
+  int16_t expectedResult = storage::kResultDone;
+  const model::GameVersion* version = nullptr;
+  if (exe.readOnly) {
+    expectedLines = {"MessageBox(" + std::string(storage::kLoadErrorTitle) + " | " +
+                     std::string(storage::kLoadFailedText) + ")"};
+  } else if (!versionIndex) {
+    expectedResult = storage::kResultNotRecognised;
+  } else {
+    version = &model::kGameVersions[*versionIndex];
+    expected.versionText = std::string(version->name);
+    expected.entryCount = version->EntryCount();
+    expected.firstCheatEntry = version->firstCheatEntry;
+    for (int n = 0; n <= version->lastEntry; ++n) {
+      const std::string slotBytes = SlotBytes(exe.image, *model::EntryRange(version->name, n));
+      expected.texts[n] =
+          n >= version->firstCheatEntry ? model::DecodeCheatText(slotBytes) : slotBytes;
+    }
+    expected.PasteBuffer() = before.PasteBuffer();
+    expected.changed = false;
+    expectedLines = {"ShowBusy(" + std::string(storage::kLoadingFromExeText) + ")", "HideBusy"};
+  }
+  if (result != expectedResult) {
+    return "result " + std::to_string(result) + ", expected " + std::to_string(expectedResult);
+  }
+  if (const std::string d = LinesDifference(ui.lines, expectedLines); !d.empty()) return d;
+  if (const std::string d = TableDifference(table, expected); !d.empty()) return d;
+  if (const std::string d = ExeReadsDifference(reads, version); !d.empty()) return d;
+  if (version == nullptr) return std::string();
+
+  if (const std::string d = TableFileRoundTrip(table, workDir); !d.empty()) return d;
+  if (const std::string d = SaveIntoExe(table, path, exe.image, *version); !d.empty()) return d;
+  if (exe.convertToNext) {
+    const int next = (*versionIndex + 1) % 3;
+    if (const std::string d = SaveIntoExe(table, workDir + "/OTHER.EXE", SyntheticImage(next, 2),
+                                          model::kGameVersions[next]);
+        !d.empty()) {
+      return d;
+    }
+  }
+  return std::string();
+}
+
+}  // namespace support
