@@ -4,7 +4,7 @@ JOBS ?= 2
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install demo clean check fuzz
+.PHONY: all build test install demo clean check fuzz bench
 
 all: build
 
@@ -70,8 +70,18 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	  fi; \
 	done
 
+# Figures of the release build (BUILD), each against its reference measured in the same run.
+BENCH_BUILD ?= build-bench
+
+$(BENCH_BUILD)/CMakeCache.txt:
+	cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
+
+bench: build $(BENCH_BUILD)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/quill_bench $(BUILD)/bin
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One line of the benchmark's table: a figure, the reference it is measured against in the
+// same run, their ratio, and the goal where there is one.
+struct Figure {
+  std::string measure;
+  std::string value;
+  std::string reference;
+  std::string referenceValue;
+  std::string ratio;
+  std::string goal;  // empty: no goal
+  bool met = true;
+};
+
+// Prints the figures as one table (Markdown, so that it can go into the README as it is).
+void PrintTable(const std::vector<Figure>& figures);
+
+std::string Fixed(double value, int decimals);
+std::string Ratio(double value, double reference);
+
+// Where the programs under test are.
+struct BenchSetup {
+  std::string binDir;
+  std::string workDir;
+};
+
+std::vector<Figure> CpuShareFigures(const BenchSetup& setup);
+std::vector<Figure> KeyByteFigures(const BenchSetup& setup);
+std::vector<Figure> StorageFigures(const BenchSetup& setup);
+std::vector<Figure> StartFigures(const BenchSetup& setup);
+
+// A synthetic DOOM 1.9 executable and the table file of its texts, in the work folder.
+std::string WriteBenchExe(const BenchSetup& setup, const std::string& name);
+std::string WriteBenchTable(const BenchSetup& setup, const std::string& name);
+
+double SteadySeconds();
+// Seconds the process has run on a processor so far (from /proc), or -1.
+double ProcessCpuSeconds(int pid);
+
+}  // namespace bench
