@@ -21,6 +21,10 @@ struct Target {
   std::function<std::vector<std::string>()> seeds;
 };
 
+void PrintTo(const Target& target, std::ostream* out) {
+  *out << target.name;
+}
+
 std::vector<Target> Targets() {
   return {
       {"table_file", support::CheckTableFileInput, support::TableFileSeeds},

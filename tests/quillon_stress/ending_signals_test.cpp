@@ -16,6 +16,10 @@ struct Ending {
   const char* name;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
 class QuillonEndingSignal : public TmuxQuillon, public testing::WithParamInterface<Ending> {};
 
 TEST_P(QuillonEndingSignal, RestoresTheTerminalAndEndsAsTheSignalDoes) {

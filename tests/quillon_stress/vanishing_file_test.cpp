@@ -25,6 +25,10 @@ struct Vanishing {
   const char* name;
 };
 
+void PrintTo(const Vanishing& vanishing, std::ostream* out) {
+  *out << vanishing.name;
+}
+
 class QuillonVanishingFile : public TmuxQuillon, public testing::WithParamInterface<Vanishing> {};
 
 TEST_P(QuillonVanishingFile, GivesTheLoadsMessageAndGoesOn) {
