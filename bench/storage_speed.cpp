@@ -1,6 +1,7 @@
 // LoadFromExe and SaveTableFile per call, against reading or writing the same bytes with
 // plain system calls.
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,7 +129,26 @@ std::vector<Figure> StorageFigures(const BenchSetup& setup) {
                        "",
                        true};
   if (ui.messages > 0) saveFigure.value += " (with failures!)";
-  return {loadFigure, saveFigure, replaceFigure};
+  std::vector<Figure> figures = {loadFigure, saveFigure, replaceFigure};
+
+  // The same on a file system that keeps files in memory, where a rename writes nothing out.
+  char memoryDir[] = "/dev/shm/quill-bench-XXXXXX";
+  if (mkdtemp(memoryDir) != nullptr) {
+    const std::string memoryTarget = std::string(memoryDir) + "/SAVED.ETF";
+    const std::string memoryPlain = std::string(memoryDir) + "/PLAIN.ETF";
+    const double memorySave = SecondsPerCall([&] {
+      storage::SaveTableFile(memoryTarget, storage::ReplacePolicy::kReplaceSilently, saved, ui);
+    });
+    const double memoryWrite = SecondsPerCall([&] { WriteLikeTheSaver(memoryPlain, image); });
+    figures.push_back(Figure{
+        "SaveTableFile of that table on tmpfs (/dev/shm), per call", Microseconds(memorySave),
+        "unlink, open, one write of the same bytes, close, on tmpfs", Microseconds(memoryWrite),
+        Ratio(memorySave, memoryWrite), "within 2x", memorySave <= 2 * memoryWrite});
+    unlink(memoryTarget.c_str());
+    unlink(memoryPlain.c_str());
+    rmdir(memoryDir);
+  }
+  return figures;
 }
 
 }  // namespace bench
