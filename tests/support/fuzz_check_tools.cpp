@@ -120,9 +120,5 @@ std::vector<FileRead> EndWatchingReads() {
   return gReadWatch->End();
 }
 
-bool WatchingReads() {
-  return gReadWatch != nullptr;
-}
-
 }  // namespace fuzzing
 }  // namespace support

@@ -61,7 +61,6 @@ void RemoveFile(const std::string& path);
 // The file reads of an operation, where a watch is set; an empty list otherwise.
 void BeginWatchingReads();
 std::vector<FileRead> EndWatchingReads();
-bool WatchingReads();
 
 // A printable form of bytes for messages.
 std::string Shown(std::string_view bytes);
