@@ -4,11 +4,13 @@
 
 #include "model/game_version.h"
 #include "support/file_bytes.h"
-#include "tmux_quillon.h"
+#include "support/quillon_tmux.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
 namespace {
+
+using TmuxQuillon = support::QuillonTmux;
 
 struct Ending {
   int signal;

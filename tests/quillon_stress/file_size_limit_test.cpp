@@ -8,13 +8,15 @@
 #include "model/game_version.h"
 #include "support/etf_image.h"
 #include "support/file_bytes.h"
+#include "support/quillon_tmux.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
-#include "tmux_quillon.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
 namespace {
+
+using TmuxQuillon = support::QuillonTmux;
 
 // The shell words that run the rest of the line under a file size limit of blocks * 512 bytes.
 std::string UnderFileSizeLimit(int blocks) {

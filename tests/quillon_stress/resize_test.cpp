@@ -2,11 +2,13 @@
 // QUILLON's screen exactly as before, in the entry menu and in the entry editor.
 #include "model/game_version.h"
 #include "support/file_bytes.h"
-#include "tmux_quillon.h"
+#include "support/quillon_tmux.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
 namespace {
+
+using TmuxQuillon = support::QuillonTmux;
 
 using Screen = std::vector<std::vector<support::PaneCell>>;
 

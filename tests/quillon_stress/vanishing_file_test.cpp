@@ -9,11 +9,13 @@
 #include "model/game_version.h"
 #include "support/etf_image.h"
 #include "support/file_bytes.h"
-#include "tmux_quillon.h"
+#include "support/quillon_tmux.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
 namespace {
+
+using TmuxQuillon = support::QuillonTmux;
 
 enum class Change { kRemoved, kReadOnly, kFolder };
 

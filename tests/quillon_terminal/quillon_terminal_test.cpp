@@ -6,11 +6,13 @@
 #include <thread>
 
 #include "model/entry_description.h"
-#include "quillon_terminal_fixture.h"
 #include "support/file_bytes.h"
+#include "support/quillon_tmux.h"
 
 namespace quillon_terminal {
 namespace {
+
+using QuillonTerminal = support::QuillonTmux;
 
 using namespace std::string_literals;
 
