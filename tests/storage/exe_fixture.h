@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
 #include "model/entry_layout.h"
+#include "model/entry_table.h"
 #include "model/game_version.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -37,6 +40,15 @@ inline std::string SlotMask(std::string_view versionName, std::size_t length) {
     }
   }
   return mask;
+}
+
+// Every field and text of the two tables is the same.
+inline void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
+  EXPECT_EQ(a.versionText, b.versionText);
+  EXPECT_EQ(a.entryCount, b.entryCount);
+  EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
+  EXPECT_EQ(a.changed, b.changed);
+  EXPECT_TRUE(a.texts == b.texts);
 }
 
 }  // namespace storage_test

@@ -10,20 +10,13 @@
 namespace storage {
 namespace {
 
+using storage_test::ExpectSameTable;
 using storage_test::SlotBytes;
 using storage_test::Version;
 using storage_test::WriteExe;
 using support::RecordingStorageUi;
 using support::TempDir;
 using Events = std::vector<std::string>;
-
-void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
-  EXPECT_EQ(a.versionText, b.versionText);
-  EXPECT_EQ(a.entryCount, b.entryCount);
-  EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
-  EXPECT_EQ(a.changed, b.changed);
-  EXPECT_TRUE(a.texts == b.texts);
-}
 
 TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
   for (const model::GameVersion& version : model::kGameVersions) {

@@ -10,6 +10,7 @@
 namespace storage {
 namespace {
 
+using storage_test::ExpectSameTable;
 using storage_test::WriteExe;
 using support::RecordingStorageUi;
 using support::TempDir;
@@ -57,14 +58,6 @@ model::EntryTable OtherTable() {
   table.PasteBuffer() = "paste";
   table.changed = true;
   return table;
-}
-
-void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
-  EXPECT_EQ(a.versionText, b.versionText);
-  EXPECT_EQ(a.entryCount, b.entryCount);
-  EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
-  EXPECT_EQ(a.changed, b.changed);
-  EXPECT_TRUE(a.texts == b.texts);
 }
 
 TEST(SaveTableFile, WritesTheDocumentedLayoutByteForByte) {

@@ -276,7 +276,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
       break;
     case Ending::kFailed:
       expectedResult = tools::kOldTableReadFailed;
-      expectedLines.push_back(std::string(tools::kLoadFailedLine));
+      expectedLines.push_back(tools::ErrorLine(storage::kLoadFailedText));
       break;
     case Ending::kRecordPastEnd:
       expectedResult = storage::kResultRecordPastEnd;

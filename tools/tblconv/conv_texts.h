@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "storage/storage_texts.h"
 
 namespace tools {
 
@@ -21,14 +24,15 @@ inline constexpr std::string_view kReplaceOldEnd = "? (y/n)";
 // target name + " already exists, replace? (Y/N)"
 inline constexpr std::string_view kReplaceTargetEnd = " already exists, replace? (Y/N)";
 
-inline constexpr std::string_view kLoadingLine = "LOADING FROM ETF...";
-inline constexpr std::string_view kSavingLine = "SAVING TO ETF...";
-inline constexpr std::string_view kCannotOpenLine = "ERROR: unable to open file";
-inline constexpr std::string_view kNotATableLine = "ERROR: file is not a entry table";
-inline constexpr std::string_view kLoadFailedLine = "ERROR: an error occurred while loading";
+// The storage operations' busy texts and failure messages, printed as lines; a failure
+// stands behind "ERROR: ".
+inline constexpr std::string_view kLoadingLine = storage::kLoadingFromTableText;
+inline constexpr std::string_view kSavingLine = storage::kSavingToTableText;
+inline std::string ErrorLine(std::string_view message) {
+  return "ERROR: " + std::string(message);
+}
 inline constexpr std::string_view kAlreadyConvertedLine =
     "ERROR: this entry table has already been converted";
-inline constexpr std::string_view kSaveFailedLine = "ERROR: an error occurred while saving";
 inline constexpr std::string_view kCompleteLine = "conversion complete";
 inline constexpr std::string_view kDeathLine = "ERROR OF DEATH";
 // The file to convert is the very file its original would be kept in.

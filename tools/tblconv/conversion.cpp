@@ -60,8 +60,9 @@ bool ConvertTableFile(const std::string& oldName, const std::string& targetName,
                       ConverterConsole& console) {
   OldTable table;
   const int16_t result = ReadOldTable(oldName, table, console);
-  if (result == storage::kResultCannotOpen) console.PrintLine(std::string(kCannotOpenLine));
-  if (result == storage::kResultNotRecognised) console.PrintLine(std::string(kNotATableLine));
+  if (result == storage::kResultCannotOpen) console.PrintLine(ErrorLine(storage::kCannotOpenText));
+  if (result == storage::kResultNotRecognised)
+    console.PrintLine(ErrorLine(storage::kNotATableText));
   if (result != storage::kResultDone) return false;
 
   const std::optional<OldNumbering> numbering = OldNumberingOf(table.versionText);

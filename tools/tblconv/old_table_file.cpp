@@ -32,7 +32,7 @@ class OldTableRead : public storage::TableFileReadListener {
     table_.firstCheatEntry = firstCheatEntry;
   }
   void TextRead(int entry, std::string text) override { table_.texts[entry] = std::move(text); }
-  void ReadFailed() override { console_.PrintLine(std::string(kLoadFailedLine)); }
+  void ReadFailed() override { console_.PrintLine(ErrorLine(storage::kLoadFailedText)); }
 
  private:
   OldTable& table_;
@@ -48,7 +48,7 @@ class NewTableWrite : public storage::TableFileWriteListener {
     return console_.WaitYesNo();
   }
   void WritingStarted() override { console_.PrintLine(std::string(kSavingLine)); }
-  void WriteFailed() override { console_.PrintLine(std::string(kSaveFailedLine)); }
+  void WriteFailed() override { console_.PrintLine(ErrorLine(storage::kSaveFailedText)); }
 
  private:
   ConverterConsole& console_;
