@@ -194,6 +194,10 @@ TEST_F(ConvEdgesTest, FilesThatAreNotConvertible) {
        "LOADING FROM ETF...\nERROR: file is not a entry table\n"},
       {"negative count", support::EtfImage(kLayout.versionName, -5, 0, {}),
        "LOADING FROM ETF...\nERROR: file is not a entry table\n"},
+      {"last entry -1 (no entries)", support::EtfImage(kLayout.versionName, -1, 0, {}),
+       "LOADING FROM ETF...\nERROR: file is not a entry table\n"},
+      {"last entry -2", support::EtfImage(kLayout.versionName, -2, 0, {}),
+       "LOADING FROM ETF...\nERROR: file is not a entry table\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

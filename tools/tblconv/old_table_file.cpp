@@ -23,7 +23,8 @@ class OldTableRead : public storage::TableFileReadListener {
     console_.PrintLine(std::string(kLoadingLine));
   }
   bool LastEntryRead(int16_t lastEntry) override {
-    if (lastEntry < -1 || lastEntry > kMaxOldLastEntry) return false;
+    // A table without a single entry is no table, as for the other programs.
+    if (lastEntry < 0 || lastEntry > kMaxOldLastEntry) return false;
     table_.lastEntry = lastEntry;
     table_.texts.assign(static_cast<std::size_t>(lastEntry + 1), std::string());
     return true;
