@@ -253,7 +253,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   const int16_t result = tools::ReadOldTable(path, table, console);
   const std::vector<FileRead> reads = EndWatchingReads();
 
-  const TableFileReading reading = ReadTableFileBytes(input, -1, kHighestOldLastEntry);
+  const TableFileReading reading = ReadTableFileBytes(input, 0, kHighestOldLastEntry);
   tools::OldTable expected;
   std::vector<std::string> expectedLines;
   int16_t expectedResult = 0;
