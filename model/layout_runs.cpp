@@ -53,7 +53,9 @@ constexpr LayoutRun kDoom19Runs[] = {
     {61, 699764, kAligned, {20, 24, 25, 25, 12, 11, 27, 27, 24, 27, 29, 26, 21,
                             41, 20, 16, 8,  20, 24, 17, 27, 17, 27, 19, 27, 25,
                             30, 27, 34, 34, 30, 21, 28, 28, 23, 20, 26}},
-    {98, 704068, kAligned, {22, 23, 19}},
+    // Entry 100 holds 20 characters, as in the other versions; the next run starts just after
+    // its terminating zero and the alignment.
+    {98, 704068, kAligned, {22, 23, 20}},
     {101, 704140, kAligned, {22, 12, 20, 19, 23, 16, 45, 21}},
     {109, 704880, kAligned, {12, 19, 20, 21, 16, 24, 22, 23, 19, 20, 22, 14, 16, 20,
                              25, 19, 20, 25, 15, 23, 17, 19, 22, 19, 11, 9,  13}},

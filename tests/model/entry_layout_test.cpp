@@ -23,6 +23,7 @@ TEST(EntryLayout, ListedSlots) {
       {kDoom1666Name, 29, 669972, 670063},      {kDoom1666Name, 30, 674328, 674338},
       {kDoom1666Name, 166, 683320, 683335},     {kDoom1666Name, 167, 611864, 611868},
       {kDoom1666Name, 168, 615488, 615496},     {kDoom1666Name, 183, 615623, 615630},
+      {kDoom19Name, 100, 704116, 704135},       {kDoom19Name, 101, 704140, 704161},
       {kDoom19Name, 103, 704180, 704199},       {kDoom19Name, 168, 633992, 633996},
       {kDoom19Name, 169, 637616, 637624},       {kDoom19Name, 184, 637751, 637758},
       {kUltimateDoomName, 24, 695476, 695978},  {kUltimateDoomName, 104, 709568, 709587},
@@ -53,7 +54,7 @@ TEST(EntryLayout, EveryVersionHasOneSlotPerEntryAndTheTextTotals) {
     std::string_view version;
     int total;
   };
-  const Case cases[] = {{kDoom1666Name, 8384}, {kDoom19Name, 8403}, {kUltimateDoomName, 9087}};
+  const Case cases[] = {{kDoom1666Name, 8384}, {kDoom19Name, 8404}, {kUltimateDoomName, 9087}};
   int allSlots = 0;
   for (const Case& c : cases) {
     const GameVersion version = *FindGameVersion(c.version);

@@ -176,8 +176,10 @@ TEST(SaveToExe, ListedConversionCases) {
     return SlotBytes(bytes, model::kDoom19Name, n);
   };
   EXPECT_EQ(slot(after, 103), slot(image, 103));  // "bad music number" has no counterpart
-  // 1.666 entry 100 (20 bytes) cut to the 19 bytes of 1.9 entry 100.
-  EXPECT_EQ(slot(after, 100), table.texts[100].substr(0, 19));
+  // 1.666 entry 100 fills the 20 bytes of 1.9 entry 100; 1.666 entry 105 (19 bytes) is cut to
+  // the 16 bytes of 1.9 entry 106.
+  EXPECT_EQ(slot(after, 100), table.texts[100]);
+  EXPECT_EQ(slot(after, 106), table.texts[105].substr(0, 16));
   // 1.666 entry 104 (20 bytes) into 1.9 entry 105 (23 bytes): the last 3 bytes stay.
   EXPECT_EQ(slot(after, 105), table.texts[104] + slot(image, 105).substr(20));
   // The first cheat entry goes through the encoder.

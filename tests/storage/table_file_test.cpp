@@ -90,7 +90,7 @@ TEST(SaveTableFile, FileSizesOfTheOtherVersions) {
     std::string_view version;
     std::size_t size;
   };
-  const Case cases[] = {{model::kDoom19Name, 10 + 8 + 4 * 185 + 8403},
+  const Case cases[] = {{model::kDoom19Name, 10 + 8 + 4 * 185 + 8404},
                         {model::kUltimateDoomName, 10 + 17 + 4 * 195 + 9087}};
   for (const Case& c : cases) {
     TempDir dir;

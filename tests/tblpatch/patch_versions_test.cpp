@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(AllPairs, PatchVersionsTest,
 
 // The examples of the conversion rules, checked on the program directly, so that the
 // expectation above cannot share a mistake with the writer: DOOM 1.666 entry 104 goes into
-// DOOM 1.9 entry 105 (23 bytes, the last 3 keep theirs), entry 100 (20 bytes) is cut to the 19
-// of DOOM 1.9 entry 100, and DOOM 1.9 entry 103 has no counterpart.
+// DOOM 1.9 entry 105 (23 bytes, the last 3 keep theirs), entry 100 fills the 20 bytes of DOOM 1.9
+// entry 100, entry 105 (19 bytes) is cut to the 16 of DOOM 1.9 entry 106, and DOOM 1.9 entry 103
+// has no counterpart.
 TEST(PatchConversionExamplesTest, Doom1666TableIntoDoom19) {
   support::TempDir dir;
   const std::string exe = WriteExe(dir.File("doom.exe"), model::kDoom19Name);
@@ -73,6 +74,7 @@ TEST(PatchConversionExamplesTest, Doom1666TableIntoDoom19) {
   texts[100] = "ABCDEFGHIJKLMNOPQRST";
   texts[103] = "clipping off text..";
   texts[104] = "clipping on text 20b";
+  texts[105] = "power-up toggled 19";
   support::WriteFileBytes(dir.File("t.etf"),
                           support::EtfImage(source.name, source.firstCheatEntry, texts));
 
@@ -81,12 +83,35 @@ TEST(PatchConversionExamplesTest, Doom1666TableIntoDoom19) {
   const std::string written = ReadFileBytes(dir.File("doom.exe"));
   auto slot = [](int n) { return *model::EntryRange(model::kDoom19Name, n); };
   std::string expected = exe;
-  expected.replace(slot(100).first, 19, "ABCDEFGHIJKLMNOPQRS");
+  expected.replace(slot(100).first, 20, "ABCDEFGHIJKLMNOPQRST");
   expected.replace(slot(104).first, 19, "clipping off text..");
   expected.replace(slot(105).first, 20, "clipping on text 20b");
+  expected.replace(slot(106).first, 16, "power-up toggled");
+  EXPECT_EQ(slot(100).Length(), 20);
   EXPECT_EQ(slot(105).Length(), 23);
   EXPECT_TRUE(written == expected);
   EXPECT_EQ(written.substr(slot(103).first, 20), exe.substr(slot(103).first, 20));
+}
+
+// Tables written when DOOM 1.9 entry 100 was taken as 19 bytes long still hold a 19-byte text
+// there: it is written as it is and the slot's last byte keeps what the executable had.
+TEST(PatchConversionExamplesTest, ANineteenByteTextOfDoom19Entry100KeepsTheSlotsLastByte) {
+  support::TempDir dir;
+  const std::string exe = WriteExe(dir.File("doom.exe"), model::kDoom19Name);
+  const model::GameVersion version = Version(model::kDoom19Name);
+  std::vector<std::string> texts(version.EntryCount());
+  texts[100] = "Ammo (no keys) Adde";
+  support::WriteFileBytes(dir.File("t.etf"),
+                          support::EtfImage(version.name, version.firstCheatEntry, texts));
+
+  const support::ProgramResult run = RunTblpatch({dir.File("t.etf"), dir.File("doom.exe"), "/q"});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const std::string written = ReadFileBytes(dir.File("doom.exe"));
+  std::string expected = exe;
+  expected.replace(704116, 19, texts[100]);
+  EXPECT_EQ(written.substr(704116, 20), expected.substr(704116, 20));
+  EXPECT_EQ(written[704135], exe[704135]);
+  EXPECT_TRUE(written == expected);
 }
 
 }  // namespace
