@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "browser/editor_fixture.h"
 #include "editor/file_mask.h"
 #include "platform/directory_listing.h"
+#include "support/working_directory.h"
 
 namespace editor {
 namespace {
@@ -20,7 +22,7 @@ const std::uint8_t kHighlightAttr = MakeAttribute(15, 4);
 const std::uint8_t kFillAttr = MakeAttribute(9, 1);
 
 // The names the browser should list, in directory order.
-FileList Expected(const TemporaryDirectory& dir, const std::string& mask) {
+FileList Expected(const BrowserFolder& dir, const std::string& mask) {
   FileList names;
   for (const std::string& name : platform::RegularFileNames(dir.Slashed())) {
     if (MatchesMask(name, mask)) names.push_back(name);
@@ -55,7 +57,7 @@ ShownList ReadList(const EditorFixture& f, const FileList& files) {
     std::string padded = name;
     padded.resize(21, ' ');
     EXPECT_EQ(f.Row(row, kNameLeft, kNameRight), padded) << "row " << row;
-    const bool highlighted = !name.empty() && f.AttrAt(kNameLeft, row) == kHighlightAttr;
+    const bool highlighted = !name.empty() && f.Attr(kNameLeft, row) == kHighlightAttr;
     if (highlighted) {
       EXPECT_EQ(shown.sel, -1) << "second highlight on row " << row;
       shown.sel = index;
@@ -65,7 +67,7 @@ ShownList ReadList(const EditorFixture& f, const FileList& files) {
       const bool nameCell = offset >= 0 && offset < static_cast<int>(name.size());
       const std::uint8_t expected =
           !nameCell ? kFillAttr : (highlighted ? kHighlightAttr : kNameAttr);
-      EXPECT_EQ(f.AttrAt(column, row), expected) << "column " << column << " row " << row;
+      EXPECT_EQ(f.Attr(column, row), expected) << "column " << column << " row " << row;
     }
   }
   return shown;
@@ -92,7 +94,7 @@ std::vector<std::string> Repeat(const std::string& keyText, int times,
 
 TEST_P(BrowserPaging, MovesByWholePages) {
   const PagingCase& c = GetParam();
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(c.fileCount, "F", ".EXE");
   dir.AddFiles(5, "other", ".txt");
   const FileList files = Expected(dir, "*.exe");
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FileBrowser, EnterGivesTheNameAndTheScreenComesBack) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(3, "game", ".exe");
   const FileList files = Expected(dir, "*.exe");
   EditorFixture f;
@@ -157,14 +159,14 @@ TEST(FileBrowser, EnterGivesTheNameAndTheScreenComesBack) {
 }
 
 TEST(FileBrowser, TitleColours) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   EditorFixture f;
   std::uint8_t titleAttr = 0, frameAttr = 0;
   std::string titleText;
   f.machine.keyboard.Then([&] {
     titleText = f.Row(2, 16, 28);
-    titleAttr = f.AttrAt(16, 2);
-    frameAttr = f.AttrAt(15, 2);
+    titleAttr = f.Attr(16, 2);
+    frameAttr = f.Attr(15, 2);
   });
   f.machine.keyboard.Type(kEscape);
   std::string path = dir.Slashed();
@@ -175,7 +177,7 @@ TEST(FileBrowser, TitleColours) {
 }
 
 TEST(FileBrowser, NoFilesIgnoresEnterAndEscapeAborts) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFile("readme.txt");
   for (const std::string& path : {dir.Slashed(), dir.Slashed() + "absent/"}) {
     EditorFixture f;
@@ -184,7 +186,7 @@ TEST(FileBrowser, NoFilesIgnoresEnterAndEscapeAborts) {
     f.machine.keyboard.Type(kEnter);
     f.machine.keyboard.Then([&] {
       rowAfterEnter = f.Row(3, 12, 19);
-      attr = f.AttrAt(12, 3);
+      attr = f.Attr(12, 3);
     });
     f.machine.keyboard.Type(kEscape);
     std::string pathInOut = path;
@@ -197,7 +199,7 @@ TEST(FileBrowser, NoFilesIgnoresEnterAndEscapeAborts) {
 }
 
 TEST(FileBrowser, LongNameIsShownCutAndGivenWhole) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   const std::string longName = "a-rather-long-file-name-here.exe";
   dir.AddFile(longName);
   EditorFixture f;
@@ -211,7 +213,7 @@ TEST(FileBrowser, LongNameIsShownCutAndGivenWhole) {
 }
 
 TEST(FileBrowser, ExactlyTheLimitIsShownWithoutMessage) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(512, "m", ".exe");
   const FileList files = Expected(dir, "*.exe");
   EditorFixture f;
@@ -227,7 +229,7 @@ TEST(FileBrowser, ExactlyTheLimitIsShownWithoutMessage) {
 }
 
 TEST(FileBrowser, PastTheLimitTheMessageComesOnceOverTheCallersScreen) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(520, "m", ".exe");
   const FileList all = Expected(dir, "*.exe");
   const FileList firstShown(all.begin(), all.begin() + 512);
@@ -257,7 +259,7 @@ TEST(FileBrowser, PastTheLimitTheMessageComesOnceOverTheCallersScreen) {
 }
 
 TEST(FileBrowser, ScanStopsAtTheLimit) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(513, "m", ".exe");
   EditorFixture f;
   f.TypeAll({"x", "y"});
@@ -268,34 +270,38 @@ TEST(FileBrowser, ScanStopsAtTheLimit) {
 }
 
 TEST(FileBrowser, ScanOfAPatternWithoutDirectoryUsesTheWorkingDirectory) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFile("here.etf");
   dir.AddFile("there.exe");
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
   EditorFixture f;
   FileList files;
-  const int last = ScanFiles(f.kit, "*.ETF", files);
-  std::filesystem::current_path(before);
+  int last = 0;
+  {
+    support::WorkingDirectoryChange change(dir.path());
+    last = ScanFiles(f.kit, "*.ETF", files);
+  }
   EXPECT_EQ(last, 0);
   EXPECT_EQ(files, FileList{"here.etf"});
 }
 
 TEST(FileBrowser, StartingLoadSavePathIsTheWorkingDirectoryWithASlash) {
-  TemporaryDirectory dir;
-  const std::filesystem::path before = std::filesystem::current_path();
+  BrowserFolder dir;
   const std::filesystem::path real = std::filesystem::canonical(dir.path());
-  std::filesystem::current_path(real);
-  const std::string inside = StartingLoadSavePath();
-  std::filesystem::current_path("/");
-  const std::string root = StartingLoadSavePath();
-  std::filesystem::current_path(before);
+  std::string inside, root;
+  {
+    support::WorkingDirectoryChange change(real);
+    inside = StartingLoadSavePath();
+  }
+  {
+    support::WorkingDirectoryChange change("/");
+    root = StartingLoadSavePath();
+  }
   EXPECT_EQ(inside, real.string() + "/");
   EXPECT_EQ(root, "/");
 }
 
 TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
-  TemporaryDirectory first, second;
+  BrowserFolder first, second;
   first.AddFiles(4, "one", ".exe");
   second.AddFiles(6, "two", ".exe");
   const FileList secondFiles = Expected(second, "*.exe");
@@ -309,7 +315,7 @@ TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
     contextInPrompt = f.state.helpContext;
   });
   f.machine.keyboard.Type(kCtrlBackspace);
-  f.machine.keyboard.TypeText(second.path().string());  // without the final "/"
+  f.machine.keyboard.TypeText(second.path());  // without the final "/"
   f.machine.keyboard.Type(kEnter);
   f.machine.keyboard.Then([&] {
     shown = ReadList(f, secondFiles);
@@ -328,7 +334,7 @@ TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
 }
 
 TEST(FileBrowser, F2AbortedStillRescansTheSameDirectory) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(4, "one", ".exe");
   EditorFixture f;
   ShownList shown;
@@ -345,7 +351,7 @@ TEST(FileBrowser, F2AbortedStillRescansTheSameDirectory) {
 }
 
 TEST(FileBrowser, F1ShowsTheBrowserPageAndRestoresTheWindow) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(30, "one", ".exe");
   EditorFixture f;
   Screenshot beforeHelp, afterHelp;
@@ -373,7 +379,7 @@ TEST(FileBrowser, F1ShowsTheBrowserPageAndRestoresTheWindow) {
 }
 
 TEST(FileBrowser, CtrlF1DrawsNothingAndTakesNoKey) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(30, "one", ".exe");
   const FileList files = Expected(dir, "*.exe");
   EditorFixture f;
@@ -392,7 +398,7 @@ TEST(FileBrowser, CtrlF1DrawsNothingAndTakesNoKey) {
 }
 
 TEST(FileBrowser, OtherKeysAreIgnored) {
-  TemporaryDirectory dir;
+  BrowserFolder dir;
   dir.AddFiles(3, "one", ".exe");
   const FileList files = Expected(dir, "*.exe");
   EditorFixture f;

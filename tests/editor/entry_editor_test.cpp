@@ -72,7 +72,7 @@ class EntryEditorTest : public QuillonTest {
   void Edit(int number, const std::vector<std::string>& keys, const std::string& endKey = kEnter) {
     Goto(std::to_string(number));
     Key(kEnter);
-    Keys(keys);
+    TypeAll(keys);
     Key(endKey);
   }
   void Run() {
@@ -224,7 +224,7 @@ TEST_F(EntryEditorTest, PasteBufferTakes665CharactersWithoutFillAndLeavesChanged
   keys.insert(keys.begin(), kCtrlBackspace);
   Goto("999");
   Key(kEnter);
-  Keys(keys);
+  TypeAll(keys);
   Then([&] {
     EXPECT_EQ(machine.screen.At(76, 22).character, 'q');  // the 665th character
     const std::uint8_t end = machine.screen.At(77, 22).character;

@@ -138,7 +138,7 @@ TEST_F(EntryMenuTest, Doom19ListMoves) {
   Key(kDown);
   Then([&] { ExpectWindow(179, 185); });
   Key(kHome);
-  Keys({kDown, kDown, kDown, kDown, kDown, kDown});
+  TypeAll({kDown, kDown, kDown, kDown, kDown, kDown});
   Then([&] { ExpectWindow(0, 6); });
   Key(kDown);  // from the last visible row: the window moves by a whole page
   Then([&] { ExpectWindow(7, 7); });
@@ -150,16 +150,16 @@ TEST_F(EntryMenuTest, Doom19ListMoves) {
   Then([&] { ExpectWindow(0, 2); });
   Goto("178");
   Then([&] { ExpectWindow(175, 178); });
-  Keys({kDown, kDown, kDown, kDown});  // the page move stops at the paste buffer's row
+  TypeAll({kDown, kDown, kDown, kDown});  // the page move stops at the paste buffer's row
   Then([&] { ExpectWindow(179, 182); });
-  Keys({kHome, kPgDn, kPgDn});
+  TypeAll({kHome, kPgDn, kPgDn});
   Then([&] { ExpectWindow(14, 14); });
   Key(kUp);  // from the first visible row: a whole page back
   Then([&] { ExpectWindow(7, 13); });
   Goto("180");
   Key(kPgDn);
   Then([&] { ExpectWindow(179, 185); });
-  Keys({kHome, kDown, kDown, kDown, kPgUp});
+  TypeAll({kHome, kDown, kDown, kDown, kPgUp});
   Then([&] { ExpectWindow(0, 0); });
   ConfirmExit();
   RunMenu();
@@ -178,7 +178,7 @@ TEST_F(EntryMenuTest, GotoKeepsSelectionOnEscapeOrEmptyAnswerAndProposesTheCurre
   Key(kEscape);
   Then([&] { ExpectWindow(9, 12); });
   Key("g");
-  Keys({kCtrlBackspace});
+  TypeAll({kCtrlBackspace});
   Text("x-.");  // no digits: refused, so the answer is empty
   Key(kEnter);
   Then([&] { ExpectWindow(9, 12); });

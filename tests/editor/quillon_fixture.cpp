@@ -10,14 +10,6 @@
 namespace editor::test {
 
 QuillonTest::QuillonTest() {
-  for (int row = 1; row <= platform::TextScreen::kRows; ++row) {
-    for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
-      const int n = column + 3 * row;
-      machine.screen.Set(column, row,
-                         platform::Cell{static_cast<std::uint8_t>('a' + n % 26),
-                                        platform::MakeAttribute(n % 16, (n / 16) % 8)});
-    }
-  }
   state.loadSavePath = dir.path() + "/";
 }
 

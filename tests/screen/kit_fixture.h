@@ -2,70 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <ostream>
 
-#include "platform/headless_console.h"
 #include "screen/screen_kit.h"
+#include "support/key_texts.h"
+#include "support/patterned_screen.h"
 
 namespace screen::testing {
 
+using namespace support::keys;
 using platform::Cell;
 using platform::MakeAttribute;
 using platform::TextScreen;
+using support::CellOf;
+using support::Screenshot;
 
-inline const std::string kEnter(1, platform::key::kEnter);
-inline const std::string kEscape(1, platform::key::kEscape);
-inline const std::string kBackspace(1, platform::key::kBackspace);
-inline const std::string kCtrlBackspace(1, platform::key::kCtrlBackspace);
-inline const std::string kUp = platform::key::Extended(platform::key::kUp);
-inline const std::string kDown = platform::key::Extended(platform::key::kDown);
-inline const std::string kLeft = platform::key::Extended(platform::key::kLeft);
-inline const std::string kRight = platform::key::Extended(platform::key::kRight);
-inline const std::string kHome = platform::key::Extended(platform::key::kHome);
-inline const std::string kEnd = platform::key::Extended(platform::key::kEnd);
-inline const std::string kPgUp = platform::key::Extended(platform::key::kPgUp);
-inline const std::string kPgDn = platform::key::Extended(platform::key::kPgDn);
-inline const std::string kDel = platform::key::Extended(platform::key::kDel);
-inline const std::string kIns = platform::key::Extended(platform::key::kIns);
-inline const std::string kF1 = platform::key::Extended(platform::key::kF1);
-inline const std::string kF2 = platform::key::Extended(platform::key::kF2);
-inline const std::string kCtrlF1 = platform::key::Extended(platform::key::kCtrlF1);
-
-using Screenshot = std::vector<Cell>;
-
-// A headless machine with a kit on it. The screen starts filled with a pattern in which
-// neighbouring cells differ in character and attribute, so a stray write shows.
-struct KitFixture {
+// A headless machine with a kit on it, the screen patterned.
+struct KitFixture : support::PatternedMachine {
   explicit KitFixture(KitSettings settings = KitSettings::Quillon())
-      : kit(machine.console(), settings) {
-    FillPattern(0);
-  }
+      : kit(machine.console(), settings) {}
 
-  void FillPattern(int seed) {
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-      for (int column = 1; column <= TextScreen::kColumns; ++column) {
-        const int n = column + 3 * row + seed;
-        machine.screen.Set(
-            column, row,
-            Cell{static_cast<std::uint8_t>('A' + n % 26), MakeAttribute(n % 16, (n / 16) % 8)});
-      }
-    }
-  }
-
-  Screenshot Shot() const {
-    Screenshot shot;
-    for (int row = 1; row <= TextScreen::kRows; ++row) {
-      for (int column = 1; column <= TextScreen::kColumns; ++column) {
-        shot.push_back(machine.screen.At(column, row));
-      }
-    }
-    return shot;
-  }
-
-  static Cell& CellOf(Screenshot& shot, int column, int row) {
-    return shot[(row - 1) * TextScreen::kColumns + (column - 1)];
-  }
+  void FillPattern(int seed) { support::FillPattern(machine.screen, seed); }
 
   // Every cell of the rectangle has this attribute.
   bool AllAttributes(int left, int top, int right, int bottom, std::uint8_t attribute) const {
@@ -77,11 +35,6 @@ struct KitFixture {
     return true;
   }
 
-  void TypeAll(const std::vector<std::string>& keys) {
-    for (const std::string& keyText : keys) machine.keyboard.Type(keyText);
-  }
-
-  platform::HeadlessConsole machine;
   ScreenKit kit;
 };
 
@@ -108,10 +61,3 @@ inline std::ostream& operator<<(std::ostream& out, const CellPosition& p) {
 }
 
 }  // namespace screen::testing
-
-namespace platform {
-inline std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-  return out << "{" << int(cell.character) << ", 0x" << std::hex << int(cell.attribute) << std::dec
-             << "}";
-}
-}  // namespace platform

@@ -17,7 +17,7 @@ TEST(Regions, RestoreBringsBackTheRectangleAndTheCursorOnly) {
   Screenshot expected = f.Shot();
   for (int row = 2; row <= 24; ++row) {
     for (int column = 10; column <= 34; ++column) {
-      KitFixture::CellOf(expected, column, row) = KitFixture::CellOf(original, column, row);
+      CellOf(expected, column, row) = CellOf(original, column, row);
     }
   }
   f.kit.RestoreRegion(3, 10, 2, 34, 24);

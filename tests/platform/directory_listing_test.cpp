@@ -7,13 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "browser/editor_fixture.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace platform {
 namespace {
 
-using editor::testing::TemporaryDirectory;
 namespace fs = std::filesystem;
+
+// A temporary directory whose files hold one byte each.
+struct Folder : support::TempDir {
+  void AddFile(const std::string& name) const { support::WriteFileBytes(File(name), "x"); }
+  fs::path operator/(const std::string& name) const { return fs::path(path()) / name; }
+};
 
 std::vector<std::string> Sorted(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
@@ -21,53 +28,41 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
 }
 
 TEST(DirectoryListing, ListsRegularFilesAndLinksToThemOnly) {
-  TemporaryDirectory dir;
+  Folder dir;
   dir.AddFile("doom.exe");
   dir.AddFile("notes.txt");
   dir.AddFile(".hidden.exe");
-  fs::create_directory(dir.path() / "folder.exe");
-  fs::create_directory(dir.path() / ".git");
-  fs::create_symlink(dir.path() / "doom.exe", dir.path() / "link.exe");
-  fs::create_symlink(dir.path() / "missing.exe", dir.path() / "dangling.exe");
-  fs::create_directory_symlink(dir.path() / "folder.exe", dir.path() / "dirlink.exe");
+  fs::create_directory(dir / "folder.exe");
+  fs::create_directory(dir / ".git");
+  fs::create_symlink(dir / "doom.exe", dir / "link.exe");
+  fs::create_symlink(dir / "missing.exe", dir / "dangling.exe");
+  fs::create_directory_symlink(dir / "folder.exe", dir / "dirlink.exe");
 
-  EXPECT_EQ(Sorted(RegularFileNames(dir.path().string())),
+  EXPECT_EQ(Sorted(RegularFileNames(dir.path())),
             (std::vector<std::string>{"doom.exe", "link.exe", "notes.txt"}));
   // The editor passes directories with their final "/".
-  EXPECT_EQ(Sorted(RegularFileNames(dir.Slashed())), Sorted(RegularFileNames(dir.path())));
+  EXPECT_EQ(Sorted(RegularFileNames(dir.path() + "/")), Sorted(RegularFileNames(dir.path())));
 }
 
 TEST(DirectoryListing, MissingOrUnreadableDirectoryGivesNothing) {
-  TemporaryDirectory dir;
-  EXPECT_TRUE(RegularFileNames((dir.path() / "absent").string()).empty());
+  Folder dir;
+  EXPECT_TRUE(RegularFileNames((dir / "absent").string()).empty());
   dir.AddFile("plain.exe");
   // A file is no directory.
-  EXPECT_TRUE(RegularFileNames((dir.path() / "plain.exe").string()).empty());
+  EXPECT_TRUE(RegularFileNames((dir / "plain.exe").string()).empty());
 }
 
-// Changes the working directory for one test and puts it back.
-class WorkingDirectoryChange {
- public:
-  explicit WorkingDirectoryChange(const fs::path& to) : before_(fs::current_path()) {
-    fs::current_path(to);
-  }
-  ~WorkingDirectoryChange() { fs::current_path(before_); }
-
- private:
-  fs::path before_;
-};
-
 TEST(DirectoryListing, EmptyDirectoryTextAndCurrentDirectoryMeanTheWorkingDirectory) {
-  TemporaryDirectory dir;
+  Folder dir;
   dir.AddFile("here.exe");
   const fs::path real = fs::canonical(dir.path());
-  WorkingDirectoryChange change(real);
+  support::WorkingDirectoryChange change(real);
   EXPECT_EQ(CurrentWorkingDirectory(), real.string());
   EXPECT_EQ(RegularFileNames(""), std::vector<std::string>{"here.exe"});
 }
 
 TEST(DirectoryListing, CurrentDirectoryOfTheRootIsTheSlash) {
-  WorkingDirectoryChange change("/");
+  support::WorkingDirectoryChange change("/");
   EXPECT_EQ(CurrentWorkingDirectory(), "/");
 }
 

@@ -1,4 +1,4 @@
-#include "kitdemo_fixture.h"
+#include "kitdemo_terminal.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "kitdemo_fixture.h"
+#include "kitdemo_terminal.h"
 
 namespace terminal_test {
 namespace {

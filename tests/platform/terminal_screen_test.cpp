@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "kitdemo_fixture.h"
+#include "kitdemo_terminal.h"
 #include "platform/cp437.h"
 
 namespace terminal_test {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "kitdemo_fixture.h"
+#include "kitdemo_terminal.h"
 #include "platform/terminal_display.h"
 
 namespace terminal_test {
