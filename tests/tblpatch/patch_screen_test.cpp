@@ -127,11 +127,20 @@ TEST(PatchScreenTest, MessageBoxesOneAfterAnotherEachWaitForAKey) {
 }
 
 TEST(PatchFatalEndingTest, NumbersTheFailure) {
-  EXPECT_EQ(tools::FailureNumber(std::make_exception_ptr(std::bad_alloc())), 7);
-  EXPECT_EQ(tools::FailureNumber(std::make_exception_ptr(std::runtime_error("x"))), 51);
-  std::ostringstream out;
-  tools::PrintFatalEnding(7, out);
-  EXPECT_EQ(out.str(), "PROGRAM TERMINATED DUE TO ERROR 7\a\n");
+  struct Case {
+    std::exception_ptr failure;
+    int code;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(std::bad_alloc()), 7},
+      {std::make_exception_ptr(std::runtime_error("x")), 51},
+      {std::make_exception_ptr(std::out_of_range("index")), 9},  // numbered as QUILLON does
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    EXPECT_EQ(tools::EndOnFailure(c.failure, out), c.code);
+    EXPECT_EQ(out.str(), "PROGRAM TERMINATED DUE TO ERROR " + std::to_string(c.code) + "\a\n");
+  }
 }
 
 }  // namespace

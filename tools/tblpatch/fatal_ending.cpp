@@ -1,23 +1,13 @@
 #include "tools/tblpatch/fatal_ending.h"
 
-#include <new>
-
-#include "tools/tblpatch/patch_texts.h"
+#include "screen/fatal_ending.h"
 
 namespace tools {
 
-int FailureNumber(const std::exception_ptr& failure) {
-  try {
-    if (failure) std::rethrow_exception(failure);
-  } catch (const std::bad_alloc&) {
-    return 7;
-  } catch (...) {
-  }
-  return 51;
-}
-
-void PrintFatalEnding(int failureNumber, std::ostream& out) {
-  out << kTerminatedText << failureNumber << '\a' << '\n' << std::flush;
+int EndOnFailure(const std::exception_ptr& failure, std::ostream& out) {
+  const int code = screen::FailureCodeOf(failure);
+  out << screen::kTerminatedText << code << '\a' << '\n' << std::flush;
+  return code;
 }
 
 }  // namespace tools

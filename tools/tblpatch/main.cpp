@@ -24,9 +24,7 @@ int RunOnTerminal(const tools::PatchCommandLine& line) {
     return tools::RunPatchOnScreen(line, kit, [&session] { session.Present(); });
   } catch (...) {
     session.Shutdown();
-    const int number = tools::FailureNumber(std::current_exception());
-    tools::PrintFatalEnding(number, std::cerr);
-    return number;
+    return tools::EndOnFailure(std::current_exception(), std::cerr);
   }
 }
 
@@ -36,9 +34,7 @@ int RunWithoutTerminal(const tools::PatchCommandLine& line) {
     tools::LineBoxes boxes(std::cerr);
     return tools::RunPatch(line, boxes);
   } catch (...) {
-    const int number = tools::FailureNumber(std::current_exception());
-    tools::PrintFatalEnding(number, std::cerr);
-    return number;
+    return tools::EndOnFailure(std::current_exception(), std::cerr);
   }
 }
 

@@ -17,9 +17,6 @@ inline constexpr std::string_view kHelpText =
     "/q = Operate quietly: no status messages (error messages still show);"
     "/? = what you see right now";
 
-// The ending after an unexpected failure; the failure's number follows.
-inline constexpr std::string_view kTerminatedText = "PROGRAM TERMINATED DUE TO ERROR ";
-
 // Exit statuses, for scripts.
 inline constexpr int kPatchDone = 0;         // the table was written, or the help asked for shown
 inline constexpr int kPatchFailed = 1;       // a load or save failed, or nothing was written
