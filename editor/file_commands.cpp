@@ -33,8 +33,8 @@ void LoadExeCommand(EditorState& state) {
   if (Aborted(chosen)) return;
   UnsavedChangesGuard(state);
   const std::string name = state.loadSavePath + chosen;
-  const int16_t result = storage::LoadFromExe(name, state.table, state.storageUi);
-  if (!storage::ReportLoadFromExe(result, state.storageUi)) return;
+  const storage::StorageOutcome outcome = storage::LoadFromExe(name, state.table, state.storageUi);
+  if (!storage::ReportLoadFromExe(outcome, state.storageUi)) return;
   state.currentFile = name;
   state.currentFileKind = kExecutableFile;
   SelectFirstEntry(state);
@@ -44,8 +44,8 @@ void SaveExeCommand(EditorState& state) {
   const std::string chosen = FileBrowser(state, "SAVE TO EXE", state.loadSavePath, "*.exe");
   if (Aborted(chosen)) return;
   const std::string name = state.loadSavePath + chosen;
-  const int16_t result = storage::SaveToExe(name, state.table, state.storageUi);
-  storage::ReportSaveToExe(result, state.storageUi);
+  const storage::StorageOutcome outcome = storage::SaveToExe(name, state.table, state.storageUi);
+  storage::ReportSaveToExe(outcome, state.storageUi);
 }
 
 void LoadTableCommand(EditorState& state) {
@@ -55,8 +55,9 @@ void LoadTableCommand(EditorState& state) {
   UnsavedChangesGuard(state);
   // Kept even when the load fails: it is the next F6's proposal.
   state.tableFileName = state.loadSavePath + chosen;
-  const int16_t result = storage::LoadTableFile(state.tableFileName, state.table, state.storageUi);
-  if (!storage::ReportLoadTableFile(result, state.storageUi)) return;
+  const storage::StorageOutcome outcome =
+      storage::LoadTableFile(state.tableFileName, state.table, state.storageUi);
+  if (!storage::ReportLoadTableFile(outcome, state.storageUi)) return;
   state.currentFile = state.tableFileName;
   state.currentFileKind = kTableFile;
   SelectFirstEntry(state);
@@ -76,8 +77,9 @@ void SaveTableAsCommand(EditorState& state) {
 void SaveCurrentCommand(EditorState& state) {
   if (!TableLoaded(state.table)) return;
   if (state.currentFileKind == kExecutableFile) {
-    const int16_t result = storage::SaveToExe(state.currentFile, state.table, state.storageUi);
-    storage::ReportSaveToExe(result, state.storageUi);
+    const storage::StorageOutcome outcome =
+        storage::SaveToExe(state.currentFile, state.table, state.storageUi);
+    storage::ReportSaveToExe(outcome, state.storageUi);
   } else if (state.currentFileKind == kTableFile) {
     storage::SaveTableFile(state.currentFile, storage::ReplacePolicy::kReplaceSilently, state.table,
                            state.storageUi);

@@ -23,14 +23,16 @@ constexpr int kNoTerminalStatus = 2;
 
 void LoadNamedFile(EditorState& state, const std::string& fileName) {
   if (IsExecutableName(fileName)) {
-    const int16_t result = storage::LoadFromExe(fileName, state.table, state.storageUi);
-    if (!storage::ReportLoadFromExe(result, state.storageUi)) return;
+    const storage::StorageOutcome outcome =
+        storage::LoadFromExe(fileName, state.table, state.storageUi);
+    if (!storage::ReportLoadFromExe(outcome, state.storageUi)) return;
     state.currentFile = fileName;
     state.currentFileKind = kExecutableFile;
     return;
   }
-  const int16_t result = storage::LoadTableFile(fileName, state.table, state.storageUi);
-  if (!storage::ReportLoadTableFile(result, state.storageUi)) return;
+  const storage::StorageOutcome outcome =
+      storage::LoadTableFile(fileName, state.table, state.storageUi);
+  if (!storage::ReportLoadTableFile(outcome, state.storageUi)) return;
   state.currentFile = fileName;
   state.currentFileKind = kTableFile;
 }

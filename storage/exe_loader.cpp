@@ -1,14 +1,10 @@
 #include "storage/exe_loader.h"
 
-#include <string_view>
-
 #include "model/cheat_codec.h"
 #include "model/entry_layout.h"
-#include "model/identify_version.h"
 #include "platform/file_services.h"
-#include "storage/file_byte_source.h"
-#include "storage/file_exists.h"
-#include "storage/result_codes.h"
+#include "storage/exe_opening.h"
+#include "storage/outcome_reports.h"
 #include "storage/storage_texts.h"
 
 namespace storage {
@@ -21,18 +17,11 @@ class ExeLoad {
   ExeLoad(model::EntryTable& table, StorageUi& ui)
       : table_(table), ui_(ui), pasteBuffer_(table.PasteBuffer()) {}
 
-  int16_t Run(const std::string& fileName) {
-    if (!FileExists(fileName)) return kResultCannotOpen;
-    // Write access is asked for although nothing is written, so a read-only file fails here.
-    if (platform::OpenForReadWrite(fileName, file_) != FileResult::kOk) return Fail();
-    FileByteSource source(file_);
-    const model::Identification identification = model::IdentifyVersion(source);
-    if (identification.readFailed) return Fail();
-    if (!identification.version) {
-      if (file_.Close() != FileResult::kOk) return Fail();
-      return kResultNotRecognised;
-    }
-    const model::GameVersion& version = *identification.version;
+  StorageOutcome Run(const std::string& fileName) {
+    const OpenedExe opened = OpenAndIdentifyExe(fileName, file_);
+    if (opened.opening == ExeOpening::kFileFailed) return Fail();
+    if (opened.opening != ExeOpening::kOpen) return UnopenedOutcome(opened.opening);
+    const model::GameVersion& version = opened.version;
     table_.versionText = std::string(version.name);
     table_.entryCount = version.EntryCount();
     table_.firstCheatEntry = version.firstCheatEntry;
@@ -52,18 +41,18 @@ class ExeLoad {
     busyShowing_ = false;
     table_.changed = false;
     table_.PasteBuffer() = pasteBuffer_;
-    return kResultDone;
+    return StorageOutcome::kLoaded;
   }
 
  private:
   // What was done before the failure stays; the paste buffer goes to the number in effect now.
-  int16_t Fail() {
+  StorageOutcome Fail() {
     if (busyShowing_) ui_.HideBusy();
     busyShowing_ = false;
     ui_.MessageBox(std::string(kLoadErrorTitle), std::string(kLoadFailedText));
     file_.Close();
     table_.PasteBuffer() = pasteBuffer_;
-    return kResultDone;
+    return StorageOutcome::kFailedAndReported;
   }
 
   model::EntryTable& table_;
@@ -75,20 +64,12 @@ class ExeLoad {
 
 }  // namespace
 
-int16_t LoadFromExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
+StorageOutcome LoadFromExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
   return ExeLoad(table, ui).Run(fileName);
 }
 
-bool ReportLoadFromExe(int16_t result, StorageUi& ui) {
-  if (result == kResultNotRecognised) {
-    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kNotAnExecutableText));
-    return false;
-  }
-  if (result == kResultCannotOpen) {
-    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kCannotOpenText));
-    return false;
-  }
-  return true;
+bool ReportLoadFromExe(StorageOutcome outcome, StorageUi& ui) {
+  return ReportLeftToCaller(outcome, kLoadErrorTitle, kNotAnExecutableText, ui);
 }
 
 }  // namespace storage

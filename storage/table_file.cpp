@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "storage/result_codes.h"
+#include "storage/outcome_reports.h"
 #include "storage/storage_texts.h"
 #include "storage/table_file_reader.h"
 #include "storage/table_file_writer.h"
@@ -81,21 +81,21 @@ class TableSave : public TableFileWriteListener {
 
 }  // namespace
 
-int16_t LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
+StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
   const std::string pasteBuffer = table.PasteBuffer();
   TableLoad load(table, ui);
   const TableReadResult result = ReadTableFile(fileName, load);
   switch (result) {
     case TableReadResult::kCannotOpen:
-      return kResultCannotOpen;
+      return StorageOutcome::kCannotOpen;
     case TableReadResult::kNotATable:
       load.PutBackVersionText();
       load.HideBusy();
-      return kResultNotRecognised;
+      return StorageOutcome::kNotRecognised;
     case TableReadResult::kFailed:
       table.PasteBuffer() = pasteBuffer;
       load.HideBusy();
-      return kResultDone;
+      return StorageOutcome::kFailedAndReported;
     case TableReadResult::kLoaded:
     case TableReadResult::kRecordPastEnd:
       break;
@@ -103,36 +103,31 @@ int16_t LoadTableFile(const std::string& fileName, model::EntryTable& table, Sto
   table.PasteBuffer() = pasteBuffer;
   load.HideBusy();
   table.changed = false;
-  return result == TableReadResult::kRecordPastEnd ? kResultRecordPastEnd : kResultDone;
+  return result == TableReadResult::kRecordPastEnd ? StorageOutcome::kRecordPastEnd
+                                                   : StorageOutcome::kLoaded;
 }
 
-bool ReportLoadTableFile(int16_t result, StorageUi& ui) {
-  if (result == kResultNotRecognised) {
-    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kNotATableText));
-    return false;
-  }
-  if (result == kResultCannotOpen) {
-    ui.MessageBox(std::string(kLoadErrorTitle), std::string(kCannotOpenText));
-    return false;
-  }
-  return true;
+bool ReportLoadTableFile(StorageOutcome outcome, StorageUi& ui) {
+  return ReportLeftToCaller(outcome, kLoadErrorTitle, kNotATableText, ui);
 }
 
-void SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
-                   model::EntryTable& table, StorageUi& ui) {
+StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
+                             model::EntryTable& table, StorageUi& ui) {
   // This test differs slightly from the one of saving to an executable.
   if (table.entryCount == 1 && table.texts[0].empty()) {
     ui.MessageBox(std::string(kSaveErrorTitle), std::string(kNoTableForTableFileText));
-    return;
+    return StorageOutcome::kNothingToSave;
   }
   TableSave save(replacePolicy, ui);
   const int entryCount = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
   const TableWriteResult result =
       WriteTableFile(fileName, table.versionText, table.firstCheatEntry,
                      std::span<const std::string>(table.texts.data(), entryCount), save);
-  if (result == TableWriteResult::kDeclined) return;
+  if (result == TableWriteResult::kDeclined) return StorageOutcome::kDeclined;
   save.HideBusy();
-  if (result == TableWriteResult::kWritten) table.changed = false;
+  if (result == TableWriteResult::kFailed) return StorageOutcome::kFailedAndReported;
+  table.changed = false;
+  return StorageOutcome::kSaved;
 }
 
 }  // namespace storage

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/entry_table.h"
+#include "storage/storage_outcome.h"
 #include "storage/storage_ui.h"
 
 namespace storage {
@@ -13,13 +14,13 @@ namespace storage {
 inline constexpr int16_t kMaxTableFileLastEntry = model::kTableTextCapacity - 2;
 
 // Replaces the table by the contents of an entry table file and keeps the paste buffer.
-// Returns kResultDone (also after a failure it reported itself), kResultCannotOpen,
-// kResultNotRecognised (not a table, or a declared count the table cannot hold; table as it
-// was) or kResultRecordPastEnd (loading stopped at a record outside the file).
-int16_t LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui);
+// Ends with kLoaded, kFailedAndReported, kCannotOpen, kNotRecognised (not a table, or a
+// declared count the table cannot hold; table as it was) or kRecordPastEnd (loading stopped
+// at a record outside the file, without a message).
+StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui);
 
-// Shows the message for a failure code of LoadTableFile; true when the table counts as loaded.
-bool ReportLoadTableFile(int16_t result, StorageUi& ui);
+// Shows the message LoadTableFile left to its caller; true when the table counts as loaded.
+bool ReportLoadTableFile(StorageOutcome outcome, StorageUi& ui);
 
 enum class ReplacePolicy {
   kAskFirst,  // ask "CONFIRM" before an existing file is replaced
@@ -27,8 +28,9 @@ enum class ReplacePolicy {
 };
 
 // Writes the table to an entry table file (the paste buffer is not stored) and clears
-// changed. Shows its own messages; refuses the no-table state.
-void SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
-                   model::EntryTable& table, StorageUi& ui);
+// changed. Shows its own messages. Ends with kSaved, kNothingToSave (the no-table refusal),
+// kDeclined (an existing file kept on the user's no) or kFailedAndReported.
+StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
+                             model::EntryTable& table, StorageUi& ui);
 
 }  // namespace storage

@@ -33,14 +33,14 @@ class FileCommandsTest : public QuillonTest {
   static model::EntryTable ReadExe(const std::string& path) {
     model::EntryTable table;
     support::RecordingStorageUi ui;
-    EXPECT_EQ(storage::LoadFromExe(path, table, ui), 0) << path;
+    EXPECT_EQ(storage::ResultCode(storage::LoadFromExe(path, table, ui)), 0) << path;
     EXPECT_TRUE(ui.events().empty() || ui.events().front().rfind("ShowBusy", 0) == 0);
     return table;
   }
   static model::EntryTable ReadTable(const std::string& path) {
     model::EntryTable table;
     support::RecordingStorageUi ui;
-    EXPECT_EQ(storage::LoadTableFile(path, table, ui), 0) << path;
+    EXPECT_EQ(storage::ResultCode(storage::LoadTableFile(path, table, ui)), 0) << path;
     return table;
   }
   static void WriteTable(const std::string& path, model::EntryTable& table) {

@@ -32,8 +32,9 @@ void QuillonTest::MakeDoom19ShapedTable() {
 }
 
 void QuillonTest::LoadExe(const std::string& fileName) {
-  const int16_t result = storage::LoadFromExe(fileName, state.table, state.storageUi);
-  ASSERT_TRUE(storage::ReportLoadFromExe(result, state.storageUi)) << fileName;
+  const storage::StorageOutcome outcome =
+      storage::LoadFromExe(fileName, state.table, state.storageUi);
+  ASSERT_TRUE(storage::ReportLoadFromExe(outcome, state.storageUi)) << fileName;
   state.currentFile = fileName;
   state.currentFileKind = kExecutableFile;
 }

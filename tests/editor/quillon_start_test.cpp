@@ -199,7 +199,7 @@ TEST_P(CommandLineLoads, LoadTheNamedFileAsTypedWithoutTheTitle) {
   } else {
     model::EntryTable table;
     support::RecordingStorageUi ui;
-    ASSERT_EQ(storage::LoadFromExe(exe, table, ui), 0);
+    ASSERT_EQ(storage::ResultCode(storage::LoadFromExe(exe, table, ui)), 0);
     storage::SaveTableFile(dir.File(c.file), storage::ReplacePolicy::kReplaceSilently, table, ui);
   }
   Key(kDown);  // not eaten by a title hold

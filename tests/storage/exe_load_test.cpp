@@ -25,7 +25,7 @@ TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
     model::EntryTable table;
     table.changed = true;
     RecordingStorageUi ui;
-    EXPECT_EQ(LoadFromExe(dir.File("game.exe"), table, ui), kResultDone);
+    EXPECT_EQ(ResultCode(LoadFromExe(dir.File("game.exe"), table, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
     EXPECT_EQ(table.versionText, version.name);
     EXPECT_EQ(table.entryCount, version.lastEntry + 1);
@@ -59,8 +59,8 @@ TEST(LoadFromExe, WhatIsLoadedDependsOnlyOnTheSlots) {
   support::WriteFileBytes(dir.File("b.exe"), other);
   model::EntryTable a, b;
   RecordingStorageUi ui;
-  ASSERT_EQ(LoadFromExe(dir.File("a.exe"), a, ui), kResultDone);
-  ASSERT_EQ(LoadFromExe(dir.File("b.exe"), b, ui), kResultDone);
+  ASSERT_EQ(ResultCode(LoadFromExe(dir.File("a.exe"), a, ui)), kResultDone);
+  ASSERT_EQ(ResultCode(LoadFromExe(dir.File("b.exe"), b, ui)), kResultDone);
   ExpectSameTable(a, b);
 }
 
@@ -71,10 +71,10 @@ TEST(LoadFromExe, KeepsThePasteBufferUnderItsNewNumber) {
   model::EntryTable table;
   RecordingStorageUi ui;
   table.PasteBuffer() = "first";
-  ASSERT_EQ(LoadFromExe(dir.File("old.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(LoadFromExe(dir.File("old.exe"), table, ui)), kResultDone);
   EXPECT_EQ(table.texts[184], "first");
   table.PasteBuffer() = "abc";
-  ASSERT_EQ(LoadFromExe(dir.File("new.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(LoadFromExe(dir.File("new.exe"), table, ui)), kResultDone);
   EXPECT_EQ(table.entryCount, 185);
   EXPECT_EQ(table.versionText, "DOOM 1.9");
   EXPECT_EQ(table.texts[185], "abc");
@@ -89,7 +89,7 @@ TEST(LoadFromExe, AFileEndingInsideTheSlotsGivesShorterTexts) {
   support::WriteFileBytes(dir.File("short.exe"), image);
   model::EntryTable table;
   RecordingStorageUi ui;
-  EXPECT_EQ(LoadFromExe(dir.File("short.exe"), table, ui), kResultDone);
+  EXPECT_EQ(ResultCode(LoadFromExe(dir.File("short.exe"), table, ui)), kResultDone);
   EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
   EXPECT_EQ(table.texts[79], SlotBytes(image, model::kDoom1666Name, 79));
   EXPECT_EQ(table.texts[80], image.substr(cut.first, 7));
@@ -106,6 +106,7 @@ TEST(LoadFromExe, FailuresThatLeaveTheTableAsItWas) {
   support::WriteFileBytes(dir.File("other.exe"), std::string(720000, 'x'));
   struct Case {
     std::string file;
+    StorageOutcome outcome;
     int16_t result;
     Events loadEvents;
     Events reportEvents;
@@ -113,18 +114,26 @@ TEST(LoadFromExe, FailuresThatLeaveTheTableAsItWas) {
   };
   const Case cases[] = {
       {"absent.exe",
+       StorageOutcome::kCannotOpen,
        kResultCannotOpen,
        {},
        {"MessageBox(LOAD ERROR | unable to open file)"},
        false},
-      {"", kResultCannotOpen, {}, {"MessageBox(LOAD ERROR | unable to open file)"}, false},
+      {"",
+       StorageOutcome::kCannotOpen,
+       kResultCannotOpen,
+       {},
+       {"MessageBox(LOAD ERROR | unable to open file)"},
+       false},
       {"other.exe",
+       StorageOutcome::kNotRecognised,
        kResultNotRecognised,
        {},
        {"MessageBox(LOAD ERROR | not a DOOM EXE or isn't version 1.666, 1.9 or ULTIMATE DOOM 1.9)"},
        false},
       // The open asks for write access, so a read-only executable fails before anything is read.
       {"ro.exe",
+       StorageOutcome::kFailedAndReported,
        kResultDone,
        {"MessageBox(LOAD ERROR | an error occurred while loading)"},
        {},
@@ -138,11 +147,13 @@ TEST(LoadFromExe, FailuresThatLeaveTheTableAsItWas) {
     const model::EntryTable before = table;
     RecordingStorageUi ui;
     const std::string name = c.file.empty() ? dir.path() : dir.File(c.file);
-    EXPECT_EQ(LoadFromExe(name, table, ui), c.result) << c.file;
+    const StorageOutcome outcome = LoadFromExe(name, table, ui);
+    EXPECT_EQ(outcome, c.outcome) << c.file;
+    EXPECT_EQ(ResultCode(outcome), c.result) << c.file;
     EXPECT_EQ(ui.events(), c.loadEvents) << c.file;
     ExpectSameTable(table, before);
     ui.Clear();
-    EXPECT_EQ(ReportLoadFromExe(c.result, ui), c.loaded);
+    EXPECT_EQ(ReportLoadFromExe(outcome, ui), c.loaded);
     EXPECT_EQ(ui.events(), c.reportEvents) << c.file;
   }
   EXPECT_FALSE(support::PathExists(dir.File("absent.exe")));

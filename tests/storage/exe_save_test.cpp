@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "exe_fixture.h"
@@ -24,7 +25,7 @@ using Events = std::vector<std::string>;
 model::EntryTable LoadedTable(const std::string& exe) {
   model::EntryTable table;
   RecordingStorageUi ui;
-  EXPECT_EQ(LoadFromExe(exe, table, ui), kResultDone);
+  EXPECT_EQ(ResultCode(LoadFromExe(exe, table, ui)), kResultDone);
   return table;
 }
 
@@ -70,7 +71,7 @@ TEST(SaveToExe, SameVersionWithoutEditsLeavesEveryByte) {
     model::EntryTable table = LoadedTable(dir.File("game.exe"));
     table.changed = true;
     RecordingStorageUi ui;
-    EXPECT_EQ(SaveToExe(dir.File("game.exe"), table, ui), kResultDone);
+    EXPECT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{"ShowBusy(SAVING TO EXE...)", "HideBusy"}));
     EXPECT_FALSE(table.changed);
     EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")), image) << version.name;
@@ -88,7 +89,7 @@ TEST(SaveToExe, SameVersionWritesEachTextCutOrKeptAndSkipsEmptyOnes) {
   table.texts[167] = "ab";                   // the first cheat entry, upper-cased and encoded
   table.texts[183] = "QW\x01\0\0\xFF\0\0"s;  // the last entry, tail and all
   RecordingStorageUi ui;
-  ASSERT_EQ(SaveToExe(dir.File("game.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
 
   std::string expected = image;
   const auto at = [&](int n) { return model::EntryRange(model::kDoom1666Name, n)->first; };
@@ -110,7 +111,7 @@ TEST(SaveToExe, AnExecutableThatEndsInsideItsSlotsKeepsItsLength) {
   support::WriteFileBytes(dir.File("short.exe"), shortImage);
 
   RecordingStorageUi ui;
-  ASSERT_EQ(SaveToExe(dir.File("short.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(SaveToExe(dir.File("short.exe"), table, ui)), kResultDone);
   EXPECT_EQ(ui.events(), (Events{"ShowBusy(SAVING TO EXE...)", "HideBusy"}));
   const std::string after = support::ReadFileBytes(dir.File("short.exe"));
   ASSERT_EQ(after.size(), shortImage.size());
@@ -146,7 +147,7 @@ TEST(SaveToExe, ConversionForEveryOrderedPairOfVersions) {
     }
     table.texts[40] = "";  // an empty text, whose counterpart keeps its bytes
     RecordingStorageUi ui;
-    ASSERT_EQ(SaveToExe(dir.File("target.exe"), table, ui), kResultDone);
+    ASSERT_EQ(ResultCode(SaveToExe(dir.File("target.exe"), table, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{"ShowBusy(CONVERTING AND SAVING TO EXE...)", "HideBusy"}));
 
     const std::string after = support::ReadFileBytes(dir.File("target.exe"));
@@ -170,7 +171,7 @@ TEST(SaveToExe, ListedConversionCases) {
   const std::string image = WriteExe(dir.File("new.exe"), model::kDoom19Name, 2);
   model::EntryTable table = LoadedTable(dir.File("old.exe"));
   RecordingStorageUi ui;
-  ASSERT_EQ(SaveToExe(dir.File("new.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(SaveToExe(dir.File("new.exe"), table, ui)), kResultDone);
   const std::string after = support::ReadFileBytes(dir.File("new.exe"));
   const auto slot = [&](const std::string& bytes, int n) {
     return SlotBytes(bytes, model::kDoom19Name, n);
@@ -194,7 +195,7 @@ TEST(SaveToExe, ATableWithFewerEntriesWritesThePasteBufferByNumber) {
   table.entryCount = 100;
   table.PasteBuffer() = "PASTED";
   RecordingStorageUi ui;
-  ASSERT_EQ(SaveToExe(dir.File("game.exe"), table, ui), kResultDone);
+  ASSERT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
   const std::string after = support::ReadFileBytes(dir.File("game.exe"));
   EXPECT_EQ(SlotBytes(after, model::kDoom19Name, 100),
             "PASTED" + SlotBytes(image, model::kDoom19Name, 100).substr(6));
@@ -207,10 +208,64 @@ TEST(SaveToExe, AnUnknownVersionTextConvertsAndWritesNothing) {
   table.versionText = "DOOM 2.0";
   table.changed = true;
   RecordingStorageUi ui;
-  EXPECT_EQ(SaveToExe(dir.File("game.exe"), table, ui), kResultDone);
+  EXPECT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
   EXPECT_EQ(ui.events(), (Events{"ShowBusy(CONVERTING AND SAVING TO EXE...)", "HideBusy"}));
   EXPECT_FALSE(table.changed);
   EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")), image);
+}
+
+// The outcome says whether the table gave any slot a text, which is what a batch run needs
+// to tell a written executable from an untouched one.
+TEST(SaveToExe, TheOutcomeTellsWhetherAnySlotWasGivenAText) {
+  struct Case {
+    std::string name;
+    std::function<void(model::EntryTable&)> change;
+    StorageOutcome outcome;
+    bool fileChanged;
+  };
+  const auto emptyAll = [](model::EntryTable& table) {
+    for (std::string& text : table.texts) text.clear();
+  };
+  const Case cases[] = {
+      {"a loaded table, one text changed", [](model::EntryTable& table) { table.texts[5] = "Hi"; },
+       StorageOutcome::kSaved, true},
+      {"one text, the rest empty",
+       [&](model::EntryTable& table) {
+         emptyAll(table);
+         table.texts[5] = "Hi";
+       },
+       StorageOutcome::kSaved, true},
+      {"one cheat text, the rest empty",
+       [&](model::EntryTable& table) {
+         emptyAll(table);
+         table.texts[170] = "IDQ";
+       },
+       StorageOutcome::kSaved, true},
+      {"every text empty", emptyAll, StorageOutcome::kNothingWritten, false},
+      {"no counterpart in any version",
+       [](model::EntryTable& table) { table.versionText = "DOOM 2.0"; },
+       StorageOutcome::kNothingWritten, false},
+      {"a text only in the paste buffer of another version",
+       [&](model::EntryTable& table) {
+         emptyAll(table);
+         table.versionText = std::string(model::kDoom1666Name);
+         table.entryCount = Version(model::kDoom1666Name).EntryCount();
+         table.firstCheatEntry = Version(model::kDoom1666Name).firstCheatEntry;
+         table.PasteBuffer() = "never paired";  // entry 184 of DOOM 1.9, but no 1.666 entry
+       },
+       StorageOutcome::kNothingWritten, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string image = WriteExe(dir.File("game.exe"), model::kDoom19Name, 3);
+    model::EntryTable table = LoadedTable(dir.File("game.exe"));
+    c.change(table);
+    table.changed = true;
+    RecordingStorageUi ui;
+    EXPECT_EQ(SaveToExe(dir.File("game.exe"), table, ui), c.outcome) << c.name;
+    EXPECT_FALSE(table.changed) << c.name;
+    EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")) != image, c.fileChanged) << c.name;
+  }
 }
 
 TEST(SaveToExe, WithNoTableOnlyTheMessageAppears) {
@@ -220,7 +275,9 @@ TEST(SaveToExe, WithNoTableOnlyTheMessageAppears) {
     model::EntryTable table;
     table.changed = true;
     RecordingStorageUi ui;
-    EXPECT_EQ(SaveToExe(name, table, ui), kResultDone);
+    const StorageOutcome outcome = SaveToExe(name, table, ui);
+    EXPECT_EQ(ResultCode(outcome), kResultDone);
+    EXPECT_EQ(outcome, StorageOutcome::kNothingToSave);
     EXPECT_EQ(
         ui.events(),
         (Events{"MessageBox(SAVE ERROR | there is no entry table loaded in memory to save!)"}));
@@ -239,29 +296,41 @@ TEST(SaveToExe, FailuresThatWriteNothing) {
   support::WriteFileBytes(dir.File("other.exe"), other);
   struct Case {
     std::string file;
+    StorageOutcome outcome;
     int16_t result;
     Events saveEvents;
     Events reportEvents;
   };
   const Case cases[] = {
-      {"absent.exe", kResultCannotOpen, {}, {"MessageBox(SAVE ERROR | unable to open file)"}},
+      {"absent.exe",
+       StorageOutcome::kCannotOpen,
+       kResultCannotOpen,
+       {},
+       {"MessageBox(SAVE ERROR | unable to open file)"}},
       {"other.exe",
+       StorageOutcome::kNotRecognised,
        kResultNotRecognised,
        {},
        {"MessageBox(SAVE ERROR | not a DOOM EXE or isn't version 1.666, 1.9 or ULTIMATE DOOM "
         "1.9)"}},
-      {"ro.exe", kResultDone, {"MessageBox(SAVE ERROR | an error occurred while saving)"}, {}},
+      {"ro.exe",
+       StorageOutcome::kFailedAndReported,
+       kResultDone,
+       {"MessageBox(SAVE ERROR | an error occurred while saving)"},
+       {}},
   };
   for (const Case& c : cases) {
     model::EntryTable table = LoadedTable(dir.File("source.exe"));
     table.texts[0] = "changed";
     table.changed = true;
     RecordingStorageUi ui;
-    EXPECT_EQ(SaveToExe(dir.File(c.file), table, ui), c.result) << c.file;
+    const StorageOutcome outcome = SaveToExe(dir.File(c.file), table, ui);
+    EXPECT_EQ(outcome, c.outcome) << c.file;
+    EXPECT_EQ(ResultCode(outcome), c.result) << c.file;
     EXPECT_EQ(ui.events(), c.saveEvents) << c.file;
     EXPECT_TRUE(table.changed);
     ui.Clear();
-    ReportSaveToExe(c.result, ui);
+    ReportSaveToExe(outcome, ui);
     EXPECT_EQ(ui.events(), c.reportEvents) << c.file;
   }
   EXPECT_FALSE(support::PathExists(dir.File("absent.exe")));
@@ -278,13 +347,14 @@ TEST(SaveToExe, AWriteFailureKeepsTheSlotsWrittenSoFarAndReportsOnce) {
   RecordingStorageUi ui;
   bool busyBehindMessage = false;
   ui.OnMessage([&] { busyBehindMessage = ui.BusyShowing(); });
-  int16_t result;
+  StorageOutcome outcome;
   {
     // Entries 0 to 20 lie below the limit, entry 21 (at 666556) above it.
     support::FileSizeLimit limit(650000);
-    result = SaveToExe(dir.File("target.exe"), table, ui);
+    outcome = SaveToExe(dir.File("target.exe"), table, ui);
   }
-  EXPECT_EQ(result, kResultDone);
+  EXPECT_EQ(ResultCode(outcome), kResultDone);
+  EXPECT_EQ(outcome, StorageOutcome::kFailedAndReported);
   EXPECT_EQ(ui.events(),
             (Events{"ShowBusy(SAVING TO EXE...)",
                     "MessageBox(SAVE ERROR | an error occurred while saving)", "HideBusy"}));

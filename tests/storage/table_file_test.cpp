@@ -44,7 +44,7 @@ model::EntryTable LoadedFromExe(const TempDir& dir, std::string_view version, ui
   WriteExe(dir.File("source.exe"), version, seed);
   model::EntryTable table;
   RecordingStorageUi ui;
-  EXPECT_EQ(LoadFromExe(dir.File("source.exe"), table, ui), kResultDone);
+  EXPECT_EQ(ResultCode(LoadFromExe(dir.File("source.exe"), table, ui)), kResultDone);
   return table;
 }
 
@@ -112,7 +112,7 @@ TEST(TableFile, SaveThenLoadGivesTheSameTableAndKeepsThePasteBuffer) {
 
     model::EntryTable loaded = OtherTable();
     ui.Clear();
-    EXPECT_EQ(LoadTableFile(dir.File("t.etf"), loaded, ui), kResultDone);
+    EXPECT_EQ(ResultCode(LoadTableFile(dir.File("t.etf"), loaded, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{kLoadBusy, "HideBusy"}));
     EXPECT_EQ(loaded.versionText, saved.versionText);
     EXPECT_EQ(loaded.entryCount, saved.entryCount);
@@ -152,18 +152,23 @@ TEST(SaveTableFile, AnExistingFileIsReplacedOnlyAfterTheAnswer) {
     std::vector<bool> answers;
     Events events;
     bool replaced;
+    StorageOutcome outcome;
   };
   const Case cases[] = {
-      {ReplacePolicy::kAskFirst, {false}, {question + " -> no"}, false},
-      {ReplacePolicy::kAskFirst, {true}, {question + " -> yes", kSaveBusy, "HideBusy"}, true},
-      {ReplacePolicy::kReplaceSilently, {}, {kSaveBusy, "HideBusy"}, true},
+      {ReplacePolicy::kAskFirst, {false}, {question + " -> no"}, false, StorageOutcome::kDeclined},
+      {ReplacePolicy::kAskFirst,
+       {true},
+       {question + " -> yes", kSaveBusy, "HideBusy"},
+       true,
+       StorageOutcome::kSaved},
+      {ReplacePolicy::kReplaceSilently, {}, {kSaveBusy, "HideBusy"}, true, StorageOutcome::kSaved},
   };
   for (const Case& c : cases) {
     support::WriteFileBytes(name, "previous contents");
     table.changed = true;
     RecordingStorageUi ui;
     for (bool answer : c.answers) ui.Answer(answer);
-    SaveTableFile(name, c.policy, table, ui);
+    EXPECT_EQ(SaveTableFile(name, c.policy, table, ui), c.outcome);
     EXPECT_EQ(ui.events(), c.events);
     EXPECT_EQ(table.changed, !c.replaced);
     const std::string file = support::ReadFileBytes(name);
@@ -181,7 +186,8 @@ TEST(SaveTableFile, WithNoTableOnlyTheMessageAppears) {
   model::EntryTable table;
   table.changed = true;
   RecordingStorageUi ui;
-  SaveTableFile(dir.File("t.etf"), ReplacePolicy::kReplaceSilently, table, ui);
+  EXPECT_EQ(SaveTableFile(dir.File("t.etf"), ReplacePolicy::kReplaceSilently, table, ui),
+            StorageOutcome::kNothingToSave);
   EXPECT_EQ(ui.events(),
             (Events{"MessageBox(SAVE ERROR | there is no entry table in memory to save!)"}));
   EXPECT_TRUE(table.changed);
@@ -199,7 +205,7 @@ TEST(SaveTableFile, AReadOnlyFileIsNeverReplaced) {
     const unsigned permissions = support::PermissionBits(name);
     RecordingStorageUi ui;
     ui.Answer(true);
-    SaveTableFile(name, policy, table, ui);
+    EXPECT_EQ(SaveTableFile(name, policy, table, ui), StorageOutcome::kFailedAndReported);
     Events expected = {kSaveFailed};
     if (policy == ReplacePolicy::kAskFirst) {
       expected.insert(expected.begin(),
@@ -244,7 +250,7 @@ TEST(SaveTableFile, AFileOf32768BytesOrMoreIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(ui.events(), (Events{kSaveBusy, "HideBusy"}));
   EXPECT_EQ(support::ReadFileBytes(dir.File("fits.etf")).size(), 32767u);
   model::EntryTable loaded;
-  EXPECT_EQ(LoadTableFile(dir.File("fits.etf"), loaded, ui), kResultDone);
+  EXPECT_EQ(ResultCode(LoadTableFile(dir.File("fits.etf"), loaded, ui)), kResultDone);
   EXPECT_EQ(loaded.texts[21], table.texts[21]);
   EXPECT_EQ(loaded.texts[183], table.texts[183]);
 
@@ -253,7 +259,8 @@ TEST(SaveTableFile, AFileOf32768BytesOrMoreIsRefusedBeforeAnythingIsWritten) {
   for (const std::string& name : {dir.File("new.etf"), dir.File("fits.etf")}) {
     ui.Clear();
     const std::string before = support::PathExists(name) ? support::ReadFileBytes(name) : "";
-    SaveTableFile(name, ReplacePolicy::kReplaceSilently, table, ui);
+    EXPECT_EQ(SaveTableFile(name, ReplacePolicy::kReplaceSilently, table, ui),
+              StorageOutcome::kFailedAndReported);
     EXPECT_EQ(ui.events(), (Events{kSaveBusy, kSaveFailed, "HideBusy"}));
     EXPECT_TRUE(table.changed);
     EXPECT_EQ(support::PathExists(name) ? support::ReadFileBytes(name) : "", before);
@@ -264,6 +271,7 @@ TEST(SaveTableFile, AFileOf32768BytesOrMoreIsRefusedBeforeAnythingIsWritten) {
 
 // Loads bytes written as a table file into OtherTable(); returns the result.
 struct LoadOutcome {
+  StorageOutcome ending;
   int16_t result;
   Events events;
   model::EntryTable table;
@@ -272,9 +280,10 @@ struct LoadOutcome {
 LoadOutcome LoadBytes(const std::string& bytes) {
   TempDir dir;
   support::WriteFileBytes(dir.File("t.etf"), bytes);
-  LoadOutcome outcome{0, {}, OtherTable()};
+  LoadOutcome outcome{StorageOutcome::kLoaded, 0, {}, OtherTable()};
   RecordingStorageUi ui;
-  outcome.result = LoadTableFile(dir.File("t.etf"), outcome.table, ui);
+  outcome.ending = LoadTableFile(dir.File("t.etf"), outcome.table, ui);
+  outcome.result = ResultCode(outcome.ending);
   outcome.events = ui.events();
   return outcome;
 }
@@ -302,11 +311,12 @@ TEST(LoadTableFile, FilesThatAreNoEntryTablesLeaveTheTableAsItWas) {
   for (const Case& c : cases) {
     const LoadOutcome outcome = LoadBytes(c.bytes);
     EXPECT_EQ(outcome.result, kResultNotRecognised) << c.name;
+    EXPECT_EQ(outcome.ending, StorageOutcome::kNotRecognised) << c.name;
     EXPECT_EQ(outcome.events, c.events) << c.name;
     ExpectSameTable(outcome.table, OtherTable());
   }
   RecordingStorageUi ui;
-  EXPECT_FALSE(ReportLoadTableFile(kResultNotRecognised, ui));
+  EXPECT_FALSE(ReportLoadTableFile(StorageOutcome::kNotRecognised, ui));
   EXPECT_EQ(ui.events(), (Events{"MessageBox(LOAD ERROR | file is not a entry table)"}));
 }
 
@@ -316,6 +326,7 @@ TEST(LoadTableFile, VersionTextsOfTwentyAndOfZeroBytesLoad) {
         Header(version, 0, 0) + Record(10 + static_cast<int>(version.size()) + 4, 2) + "ok";
     const LoadOutcome outcome = LoadBytes(bytes);
     EXPECT_EQ(outcome.result, kResultDone);
+    EXPECT_EQ(outcome.ending, StorageOutcome::kLoaded);
     EXPECT_EQ(outcome.table.versionText, version);
     EXPECT_EQ(outcome.table.entryCount, 1);
     EXPECT_EQ(outcome.table.texts[0], "ok");
@@ -330,6 +341,7 @@ TEST(LoadTableFile, TheLargestDeclaredCountLoadsWithItsPasteBuffer) {
   for (int n = 0; n < 203; ++n) bytes += static_cast<char>('A' + n % 26);
   const LoadOutcome outcome = LoadBytes(bytes);
   EXPECT_EQ(outcome.result, kResultDone);
+  EXPECT_EQ(outcome.ending, StorageOutcome::kLoaded);
   EXPECT_EQ(outcome.table.entryCount, 203);
   EXPECT_EQ(outcome.table.firstCheatEntry, 186);
   EXPECT_EQ(outcome.table.texts[202], std::string(1, 'A' + 202 % 26));
@@ -345,6 +357,7 @@ TEST(LoadTableFile, TextsMayLieAnywhereInTheFile) {
       "00000";
   const LoadOutcome outcome = LoadBytes(bytes);
   EXPECT_EQ(outcome.result, kResultDone);
+  EXPECT_EQ(outcome.ending, StorageOutcome::kLoaded);
   EXPECT_EQ(outcome.table.texts[0], "00000");
   EXPECT_EQ(outcome.table.texts[1], "1111");
   EXPECT_EQ(outcome.table.texts[2], "00");
@@ -370,6 +383,7 @@ TEST(LoadTableFile, ARecordOutsideTheFileStopsTheLoadWithoutAMessage) {
     const std::string bytes = start + Record(32, 3) + c.record1 + Record(32, 1) + "abcdef";
     const LoadOutcome outcome = LoadBytes(bytes);
     EXPECT_EQ(outcome.result, kResultRecordPastEnd) << c.name;
+    EXPECT_EQ(outcome.ending, StorageOutcome::kRecordPastEnd) << c.name;
     EXPECT_EQ(outcome.events, (Events{kLoadBusy, "HideBusy"})) << c.name;
     EXPECT_EQ(outcome.table.versionText, "DOOM 1.666");
     EXPECT_EQ(outcome.table.entryCount, 3);
@@ -384,12 +398,14 @@ TEST(LoadTableFile, ARecordOutsideTheFileStopsTheLoadWithoutAMessage) {
   const LoadOutcome exact =
       LoadBytes(start + Record(32, 3) + Record(32, 6) + Record(37, 1) + "abcdef");
   EXPECT_EQ(exact.result, kResultDone);
+  EXPECT_EQ(exact.ending, StorageOutcome::kLoaded);
   EXPECT_EQ(exact.table.texts[1], "abcdef");
   EXPECT_EQ(exact.table.texts[2], "f");
 
   RecordingStorageUi ui;
-  EXPECT_TRUE(ReportLoadTableFile(kResultRecordPastEnd, ui));
-  EXPECT_TRUE(ReportLoadTableFile(kResultDone, ui));
+  EXPECT_TRUE(ReportLoadTableFile(StorageOutcome::kRecordPastEnd, ui));
+  EXPECT_TRUE(ReportLoadTableFile(StorageOutcome::kLoaded, ui));
+  EXPECT_TRUE(ReportLoadTableFile(StorageOutcome::kFailedAndReported, ui));
   EXPECT_TRUE(ui.events().empty());
 }
 
@@ -427,6 +443,7 @@ TEST(LoadTableFile, AFileEndingInsideAPieceIsAReportedFailure) {
   for (const Case& c : cases) {
     const LoadOutcome outcome = LoadBytes(c.bytes);
     EXPECT_EQ(outcome.result, kResultDone) << c.name;
+    EXPECT_EQ(outcome.ending, StorageOutcome::kFailedAndReported) << c.name;
     EXPECT_EQ(outcome.events, c.events) << c.name;
     EXPECT_EQ(outcome.table.versionText, c.versionText) << c.name;
     EXPECT_EQ(outcome.table.entryCount, c.entryCount) << c.name;
@@ -445,6 +462,7 @@ TEST(LoadTableFile, MissingAndReadOnlyFiles) {
   support::MakeReadOnly(dir.File("ro.etf"));
   struct Case {
     std::string file;
+    StorageOutcome outcome;
     int16_t result;
     Events loadEvents;
     Events reportEvents;
@@ -452,21 +470,24 @@ TEST(LoadTableFile, MissingAndReadOnlyFiles) {
   };
   const Case cases[] = {
       {"absent.etf",
+       StorageOutcome::kCannotOpen,
        kResultCannotOpen,
        {},
        {"MessageBox(LOAD ERROR | unable to open file)"},
        false},
       // The open asks for write access.
-      {"ro.etf", kResultDone, {kLoadFailed}, {}, true},
+      {"ro.etf", StorageOutcome::kFailedAndReported, kResultDone, {kLoadFailed}, {}, true},
   };
   for (const Case& c : cases) {
     model::EntryTable table = OtherTable();
     ui.Clear();
-    EXPECT_EQ(LoadTableFile(dir.File(c.file), table, ui), c.result) << c.file;
+    const StorageOutcome outcome = LoadTableFile(dir.File(c.file), table, ui);
+    EXPECT_EQ(outcome, c.outcome) << c.file;
+    EXPECT_EQ(ResultCode(outcome), c.result) << c.file;
     EXPECT_EQ(ui.events(), c.loadEvents) << c.file;
     ExpectSameTable(table, OtherTable());
     ui.Clear();
-    EXPECT_EQ(ReportLoadTableFile(c.result, ui), c.loaded);
+    EXPECT_EQ(ReportLoadTableFile(outcome, ui), c.loaded);
     EXPECT_EQ(ui.events(), c.reportEvents);
   }
   EXPECT_FALSE(support::PathExists(dir.File("absent.etf")));

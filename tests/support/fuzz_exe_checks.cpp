@@ -146,7 +146,7 @@ std::string SaveIntoExe(model::EntryTable& table, const std::string& path,
   if (!WriteWholeFile(path, before)) return "the executable cannot be written";
   DialogueRecord ui;
   const bool conversion = target.name != table.versionText;
-  const int16_t result = storage::SaveToExe(path, table, ui);
+  const int16_t result = storage::ResultCode(storage::SaveToExe(path, table, ui));
   if (result != storage::kResultDone) return "SaveToExe gives " + std::to_string(result);
   const std::string busy =
       "ShowBusy(" +
@@ -175,7 +175,8 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
   GuardedTable again;
   MarkEveryText(again.table);
   DialogueRecord loading;
-  if (storage::LoadTableFile(path, again.table, loading) != storage::kResultDone) {
+  if (storage::ResultCode(storage::LoadTableFile(path, again.table, loading)) !=
+      storage::kResultDone) {
     return "the saved table file does not load";
   }
   if (!again.GuardsIntact()) return "loading the saved table wrote beside the table";
@@ -263,7 +264,7 @@ std::string CheckExeInput(std::string_view input, const std::string& workDir) {
   const model::EntryTable before = table;
   DialogueRecord ui;
   BeginWatchingReads();
-  const int16_t result = storage::LoadFromExe(path, table, ui);
+  const int16_t result = storage::ResultCode(storage::LoadFromExe(path, table, ui));
   const std::vector<FileRead> reads = EndWatchingReads();
   if (!guarded.GuardsIntact()) return "the load wrote beside the table";
   if (ReadWholeFile(path) != exe.image) return "loading changed the executable";

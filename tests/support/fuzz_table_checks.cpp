@@ -123,7 +123,7 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
   MarkEveryText(again.table);
   again.table.texts[again.table.entryCount] = "paste buffer";
   DialogueRecord loading;
-  const int16_t result = storage::LoadTableFile(path, again.table, loading);
+  const int16_t result = storage::ResultCode(storage::LoadTableFile(path, again.table, loading));
   if (!again.GuardsIntact()) return "loading the saved table wrote beside the table";
   if (result != storage::kResultDone) return "the saved table loads with " + std::to_string(result);
   model::EntryTable expected = table;
@@ -218,7 +218,7 @@ std::string CheckTableFileInput(std::string_view input, const std::string& workD
 
   DialogueRecord ui;
   BeginWatchingReads();
-  const int16_t result = storage::LoadTableFile(path, table, ui);
+  const int16_t result = storage::ResultCode(storage::LoadTableFile(path, table, ui));
   const std::vector<FileRead> reads = EndWatchingReads();
   if (!guarded.GuardsIntact()) return "the load wrote beside the table";
 

@@ -138,14 +138,14 @@ std::vector<std::vector<PaneCell>> QuillonTmux::ProgramScreen() const {
 model::EntryTable QuillonTmux::ReadExe(const std::string& path) {
   model::EntryTable table;
   RecordingStorageUi ui;
-  EXPECT_EQ(storage::LoadFromExe(path, table, ui), 0) << path;
+  EXPECT_EQ(storage::ResultCode(storage::LoadFromExe(path, table, ui)), 0) << path;
   return table;
 }
 
 model::EntryTable QuillonTmux::ReadTable(const std::string& path) {
   model::EntryTable table;
   RecordingStorageUi ui;
-  EXPECT_EQ(storage::LoadTableFile(path, table, ui), 0) << path;
+  EXPECT_EQ(storage::ResultCode(storage::LoadTableFile(path, table, ui)), 0) << path;
   return table;
 }
 

@@ -175,6 +175,28 @@ TEST_F(PatchEdgesTest, TableOfAnUnknownVersionWritesNothing) {
   EXPECT_TRUE(ExeNow() == exe_);
 }
 
+// Whether anything was written counts, not the version: a table of the executable's own version
+// whose texts are all empty writes nothing, a single text is enough.
+TEST_F(PatchEdgesTest, ATableOfTheSameVersionWithoutTextsWritesNothing) {
+  const model::GameVersion version = Version(model::kDoom19Name);
+  struct Case {
+    int filledEntry;  // -1: none
+    int exitStatus;
+  };
+  const Case cases[] = {{-1, 1}, {7, 0}, {version.lastEntry, 0}};
+  for (const Case& c : cases) {
+    support::WriteFileBytes(dir_.File("doom.exe"), exe_);
+    std::vector<std::string> texts(version.EntryCount());
+    if (c.filledEntry >= 0) texts[c.filledEntry] = "X";
+    support::WriteFileBytes(dir_.File("empty.etf"),
+                            support::EtfImage(version.name, version.firstCheatEntry, texts));
+    const support::ProgramResult run = RunTblpatch({"empty.etf", "doom.exe"}, dir_.path());
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << c.filledEntry;
+    EXPECT_EQ(run.err, "LOADING FROM ETF...\nSAVING TO EXE...\n") << c.filledEntry;
+    EXPECT_EQ(ExeNow() == exe_, c.filledEntry < 0) << c.filledEntry;
+  }
+}
+
 TEST_F(PatchEdgesTest, FileThatIsNoTableLeavesNothingToSave) {
   support::WriteFileBytes(dir_.File("bad.etf"), "QLNEX and more");
   const support::ProgramResult run = RunTblpatch({"bad.etf", "doom.exe", "q"}, dir_.path());

@@ -11,7 +11,6 @@ void PatchBoxes::HideBusy() {
 }
 
 void PatchBoxes::MessageBox(const std::string& title, const std::string& text) {
-  ++messagesShown_;
   shown_.MessageBox(title, text);
 }
 

@@ -8,8 +8,7 @@
 namespace tools {
 
 // What TBLPATCH shows while it works, as the storage operations see it: quiet mode drops the
-// busy boxes, and every message box is counted, for a failure is known by the message that
-// reported it.
+// busy boxes; message boxes always show.
 class PatchBoxes : public storage::StorageUi {
  public:
   PatchBoxes(storage::StorageUi& shown, bool quiet) : shown_(shown), quiet_(quiet) {}
@@ -20,12 +19,9 @@ class PatchBoxes : public storage::StorageUi {
   // TBLPATCH never replaces a file, so nothing asks; a question would be answered no.
   bool AskYesNo(const std::string& title, const std::string& question) override;
 
-  int MessagesShown() const { return messagesShown_; }
-
  private:
   storage::StorageUi& shown_;
   bool quiet_;
-  int messagesShown_ = 0;
 };
 
 // The boxes of a run without a terminal: nothing is drawn and nothing waits. A busy box is

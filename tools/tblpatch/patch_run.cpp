@@ -5,11 +5,10 @@
 #include "model/entry_table.h"
 #include "screen/kit_storage_ui.h"
 #include "storage/exe_writer.h"
-#include "storage/result_codes.h"
+#include "storage/storage_outcome.h"
 #include "storage/table_file.h"
 #include "tools/tblpatch/patch_boxes.h"
 #include "tools/tblpatch/patch_texts.h"
-#include "tools/tblpatch/slot_writes.h"
 
 namespace tools {
 namespace {
@@ -49,23 +48,21 @@ int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown) {
       help = true;
       status = kPatchNameMissing;
     } else {
-      int messagesBefore = boxes.MessagesShown();
-      const int16_t loaded = storage::LoadTableFile(line.tableFileName, table, boxes);
+      const storage::StorageOutcome loaded =
+          storage::LoadTableFile(line.tableFileName, table, boxes);
       storage::ReportLoadTableFile(loaded, boxes);
-      // A record outside the file stops the load without a message: the table is incomplete.
-      const bool loadFailed =
-          boxes.MessagesShown() != messagesBefore || loaded == storage::kResultRecordPastEnd;
+      // A record outside the file counts too, though it has no message: the table is
+      // incomplete.
+      const bool loadFailed = loaded != storage::StorageOutcome::kLoaded;
       if (line.exeName.empty()) {
         ShowBox(boxes, kExeNameMissingTitle, kExeNameMissingText);
         help = true;
         status = kPatchNameMissing;
       } else {
-        messagesBefore = boxes.MessagesShown();
-        storage::ReportSaveToExe(storage::SaveToExe(line.exeName, table, boxes), boxes);
-        const bool saveFailed = boxes.MessagesShown() != messagesBefore;
-        if (loadFailed || saveFailed || !TableFillsAnySlotOf(table, line.exeName)) {
-          status = kPatchFailed;
-        }
+        // After a failed load the save still runs: it reports the table it was left with.
+        const storage::StorageOutcome saved = storage::SaveToExe(line.exeName, table, boxes);
+        storage::ReportSaveToExe(saved, boxes);
+        if (loadFailed || saved != storage::StorageOutcome::kSaved) status = kPatchFailed;
       }
     }
   }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "model/game_version.h"
+#include "platform/file_services.h"
+#include "storage/storage_outcome.h"
+
+namespace storage {
+
+enum class ExeOpening {
+  kOpen,           // the file is open and of a known version
+  kCannotOpen,     // FileExists is false; nothing was opened
+  kNotRecognised,  // of no known version; the file is closed again
+  kFileFailed,     // a file failure, not shown yet; the file may still be open
+};
+
+struct OpenedExe {
+  ExeOpening opening;
+  model::GameVersion version{};  // with kOpen only
+};
+
+// Opens an existing executable for reading and writing and identifies its version. Write
+// access is asked for by loads too, so a read-only file fails in the same way for both.
+OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file);
+
+// The outcome of an operation that ends with kCannotOpen or kNotRecognised.
+StorageOutcome UnopenedOutcome(ExeOpening opening);
+
+}  // namespace storage
