@@ -67,7 +67,7 @@ struct TitleFixture {
 };
 
 Cell At(const Screenshot& shot, int column, int row) {
-  return shot[(row - 1) * 80 + (column - 1)];
+  return support::CellOf(shot, column, row);
 }
 
 std::string RowText(const Screenshot& shot, int row, int from, int to) {

@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
-TEST(TerminalColours, TextColoursMapToTheTerminalsHues) {
-  // 0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, then bright.
-  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+TEST(TerminalColours, EachTextColourArrivesAsTheTerminalColourOfItsName) {
+  // A text colour holds blue in bit 0 and red in bit 2, a terminal colour red in bit 0 and blue
+  // in bit 2; green and the bright bit sit alike in both.
   for (int colour = 0; colour < 16; ++colour) {
-    EXPECT_EQ(TerminalColourOf(colour), expected[colour]) << "colour " << colour;
+    const int terminal = TerminalColourOf(colour);
+    SCOPED_TRACE("colour " + std::to_string(colour) + " arrives as " + std::to_string(terminal));
+    EXPECT_EQ((terminal & 4) != 0, (colour & 1) != 0) << "blue";
+    EXPECT_EQ((terminal & 2) != 0, (colour & 2) != 0) << "green";
+    EXPECT_EQ((terminal & 1) != 0, (colour & 4) != 0) << "red";
+    EXPECT_EQ(terminal & ~7, colour & 8) << "brightness";
   }
+  // The ones the screens use most: brown is the terminal's dark yellow, yellow its bright one.
+  EXPECT_EQ(TerminalColourOf(6), 3);
+  EXPECT_EQ(TerminalColourOf(14), 11);
+  EXPECT_EQ(TerminalColourOf(1), 4);
+  EXPECT_EQ(TerminalColourOf(12), 9);
 }
 
 TEST(TerminalColours, EgaValuesBecomeThirdsOfFullIntensity) {

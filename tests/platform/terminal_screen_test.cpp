@@ -6,6 +6,7 @@
 
 #include "kitdemo_terminal.h"
 #include "platform/cp437.h"
+#include "support/utf8.h"
 
 namespace terminal_test {
 namespace {
@@ -13,21 +14,6 @@ namespace {
 // Terminal (ANSI) colour numbers, to state what the DOS colours must arrive as.
 constexpr int kAnsiBlack = 0, kAnsiRed = 1, kAnsiBlue = 4, kAnsiBrightYellow = 11;
 constexpr int kAnsiBrightBlue = 12, kAnsiBrightWhite = 15;
-
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 using KitdemoScreen = KitdemoTerminal;
 
@@ -70,7 +56,7 @@ TEST_F(KitdemoScreen, EveryByteShowsItsCodePage437Glyph) {
     const std::vector<std::string> cells = support::CellsOf(lines[3 + byte / 32]);
     const std::size_t index = 9 + byte % 32;
     ASSERT_LT(index, cells.size()) << "byte " << byte;
-    EXPECT_EQ(cells[index], Utf8(platform::Cp437Glyph(static_cast<std::uint8_t>(byte))))
+    EXPECT_EQ(cells[index], support::Utf8(platform::Cp437Glyph(static_cast<std::uint8_t>(byte))))
         << "byte " << byte;
   }
   EXPECT_NE(lines[3].find("☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"), std::string::npos) << lines[3];

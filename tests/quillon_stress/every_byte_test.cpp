@@ -14,6 +14,7 @@
 #include "support/etf_image.h"
 #include "support/file_bytes.h"
 #include "support/terminal_stream.h"
+#include "support/utf8.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
@@ -29,28 +30,13 @@ std::string BytesFrom(int first, int last) {
 // visible text).
 const std::string kEveryVisibleByte = BytesFrom(2, 254);
 
-std::string Utf8(char32_t codePoint) {
-  std::string bytes;
-  if (codePoint < 0x80) {
-    bytes += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    bytes += static_cast<char>(0xc0 | (codePoint >> 6));
-    bytes += static_cast<char>(0x80 | (codePoint & 0x3f));
-  } else {
-    bytes += static_cast<char>(0xe0 | (codePoint >> 12));
-    bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
-    bytes += static_cast<char>(0x80 | (codePoint & 0x3f));
-  }
-  return bytes;
-}
-
 // Every byte of the texts was shown: the glyph of the character the screen shows for it
 // reached the terminal.
 void ExpectEveryByteShown(const std::string& stream, const std::string& texts) {
   for (int value = 0; value < 256; ++value) {
     if (texts.find(static_cast<char>(value)) == std::string::npos) continue;
-    const std::string glyph =
-        Utf8(platform::Cp437Glyph(screen::ShownCharacter(static_cast<unsigned char>(value))));
+    const std::string glyph = support::Utf8(
+        platform::Cp437Glyph(screen::ShownCharacter(static_cast<unsigned char>(value))));
     EXPECT_NE(stream.find(glyph), std::string::npos) << "byte " << value;
   }
 }

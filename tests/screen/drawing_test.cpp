@@ -17,8 +17,7 @@ Screenshot Expect(Screenshot shot, const ExpectedRows& expected, std::uint8_t at
     const std::string& row = expected.rows[r];
     for (std::size_t c = 0; c < row.size(); ++c) {
       if (row[c] == '~') continue;
-      CellOf(shot, expected.left + static_cast<int>(c),
-                         expected.top + static_cast<int>(r)) =
+      CellOf(shot, expected.left + static_cast<int>(c), expected.top + static_cast<int>(r)) =
           Cell{static_cast<std::uint8_t>(row[c]), attribute};
     }
   }

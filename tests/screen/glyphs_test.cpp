@@ -3,41 +3,82 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "kit_fixture.h"
+#include "platform/cp437.h"
 
 namespace screen::testing {
 namespace {
 
-// The substitutes as the key legend lists them; every other code outside 32 to 126 is 177.
-const std::map<int, int> kListed = {
-    {1, 178},   {8, 243},   {9, 205},   {10, 127},  {135, 243}, {156, 128}, {169, 241},
-    {183, 143}, {198, 174}, {199, 24},  {200, 244}, {202, 27},  {204, 26},  {206, 175},
-    {207, 25},  {208, 245}, {209, 140}, {210, 240}, {255, 219},
+// The codes the cheat texts use for keys, by the key's name.
+const std::map<int, const char*> kKeyCodes = {
+    {135, "BACKSPACE"}, {156, "CTRL"}, {169, "SHIFT"}, {183, "ALT"},   {198, "HOME"},
+    {199, "UP"},        {200, "PGUP"}, {202, "LEFT"},  {204, "RIGHT"}, {206, "END"},
+    {207, "DOWN"},      {208, "PGDN"}, {209, "INS"},   {210, "DEL"},
 };
 
-int ExpectedCell(int code) {
-  if (code >= 32 && code <= 126) return code;
-  auto it = kListed.find(code);
-  return it == kListed.end() ? 177 : it->second;
+constexpr std::uint8_t kShade = 177;
+
+// What the user sees for a code once the terminal draws the cell.
+char32_t Seen(int code) {
+  return platform::Cp437Glyph(ShownCharacter(static_cast<unsigned char>(code)));
 }
 
-TEST(Glyphs, PrintAreaShowsEveryCodeThroughTheTable) {
+TEST(Glyphs, PrintAreaWritesTextAsItselfAndEveryOtherCodeAsItsGlyph) {
   KitFixture f;
   std::string all;
   for (int code = 0; code < 256; ++code) all.push_back(static_cast<char>(code));
   f.kit.PrintArea(all, 11, 3, 26, 18, 14, 1);
   for (int code = 0; code < 256; ++code) {
     const Cell cell = f.machine.screen.At(11 + code % 16, 3 + code / 16);
-    EXPECT_EQ(cell.character, ExpectedCell(code)) << "code " << code;
+    const bool text = code >= 32 && code <= 126;
+    EXPECT_EQ(cell.character, text ? code : GlyphFor(static_cast<unsigned char>(code)))
+        << "code " << code;
     EXPECT_EQ(cell.attribute, MakeAttribute(14, 1)) << "code " << code;
   }
 }
 
-TEST(Glyphs, GlyphForGivesTheListedSubstitutes) {
+TEST(Glyphs, ArrowKeysShowAsArrowsPointingTheirWay) {
+  EXPECT_EQ(Seen(199), U'↑');
+  EXPECT_EQ(Seen(207), U'↓');
+  EXPECT_EQ(Seen(202), U'←');
+  EXPECT_EQ(Seen(204), U'→');
+  // HOME and END point to the start and the end, PGUP and PGDN are the two halves of one sign.
+  EXPECT_EQ(Seen(198), U'«');
+  EXPECT_EQ(Seen(206), U'»');
+  EXPECT_EQ(Seen(200), U'⌠');
+  EXPECT_EQ(Seen(208), U'⌡');
+}
+
+TEST(Glyphs, EveryKeyHasAGlyphOfItsOwnThatIsNoText) {
+  std::map<std::uint8_t, const char*> keyOfGlyph;
+  for (const auto& [code, name] : kKeyCodes) {
+    const std::uint8_t glyph = GlyphFor(static_cast<unsigned char>(code));
+    EXPECT_NE(glyph, kShade) << name;
+    EXPECT_FALSE(glyph >= 32 && glyph <= 126) << name << " would read as a typed character";
+    const auto [it, added] = keyOfGlyph.emplace(glyph, name);
+    EXPECT_TRUE(added) << name << " looks like " << it->second;
+  }
+}
+
+TEST(Glyphs, ControlCodesOfTheTextsShowApartFromTheFill) {
+  // The stop bytes of a cheat tail, the tab and the backspace code stand out from the shade of
+  // the zero fill; the backspace code looks like the BACKSPACE key.
+  for (int code : {1, 8, 9, 10, 255}) {
+    EXPECT_NE(GlyphFor(static_cast<unsigned char>(code)), kShade) << code;
+  }
+  EXPECT_NE(GlyphFor(1), GlyphFor(255));
+  EXPECT_EQ(Seen(255), U'█');
+  EXPECT_EQ(GlyphFor(8), GlyphFor(135));
+}
+
+TEST(Glyphs, CodesWithoutAMeaningShowAsTheShade) {
+  // The arrow pictures' own codes (24 to 27) included: they must not pose as the arrow keys.
+  const std::set<int> meaningful = {1, 8, 9, 10, 255};
   for (int code = 0; code < 256; ++code) {
-    if (code >= 32 && code <= 126) continue;
-    EXPECT_EQ(GlyphFor(static_cast<unsigned char>(code)), ExpectedCell(code)) << code;
+    if ((code >= 32 && code <= 126) || kKeyCodes.count(code) || meaningful.count(code)) continue;
+    EXPECT_EQ(ShownCharacter(static_cast<unsigned char>(code)), kShade) << code;
   }
 }
 

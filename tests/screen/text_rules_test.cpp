@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+
+#include "platform/cp437.h"
 
 namespace screen {
 namespace {
@@ -48,11 +51,14 @@ TEST(Contains, FindsAnyByteIncludingZero) {
   EXPECT_FALSE(Contains(std::string(), '\0'));
 }
 
-TEST(FrameCharacters, AreTheSixBoxDrawingCodesInOrder) {
+TEST(FrameCharacters, DrawAsTheCornersAndLinesOfASingleFrame) {
+  // In the order a window takes them: the four corners, then the vertical and horizontal line.
   const std::string frame = StandardFrameCharacters();
-  ASSERT_EQ(frame.size(), 6u);
-  const int expected[] = {218, 191, 192, 217, 179, 196};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<unsigned char>(frame[i]), expected[i]);
+  const std::u32string seen = U"┌┐└┘│─";
+  ASSERT_EQ(frame.size(), seen.size());
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    EXPECT_EQ(platform::Cp437Glyph(static_cast<std::uint8_t>(frame[i])), seen[i]) << i;
+  }
 }
 
 }  // namespace
