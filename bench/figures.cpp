@@ -1,6 +1,5 @@
 #include "figures.h"
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -90,10 +89,6 @@ std::string WriteBenchTable(const BenchSetup& setup, const std::string& name) {
   const std::string path = setup.workDir + "/" + name;
   WriteFile(path, support::EtfImage(version.name, version.firstCheatEntry, texts));
   return path;
-}
-
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double ProcessCpuSeconds(int pid) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/real_clock.h"
+
 namespace bench {
 
 // One line of the benchmark's table: a figure, the reference it is measured against in the
@@ -38,7 +40,7 @@ std::vector<Figure> StartFigures(const BenchSetup& setup);
 std::string WriteBenchExe(const BenchSetup& setup, const std::string& name);
 std::string WriteBenchTable(const BenchSetup& setup, const std::string& name);
 
-double SteadySeconds();
+using platform::SteadySeconds;
 // Seconds the process has run on a processor so far (from /proc), or -1.
 double ProcessCpuSeconds(int pid);
 

@@ -1,16 +1,16 @@
 #include "platform/console_keys.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 
 #include "platform/key_decoder.h"
+#include "platform/real_clock.h"
+#include "platform/terminal_rescue.h"
 
 namespace platform {
 namespace {
@@ -18,32 +18,15 @@ namespace {
 constexpr int kInput = 0;
 constexpr int kOutput = 1;
 
-// The terminal settings to put back if a signal ends the program during a key wait.
-termios savedSettings;
-volatile sig_atomic_t settingsSaved = 0;
-
-constexpr int kRescuedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-void PutBackAndRaise(int signalNumber) {
-  if (settingsSaved) tcsetattr(kInput, TCSANOW, &savedSettings);
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
-}
-
 // Echo and line input are off while it lives; Ctrl+C still ends the program, with the
 // terminal given back first.
 class UnbufferedTerminal {
  public:
   UnbufferedTerminal() {
-    if (tcgetattr(kInput, &savedSettings) != 0) return;
-    for (int i = 0; i < 4; ++i) {
-      struct sigaction action {};
-      action.sa_handler = PutBackAndRaise;
-      sigemptyset(&action.sa_mask);
-      sigaction(kRescuedSignals[i], &action, &previous_[i]);
-    }
-    settingsSaved = 1;
-    termios raw = savedSettings;
+    if (tcgetattr(kInput, &savedSettings_) != 0) return;
+    ArmTerminalRescue(kInput, savedSettings_);
+    settingsSaved_ = true;
+    termios raw = savedSettings_;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IXON);
     raw.c_cc[VMIN] = 1;
@@ -51,21 +34,17 @@ class UnbufferedTerminal {
     tcsetattr(kInput, TCSANOW, &raw);
   }
   ~UnbufferedTerminal() {
-    if (!settingsSaved) return;
-    tcsetattr(kInput, TCSANOW, &savedSettings);
-    settingsSaved = 0;
-    for (int i = 0; i < 4; ++i) sigaction(kRescuedSignals[i], &previous_[i], nullptr);
+    if (!settingsSaved_) return;
+    tcsetattr(kInput, TCSANOW, &savedSettings_);
+    DisarmTerminalRescue();
   }
   UnbufferedTerminal(const UnbufferedTerminal&) = delete;
   UnbufferedTerminal& operator=(const UnbufferedTerminal&) = delete;
 
  private:
-  struct sigaction previous_[4]{};
+  termios savedSettings_{};
+  bool settingsSaved_ = false;
 };
-
-double SteadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Waits up to seconds (forever when negative) for input; false when none came.
 bool InputArrives(double seconds) {

@@ -13,7 +13,8 @@ bool StandardStreamsAreTerminals();
 // terminal, one key is read without echo and without waiting for a line end, and the bytes of
 // a special key (arrows, function keys) come back as one extended key, so that only a lone
 // Escape reads as ESCAPE. Elsewhere each byte of standard input is one key. The end of the
-// input gives the empty text.
+// input gives the empty text. A signal that ends the program during the wait gives the
+// terminal its settings back first; not for use while a TerminalSession holds the terminal.
 std::string ReadConsoleKey();
 
 }  // namespace platform

@@ -14,16 +14,10 @@
 #include "platform/cp437.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_rescue.h"
+#include "platform/terminfo.h"
 
 namespace platform {
 namespace {
-
-// A terminfo string capability, or the empty text where the terminal has none.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::string();
-  return value;
-}
 
 // The capability without its padding ("$<5>"), as a plain write sends it.
 std::string Unpadded(const std::string& text) {
@@ -65,7 +59,7 @@ bool TerminalDisplay::Open() {
   if (terminal == nullptr) return false;
   screen_ = terminal;
   set_term(terminal);
-  if (Capability("cup").empty()) {  // a terminal that cannot place the cursor shows no screen
+  if (TerminfoString("cup").empty()) {  // a terminal that cannot place the cursor shows no screen
     endwin();
     delscreen(terminal);
     screen_ = nullptr;
@@ -147,7 +141,7 @@ void TerminalDisplay::Close() {
 
 void TerminalDisplay::PutBackColours() {
   if (!paletteChanged_) return;
-  const std::string original = Capability("oc");
+  const std::string original = TerminfoString("oc");
   if (!original.empty()) {
     putp(original.c_str());
   } else if (levelsSaved_) {
@@ -163,8 +157,9 @@ std::string TerminalDisplay::RestoreBytes() const {
   if (screen_ == nullptr) return std::string();
   // CAN first: it ends an escape sequence that a signal may have cut in half.
   std::string bytes = "\x18";
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) bytes += Unpadded(Capability(name));
-  if (paletteChanged_) bytes += Unpadded(Capability("oc"));
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+    bytes += Unpadded(TerminfoString(name));
+  if (paletteChanged_) bytes += Unpadded(TerminfoString("oc"));
   return bytes;
 }
 

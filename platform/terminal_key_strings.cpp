@@ -1,10 +1,9 @@
 #include "platform/terminal_key_strings.h"
 
-#include <curses.h>
-
 #include <array>
 
 #include "platform/devices.h"
+#include "platform/terminfo.h"
 
 namespace platform {
 namespace {
@@ -35,20 +34,14 @@ constexpr std::array<KeyCapability, 18> kKeyCapabilities = {{
     {"kent", 0},
 }};
 
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::string();
-  return value;
-}
-
 }  // namespace
 
 KeyDecoderSettings TerminalKeySettings(bool eraseIs127) {
   KeyDecoderSettings settings;
-  const std::string backspace = Capability("kbs");
+  const std::string backspace = TerminfoString("kbs");
   settings.backspaceIs127 = eraseIs127 && backspace != "\b";
   for (const KeyCapability& capability : kKeyCapabilities) {
-    const std::string bytes = Capability(capability.name);
+    const std::string bytes = TerminfoString(capability.name);
     if (bytes.empty()) continue;
     settings.terminalKeys.emplace_back(bytes, capability.scanCode == 0
                                                   ? std::string(1, key::kEnter)

@@ -1,3 +1,4 @@
+#include "platform/yes_no_keys.h"
 #include "screen/screen_kit.h"
 
 namespace screen {
@@ -16,23 +17,6 @@ constexpr int kPromptTextLeft = 24, kPromptTextTop = 11, kPromptTextRight = 56,
 
 constexpr int kToneHertz = 900;
 constexpr double kToneTicks = 0.2;
-
-// The answer a key gives to a yes/no question: 1, 0, or -1 for a key that is no answer.
-int YesNoAnswer(const std::string& keyText) {
-  if (keyText.size() != 1) return -1;
-  switch (keyText[0]) {
-    case 'y':
-    case 'Y':
-    case platform::key::kEnter:
-      return 1;
-    case 'n':
-    case 'N':
-    case platform::key::kEscape:
-      return 0;
-    default:
-      return -1;
-  }
-}
 
 }  // namespace
 
@@ -74,10 +58,12 @@ bool ScreenKit::AskYesNo(const std::string& title, const std::string& question) 
   PrintArea(question, kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom, 15, 2);
   // A key typed before the question appeared is not taken as its answer.
   console_.keyboard.ReadKey();
-  int answer = -1;
-  while (answer < 0) answer = YesNoAnswer(console_.keyboard.ReadKey());
+  platform::YesNoAnswer answer = platform::YesNoAnswer::kNone;
+  while (answer == platform::YesNoAnswer::kNone) {
+    answer = platform::YesNoAnswerOf(console_.keyboard.ReadKey());
+  }
   RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
-  return answer == 1;
+  return answer == platform::YesNoAnswer::kYes;
 }
 
 void ScreenKit::WaitKey() {

@@ -35,6 +35,25 @@ TEST(SplitFileNameTest, SplitsFromTheEnd) {
   }
 }
 
+TEST(AnswerOfKeyTest, ScriptLineEndsAndTheEndOfInputAnswerToo) {
+  using platform::YesNoAnswer;
+  struct Case {
+    std::string key;
+    YesNoAnswer answer;
+  };
+  const std::vector<Case> cases = {
+      {"y", YesNoAnswer::kYes},   {"Y", YesNoAnswer::kYes},
+      {"\r", YesNoAnswer::kYes},  {"\n", YesNoAnswer::kYes},
+      {"n", YesNoAnswer::kNo},    {"N", YesNoAnswer::kNo},
+      {"\x1b", YesNoAnswer::kNo}, {"", YesNoAnswer::kNo},
+      {"q", YesNoAnswer::kNone},  {" ", YesNoAnswer::kNone},
+      {"yy", YesNoAnswer::kNone}, {std::string("\0H", 2), YesNoAnswer::kNone},  // the UP key
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tools::AnswerOfKey(c.key), c.answer) << ::testing::PrintToString(c.key);
+  }
+}
+
 // Lines into a list, answers from a queue (an unexpected question fails and is answered no).
 class ScriptedConsole : public tools::ConverterConsole {
  public:

@@ -2,22 +2,10 @@
 
 namespace tools {
 
-int AnswerOfKey(const std::string& keyText) {
-  if (keyText.empty()) return 0;
-  if (keyText.size() != 1) return -1;
-  switch (keyText[0]) {
-    case 'y':
-    case 'Y':
-    case '\r':
-    case '\n':
-      return 1;
-    case 'n':
-    case 'N':
-    case '\x1b':
-      return 0;
-    default:
-      return -1;
-  }
+platform::YesNoAnswer AnswerOfKey(const std::string& keyText) {
+  if (keyText.empty()) return platform::YesNoAnswer::kNo;
+  if (keyText == "\n") return platform::YesNoAnswer::kYes;
+  return platform::YesNoAnswerOf(keyText);
 }
 
 }  // namespace tools

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/yes_no_keys.h"
+
 namespace tools {
 
 // TBLCONV's console: plain lines, and questions answered yes or no by one key.
@@ -15,8 +17,8 @@ class ConverterConsole {
   virtual bool WaitYesNo() = 0;
 };
 
-// The answer one key text gives: 1 yes, 0 no, -1 no answer (the wait goes on). A line end is
-// ENTER; the empty text, the end of the input, is no.
-int AnswerOfKey(const std::string& keyText);
+// The answer one key text gives, as in every yes/no question; in addition a line end is
+// ENTER, and the empty text, the end of the input, is no.
+platform::YesNoAnswer AnswerOfKey(const std::string& keyText);
 
 }  // namespace tools

@@ -10,8 +10,8 @@ void StreamConsole::PrintLine(const std::string& line) {
 
 bool StreamConsole::WaitYesNo() {
   for (;;) {
-    const int answer = AnswerOfKey(platform::ReadConsoleKey());
-    if (answer >= 0) return answer == 1;
+    const platform::YesNoAnswer answer = AnswerOfKey(platform::ReadConsoleKey());
+    if (answer != platform::YesNoAnswer::kNone) return answer == platform::YesNoAnswer::kYes;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/entry_table.h"
 #include "screen/kit_storage_ui.h"
+#include "screen/text_rules.h"
 #include "storage/exe_writer.h"
 #include "storage/storage_outcome.h"
 #include "storage/table_file.h"
@@ -15,7 +16,6 @@ namespace {
 
 // The whole screen, remembered in a slot that neither of TBLPATCH's boxes uses.
 constexpr int kWholeScreenSlot = 6;
-const std::string kStandardFrame = "\xDA\xBF\xC0\xD9\xB3\xC4";
 
 void ShowBox(storage::StorageUi& boxes, std::string_view title, std::string_view text) {
   boxes.MessageBox(std::string(title), std::string(text));
@@ -72,7 +72,7 @@ int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown) {
 
 int RunPatchOnScreen(const PatchCommandLine& line, screen::ScreenKit& kit,
                      const std::function<void()>& showScreen) {
-  kit.SetFrameCharacters(kStandardFrame);
+  kit.SetFrameCharacters(screen::StandardFrameCharacters());
   kit.SaveRegion(kWholeScreenSlot, 1, 1, 80, 25);
   if (!line.quiet) kit.StartPalette();
   ScreenBoxes boxes(kit, showScreen);
