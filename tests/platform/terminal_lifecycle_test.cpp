@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "kitdemo_terminal.h"
-#include "platform/terminal_display.h"
+#include "platform/posix/terminal_display.h"
 
 namespace terminal_test {
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "platform/key_decoder.h"
+#include "platform/posix/terminal_rescue.h"
 #include "platform/real_clock.h"
-#include "platform/terminal_rescue.h"
 
 namespace platform {
 namespace {

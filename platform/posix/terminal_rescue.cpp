@@ -1,4 +1,4 @@
-#include "platform/terminal_rescue.h"
+#include "platform/posix/terminal_rescue.h"
 
 #include <signal.h>
 #include <unistd.h>

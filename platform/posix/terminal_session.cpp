@@ -1,12 +1,12 @@
-#include "platform/terminal_session.h"
+#include "platform/posix/terminal_session.h"
 
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-#include "platform/terminal_key_strings.h"
-#include "platform/terminal_rescue.h"
+#include "platform/posix/terminal_key_strings.h"
+#include "platform/posix/terminal_rescue.h"
 
 namespace platform {
 namespace {

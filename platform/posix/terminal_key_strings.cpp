@@ -1,9 +1,9 @@
-#include "platform/terminal_key_strings.h"
+#include "platform/posix/terminal_key_strings.h"
 
 #include <array>
 
 #include "platform/devices.h"
-#include "platform/terminfo.h"
+#include "platform/posix/terminfo.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal_display.h"
+#include "platform/posix/terminal_display.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -12,9 +12,9 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
+#include "platform/posix/terminal_rescue.h"
+#include "platform/posix/terminfo.h"
 #include "platform/terminal_colours.h"
-#include "platform/terminal_rescue.h"
-#include "platform/terminfo.h"
 
 namespace platform {
 namespace {

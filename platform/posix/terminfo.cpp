@@ -1,4 +1,4 @@
-#include "platform/terminfo.h"
+#include "platform/posix/terminfo.h"
 
 #include <curses.h>
 

@@ -1,0 +1,120 @@
+# The project's libraries, one per layer, and its programs, each program's own code a library
+# of its own. The root build, the fuzz build and the bench build all include this file, so
+# every source is compiled from one definition with the including build's options.
+#
+# Set before including:
+#   QUILL_ON_DEMAND  libraries are built only when a target of the including build links them
+#                    (the fuzz and bench builds); no programs, no installation
+#
+# What each library may link is written once, below. A library that calls into a layer it does
+# not name fails its link check (see quill_link_check), so the layering is kept by the build:
+#   quill_model     nothing
+#   quill_platform  the system (and ncurses for the POSIX terminal)
+#   quill_storage   model, platform
+#   quill_screen    platform
+#   quill_editor    model, storage, screen, platform (QUILLON's own code)
+#   quill_<tool>    what that tool uses
+
+get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+include(GNUInstallDirs)
+
+if(QUILL_ON_DEMAND)
+  set(QUILL_EXCLUDE EXCLUDE_FROM_ALL)
+else()
+  set(QUILL_EXCLUDE)
+endif()
+
+# Links every object of `library` into an empty program together with only the libraries it
+# names, so that a call into an undeclared layer is an undefined symbol at build time (a
+# program that happens to link that layer anyway would hide it).
+function(quill_link_check library)
+  if(QUILL_ON_DEMAND)
+    return()
+  endif()
+  add_executable(link_check_${library} ${QUILL_ROOT}/cmake/link_check_main.cpp)
+  target_link_libraries(link_check_${library} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  set_target_properties(link_check_${library} PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link_checks)
+endfunction()
+
+# The library quill_<name>: the .cpp files directly in the FOLDERS below the project root
+# (the folder <name> if none are given), main.cpp and the files matching EXCLUDE left out. It
+# links the layers in USES (short names: model, platform, ...). With no sources it is an
+# interface library that only passes USES on.
+function(quill_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;USES")
+  if(NOT arg_FOLDERS)
+    set(arg_FOLDERS ${name})
+  endif()
+  list(TRANSFORM arg_FOLDERS PREPEND ${QUILL_ROOT}/ OUTPUT_VARIABLE patterns)
+  list(TRANSFORM patterns APPEND /*.cpp)
+  list(TRANSFORM arg_USES PREPEND quill_)
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    add_library(quill_${name} INTERFACE)
+    target_link_libraries(quill_${name} INTERFACE ${arg_USES})
+    return()
+  endif()
+  add_library(quill_${name} STATIC ${QUILL_EXCLUDE} ${sources})
+  target_include_directories(quill_${name} PUBLIC ${QUILL_ROOT})
+  target_link_libraries(quill_${name} PUBLIC ${arg_USES})
+  quill_link_check(quill_${name})
+endfunction()
+
+# The platform layer: the portable part in platform/, and the backend of the system built for
+# in platform/posix/ or platform/win32/. The test doubles in platform/ (headless_*) are no part
+# of it: the tests build them into a library of their own.
+if(WIN32)
+  set(QUILL_PLATFORM_BACKEND platform/win32)
+else()
+  set(QUILL_PLATFORM_BACKEND platform/posix)
+endif()
+quill_layer(model)
+quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$")
+if(NOT WIN32)
+  set(CURSES_NEED_WIDE TRUE)
+  find_package(Curses REQUIRED)
+  target_include_directories(quill_platform PRIVATE ${CURSES_INCLUDE_DIRS})
+  target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
+endif()
+quill_layer(storage USES model platform)
+quill_layer(screen USES platform)
+
+# A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
+# name>, which the tests link to drive the program's code without its main. USES names the
+# layers (model, storage, ...) that code calls. INSTALL makes it a user program, installed.
+# Every program is listed in the global property QUILL_PROGRAMS (the installed ones also in
+# QUILL_USER_PROGRAMS), every program library in QUILL_PROGRAM_LIBRARIES.
+function(quill_program name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "INSTALL" "" "USES")
+  get_filename_component(leaf ${folder} NAME)
+  quill_layer(${leaf} FOLDERS ${folder} USES ${arg_USES})
+  set_property(GLOBAL APPEND PROPERTY QUILL_PROGRAM_LIBRARIES quill_${leaf})
+  if(QUILL_ON_DEMAND)
+    return()
+  endif()
+  add_executable(${name} ${QUILL_ROOT}/${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE quill_${leaf})
+  set_property(GLOBAL APPEND PROPERTY QUILL_PROGRAMS ${name})
+  if(arg_INSTALL)
+    quill_install_program(${name})
+  endif()
+endfunction()
+
+# Installs a user program into bin.
+function(quill_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_property(GLOBAL APPEND PROPERTY QUILL_USER_PROGRAMS ${name})
+endfunction()
+
+# The programs, one line each:
+#             program   folder          layers its own code calls          for users
+quill_program(quillon   editor          USES model storage screen platform INSTALL)
+quill_program(tblpatch  tools/tblpatch  USES model storage screen platform INSTALL)
+quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
+quill_program(mkdoomexe tools/mkdoomexe USES model platform)
+quill_program(kitdemo   tools/kitdemo   USES screen platform)
