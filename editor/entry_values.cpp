@@ -22,13 +22,4 @@ void StoreEntry(model::EntryTable& table, int number, const std::string& text,
   table.changed = true;
 }
 
-std::string FileExtension(const std::string& fileName) {
-  for (std::size_t i = fileName.size(); i > 0; --i) {
-    const char c = fileName[i - 1];
-    if (c == '/') return std::string();
-    if (c == '.') return fileName.substr(i - 1);
-  }
-  return std::string();
-}
-
 }  // namespace editor

@@ -19,8 +19,4 @@ model::EntryParts SplitEntry(const model::EntryTable& table, int number);
 void StoreEntry(model::EntryTable& table, int number, const std::string& text,
                 const std::string& tail);
 
-// The extension of a file name including its dot ("/games/doom.exe" gives ".exe"), or an empty
-// text when the last part of the name has no dot.
-std::string FileExtension(const std::string& fileName);
-
 }  // namespace editor

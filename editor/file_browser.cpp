@@ -7,6 +7,7 @@
 #include "editor/set_path_command.h"
 #include "platform/devices.h"
 #include "platform/directory_listing.h"
+#include "platform/path_parts.h"
 
 namespace editor {
 namespace {
@@ -82,24 +83,15 @@ bool Navigate(BrowserView& view, int scanCode) {
   }
 }
 
-struct SplitPattern {
-  std::string directory;  // with its final "/", or empty for the working directory
-  std::string mask;
-};
-
-SplitPattern SplitAtLastSeparator(const std::string& pattern) {
-  const std::size_t separator = pattern.rfind('/');
-  if (separator == std::string::npos) return {std::string(), pattern};
-  return {pattern.substr(0, separator + 1), pattern.substr(separator + 1)};
-}
-
 }  // namespace
 
 int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& files) {
-  const SplitPattern split = SplitAtLastSeparator(pattern);
+  // An empty folder is the working directory.
+  const platform::PathParts split = platform::SplitPath(pattern);
+  const std::string mask = split.Name();
   files.clear();
-  for (std::string& name : platform::RegularFileNames(split.directory)) {
-    if (!MatchesMask(name, split.mask)) continue;
+  for (std::string& name : platform::RegularFileNames(split.folder)) {
+    if (!MatchesMask(name, mask)) continue;
     if (static_cast<int>(files.size()) == kMostFilesShown) {
       kit.MessageBox("BROWSE ERROR", "not enough memory to display all files!");
       break;
@@ -111,9 +103,7 @@ int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& file
 }
 
 std::string StartingLoadSavePath() {
-  std::string directory = platform::CurrentWorkingDirectory();
-  if (directory.empty() || directory.back() != '/') directory.push_back('/');
-  return directory;
+  return platform::AsFolder(platform::CurrentWorkingDirectory());
 }
 
 void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view) {

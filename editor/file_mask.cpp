@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/path_parts.h"
+
 namespace editor {
 namespace {
 
@@ -27,24 +29,18 @@ bool MatchesPart(std::string_view name, std::string_view mask) {
   return MatchesPart(name.substr(1), mask.substr(1));
 }
 
-struct NameParts {
-  std::string_view base;
-  std::string_view extension;
-};
-
-NameParts SplitAtLastDot(std::string_view text) {
-  const std::size_t dot = text.rfind('.');
-  if (dot == std::string_view::npos) return {text, {}};
-  return {text.substr(0, dot), text.substr(dot + 1)};
+// The extension without its dot: the part a mask's extension matches.
+std::string_view BareExtension(const platform::PathParts& parts) {
+  return std::string_view(parts.extension).substr(parts.extension.empty() ? 0 : 1);
 }
 
 }  // namespace
 
 bool MatchesMask(const std::string& name, const std::string& mask) {
-  const NameParts nameParts = SplitAtLastDot(name);
-  const NameParts maskParts = SplitAtLastDot(mask);
+  const platform::PathParts nameParts = platform::SplitPath(name);
+  const platform::PathParts maskParts = platform::SplitPath(mask);
   return MatchesPart(nameParts.base, maskParts.base) &&
-         MatchesPart(nameParts.extension, maskParts.extension);
+         MatchesPart(BareExtension(nameParts), BareExtension(maskParts));
 }
 
 }  // namespace editor

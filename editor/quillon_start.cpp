@@ -11,6 +11,7 @@
 #include "editor/help_pages.h"
 #include "editor/title_box.h"
 #include "model/letter_case.h"
+#include "platform/path_parts.h"
 #include "screen/text_rules.h"
 #include "storage/exe_loader.h"
 #include "storage/table_file.h"
@@ -86,7 +87,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 bool IsExecutableName(const std::string& fileName) {
-  return model::UpperCase(FileExtension(fileName)) == ".EXE";
+  return model::UpperCase(platform::SplitPath(fileName).extension) == ".EXE";
 }
 
 void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {

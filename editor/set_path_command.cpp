@@ -2,12 +2,12 @@
 
 #include "editor/character_sets.h"
 #include "platform/devices.h"
+#include "platform/path_parts.h"
 
 namespace editor {
 namespace {
 
 constexpr int kLongestPath = 98;
-constexpr char kSeparator = '/';
 
 }  // namespace
 
@@ -16,8 +16,7 @@ void SetPathCommand(EditorState& state, std::string& directory) {
   std::string answer =
       state.kit.PromptLine("ENTER PATHNAME:", TextCharacters(), kLongestPath, directory);
   if (answer.empty() || answer[0] == platform::key::kEscape) return;
-  if (answer.back() != kSeparator) answer.push_back(kSeparator);
-  directory = answer;
+  directory = platform::AsFolder(answer);
 }
 
 }  // namespace editor

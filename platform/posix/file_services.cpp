@@ -7,14 +7,14 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/path_parts.h"
+
 namespace platform {
 namespace {
 
 std::string DirectoryOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return name.substr(0, slash);
+  const std::string folder = SplitPath(name).folder;
+  return folder.empty() ? "." : folder;
 }
 
 bool DirectoryExists(const std::string& name) {
@@ -208,9 +208,7 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
   file.Close();
   temporaryName.clear();
   if (HoldsZeroByte(besideName)) return FileResult::kPathNotFound;
-  const std::size_t slash = besideName.rfind('/');
-  const std::string directory =
-      slash == std::string::npos ? std::string() : besideName.substr(0, slash + 1);
+  const std::string directory = SplitPath(besideName).folder;
   const std::string stem = "~" + std::to_string(static_cast<long>(getpid())) + "-";
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const std::string candidate = directory + stem + std::to_string(attempt) + ".tmp";

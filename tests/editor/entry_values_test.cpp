@@ -95,25 +95,5 @@ TEST(StoreEntry, NoTableEntryZeroCountsAsCheatAndStaysEmpty) {
   EXPECT_TRUE(table.changed);
 }
 
-struct ExtensionCase {
-  const char* name;
-  const char* extension;
-};
-
-class FileExtensionCases : public ::testing::TestWithParam<ExtensionCase> {};
-
-TEST_P(FileExtensionCases, IsTheTextFromTheLastDotOfTheLastPart) {
-  EXPECT_EQ(FileExtension(GetParam().name), GetParam().extension) << GetParam().name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, FileExtensionCases,
-    ::testing::Values(ExtensionCase{"/games/doom/doom.exe", ".exe"},
-                      ExtensionCase{"DOOM.EXE", ".EXE"}, ExtensionCase{"table.v2.etf", ".etf"},
-                      ExtensionCase{"doom.exe ", ".exe "}, ExtensionCase{"DOOM", ""},
-                      ExtensionCase{"", ""}, ExtensionCase{"/games/doom.d/DOOM", ""},
-                      ExtensionCase{"tables/", ""}, ExtensionCase{".hidden", ".hidden"},
-                      ExtensionCase{"name.", "."}, ExtensionCase{"C:\\DOOM\\DOOM.EXE", ".EXE"}));
-
 }  // namespace
 }  // namespace editor

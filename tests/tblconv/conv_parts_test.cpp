@@ -7,33 +7,9 @@
 #include "conv_fixture.h"
 #include "tools/tblconv/conversion.h"
 #include "tools/tblconv/converter_console.h"
-#include "tools/tblconv/split_file_name.h"
 
 namespace conv_test {
 namespace {
-
-TEST(SplitFileNameTest, SplitsFromTheEnd) {
-  struct Case {
-    std::string name, directory, baseName, extension;
-  };
-  const std::vector<Case> cases = {
-      {"/doom/table.etf", "/doom/", "table", ".etf"},
-      {"table", "", "table", ""},
-      {"old.dir/table", "old.dir/", "table", ""},
-      {"a.b.c", "", "a.b", ".c"},
-      {"dir/.etf", "dir/", "", ".etf"},
-      {"dir/", "dir/", "", ""},
-      {"table.", "", "table", "."},
-      {"C:\\DOOM\\TABLE.ETF", "", "C:\\DOOM\\TABLE", ".ETF"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const tools::FileNameParts parts = tools::SplitFileName(c.name);
-    EXPECT_EQ(parts.directory, c.directory);
-    EXPECT_EQ(parts.baseName, c.baseName);
-    EXPECT_EQ(parts.extension, c.extension);
-  }
-}
 
 TEST(AnswerOfKeyTest, ScriptLineEndsAndTheEndOfInputAnswerToo) {
   using platform::YesNoAnswer;

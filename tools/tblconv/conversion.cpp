@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "platform/file_services.h"
+#include "platform/path_parts.h"
 #include "storage/file_exists.h"
 #include "storage/result_codes.h"
 #include "tools/tblconv/conv_texts.h"
 #include "tools/tblconv/old_numbering.h"
 #include "tools/tblconv/old_table_file.h"
-#include "tools/tblconv/split_file_name.h"
 
 namespace tools {
 namespace {
@@ -33,8 +33,8 @@ bool AsksForHelp(const std::string& name) {
 }
 
 int Convert(const std::string& name, ConverterConsole& console) {
-  const FileNameParts parts = SplitFileName(name);
-  const std::string oldName = parts.directory + parts.baseName + std::string(kOldExtension);
+  const platform::PathParts parts = platform::SplitPath(name);
+  const std::string oldName = parts.folder + parts.base + std::string(kOldExtension);
   const std::string& targetName = name;
   // Replacing the old file would delete the very table to convert.
   if (platform::SameFile(oldName, targetName)) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/entry_table.h"
+
 namespace tools {
 
 // The earlier numbering of a version's entries (format 2.0): one entry fewer, because the
@@ -20,7 +22,7 @@ struct OldNumbering {
 std::optional<OldNumbering> OldNumberingOf(std::string_view versionText);
 
 // Both lists of the converter have room for this many texts.
-inline constexpr int kConverterListCapacity = 204;
+inline constexpr int kConverterListCapacity = model::kTableTextCapacity;
 
 // The texts in the current numbering: entry k = splitEntry becomes its first 11 bytes and,
 // as entry k + 1, the 5 bytes from position 12 on (the zero byte between the two is dropped);
