@@ -40,6 +40,35 @@ Figure ShareFigure(const std::string& where, const Waiting& waiting) {
   return figure;
 }
 
+// The title animation (eight frames of 0.05 s) plays when QUILLON starts without a file.
+constexpr double kAnimationSeconds = 0.4;
+
+Figure TitleFigure(const BenchSetup& setup) {
+  support::PtySession session(80, 25);
+  double share = -1;
+  if (session.Start(setup.binDir + "/quillon", {}, setup.workDir) &&
+      session.WaitFor([](const std::string& output) { return !output.empty(); })) {
+    // From the first frame on the terminal to the end of the animation.
+    const double cpuBefore = ProcessCpuSeconds(session.pid());
+    const double start = SteadySeconds();
+    session.Pump(kAnimationSeconds);
+    const double cpuAfter = ProcessCpuSeconds(session.pid());
+    const double wall = SteadySeconds() - start;
+    if (cpuBefore >= 0 && cpuAfter >= 0) share = (cpuAfter - cpuBefore) / wall;
+  }
+  session.Signal(SIGTERM);
+  session.WaitForExit();
+  Figure figure;
+  figure.measure = "CPU of QUILLON over the 0.4 s of its title animation";
+  figure.value = share < 0 ? "not measured" : Fixed(share * 100, 2) + "% of a core";
+  figure.reference = "one core for the same time";
+  figure.referenceValue = "100%";
+  figure.ratio = share < 0 ? "-" : Fixed(share, 4) + "x";
+  figure.goal = "< 5%";
+  figure.met = share >= 0 && share < 0.05;
+  return figure;
+}
+
 }  // namespace
 
 std::vector<Figure> CpuShareFigures(const BenchSetup& setup) {
@@ -58,7 +87,8 @@ std::vector<Figure> CpuShareFigures(const BenchSetup& setup) {
   }
   session.Signal(SIGTERM);
   session.WaitForExit();
-  return {ShareFigure("entry menu", menu), ShareFigure("blinking entry editor", editor)};
+  return {ShareFigure("entry menu", menu), ShareFigure("blinking entry editor", editor),
+          TitleFigure(setup)};
 }
 
 }  // namespace bench

@@ -73,9 +73,11 @@ void ShowTitle(screen::ScreenKit& kit, int mode) {
     }
     if (skip > 0) --skip;
     if (halfWidth > 0) halfWidth -= step;
+    // Rests until the frame's time is up instead of reading the clock over and over.
     for (;;) {
       const double elapsed = Now(kit) - frameStart;
       if (elapsed > kFrameSeconds || elapsed < kMidnightJump) break;
+      kit.console().clock.Sleep(kFrameSeconds - elapsed);
     }
   }
 }

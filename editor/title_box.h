@@ -22,8 +22,8 @@ std::span<const TitleLine> TitleLines(int mode);
 
 // Plays the eight frames of the title box growing from the middle of the screen, each held
 // for more than 0.05 s of the kit's clock, and leaves the last one on the screen. Every
-// frame clears the whole screen first; nothing is saved. The frame wait only reads the
-// clock, so a headless caller must give the console a clock that moves when it is read.
+// frame clears the whole screen first; nothing is saved. The frame wait sleeps on the clock
+// until the frame's time is up; keys typed meanwhile stay waiting.
 void ShowTitle(screen::ScreenKit& kit, int mode);
 
 // The start-up hold after ShowTitle(kTitleMode): until a key is waiting or more than 5 s

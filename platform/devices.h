@@ -46,6 +46,10 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual double SecondsSinceMidnight() = 0;
+  // Rests the processor for `seconds` (none for 0 or less) and returns a little after that, or
+  // sooner when a signal arrives, so a caller waiting for a time reads the clock again and
+  // rests on. What is drawn is on show while it rests.
+  virtual void Sleep(double seconds) = 0;
 };
 
 // The PC speaker: a tone of a frequency for a number of clock ticks (1/18.2 second).

@@ -12,15 +12,24 @@
 
 namespace platform {
 
-// A clock that moves only when told to.
+// A clock that moves only when told to, or by sleeping on it: like a real sleep, that ends a
+// little after the time asked for (a microsecond), so a wait for "more than" a time ends too.
 class FakeClock : public Clock {
  public:
+  static constexpr double kSleepOverrun = 1e-6;
+
   double SecondsSinceMidnight() override { return now_; }
+  void Sleep(double seconds) override {
+    sleeps_ += 1;
+    now_ += (seconds > 0 ? seconds : 0) + kSleepOverrun;
+  }
+  long Sleeps() const { return sleeps_; }
   void Set(double seconds) { now_ = seconds; }
   void Advance(double seconds) { now_ += seconds; }
 
  private:
   double now_ = 36000.0;
+  long sleeps_ = 0;
 };
 
 // Thrown when a program keeps polling after its script has run out: a test that forgot a key

@@ -8,6 +8,7 @@ namespace platform {
 class SystemClock : public Clock {
  public:
   double SecondsSinceMidnight() override;
+  void Sleep(double seconds) override;
 };
 
 // Seconds on a clock that never jumps, for measuring waits.

@@ -26,20 +26,22 @@ class TerminalPalette : public Palette {
   std::function<void(int, int)> set_;
 };
 
-// A clock that also brings the terminal up to date when it is read, so that a program waiting
-// on the time of day (an animation) is shown as it goes.
+// The clock of a terminal program: reading it leaves the terminal alone (the screen is sent
+// when the program waits, not while it draws); before every rest the screen is brought up to
+// date, so that a program waiting on the time of day (an animation) is shown as it goes.
 class TerminalClock : public Clock {
  public:
-  TerminalClock(Clock& time, std::function<void()> atWaitPoint)
-      : time_(time), atWaitPoint_(std::move(atWaitPoint)) {}
-  double SecondsSinceMidnight() override {
-    atWaitPoint_();
-    return time_.SecondsSinceMidnight();
+  TerminalClock(Clock& time, std::function<void()> beforeRest)
+      : time_(time), beforeRest_(std::move(beforeRest)) {}
+  double SecondsSinceMidnight() override { return time_.SecondsSinceMidnight(); }
+  void Sleep(double seconds) override {
+    beforeRest_();
+    time_.Sleep(seconds);
   }
 
  private:
   Clock& time_;
-  std::function<void()> atWaitPoint_;
+  std::function<void()> beforeRest_;
 };
 
 }  // namespace platform

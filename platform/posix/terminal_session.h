@@ -17,7 +17,7 @@ namespace platform {
 // A program that ends without doing either leaves the terminal exactly as it was.
 //
 // The screen is sent to the terminal whenever the program polls the keyboard, sounds a tone or
-// (once started) reads the clock, so what waits for the user is always on show.
+// (once started) sleeps on the clock, so what waits for the user is always on show.
 //
 // The terminal comes back as it was (normal screen, cursor, settings, colours) when the session
 // ends, on Shutdown, on exit(), and on SIGTERM, SIGHUP, SIGINT, SIGQUIT and crash signals. Only
@@ -48,7 +48,7 @@ class TerminalSession {
 
   // Starts the terminal if need be, then shows the screen.
   void AtWaitPoint();
-  // Shows the screen where the terminal has been started already (reading the clock alone
+  // Shows the screen where the terminal has been started already (sleeping on the clock alone
   // must not start it).
   void ShowIfShowing();
   void Ring();

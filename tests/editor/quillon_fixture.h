@@ -18,8 +18,8 @@ namespace editor::test {
 
 using namespace support::keys;
 
-// A time of day that moves on a little at every reading, so that the title's frame waits and
-// the edit box's blink pass in tests. It is the clock the scripted keyboard moves while idle.
+// A time of day that moves on a little at every reading and by the time slept on it. It is
+// the clock the scripted keyboard moves while idle.
 class TickingClock : public platform::Clock {
  public:
   explicit TickingClock(platform::FakeClock& time) : time_(time) {}
@@ -27,6 +27,7 @@ class TickingClock : public platform::Clock {
     time_.Advance(0.001);
     return time_.SecondsSinceMidnight();
   }
+  void Sleep(double seconds) override { time_.Sleep(seconds); }
 
  private:
   platform::FakeClock& time_;

@@ -15,9 +15,9 @@ namespace {
 
 using namespace editor::testing;
 
-// A time of day that moves on by step at every reading and falls back to 0 at midnight,
-// so the frame waits of the title end in tests. It gives up after very many readings, so a
-// wait that never ends fails the test instead of hanging it.
+// A time of day that moves on by step at every reading and by the time slept on it (and a
+// microsecond, as a real sleep ends a little late), and falls back to 0 at midnight. It gives
+// up after very many readings, so a wait that never ends fails the test instead of hanging it.
 class SteppingClock : public platform::Clock {
  public:
   explicit SteppingClock(double start, double step = 0.01) : now_(start), step_(step) {}
@@ -28,6 +28,10 @@ class SteppingClock : public platform::Clock {
     now_ = std::fmod(now_ + step_, 86400.0);
     return reading;
   }
+  void Sleep(double seconds) override {
+    if (seconds > 0) now_ = std::fmod(now_ + seconds + 1e-6, 86400.0);
+  }
+  long readings() const { return readings_; }
   std::function<void(double)> onRead;
 
  private:
@@ -44,7 +48,7 @@ struct Frame {
 // The title on a headless screen, with every finished frame captured: a frame is complete
 // when the clock is read after the screen changed.
 struct TitleFixture {
-  explicit TitleFixture(double start = 1000.0) : clock(start) {
+  explicit TitleFixture(double start = 1000.0, double step = 0.01) : clock(start, step) {
     FillPattern(machine.screen);
     clock.onRead = [this](double now) {
       if (machine.screen.Revision() == seenRevision) return;
@@ -179,6 +183,21 @@ TEST(TitleBox, TextsFitTheBox) {
   }
   EXPECT_EQ(TitleLines(kTitleMode)[0].text, "Quillon 2.11");
   EXPECT_EQ(TitleLines(kExitPanelMode)[4].text.substr(0, 3), "  t");
+}
+
+// On a clock that stands still unless slept on, each frame is held by one sleep until its
+// time is up, not by reading the clock over and over.
+TEST(TitleBox, FrameWaitsSleepUntilTheFramesTime) {
+  TitleFixture f(1000.0, 0.0);
+  f.Play(kTitleMode);
+  ASSERT_EQ(f.frames.size(), 8u);
+  for (std::size_t i = 1; i + 1 < f.frames.size(); ++i) {
+    const double held = f.frames[i].time - f.frames[i - 1].time;
+    EXPECT_GT(held, 0.05) << i;
+    EXPECT_LT(held, 0.0501) << i;
+  }
+  EXPECT_LE(f.clock.readings(), 8 * 3)
+      << "the frame start, then the time before and after the sleep";
 }
 
 TEST(TitleBox, FrameWaitEndsWhenTheClockPassesMidnight) {
