@@ -19,4 +19,10 @@ ColourLevels EgaColourLevels(int value) {
   return ColourLevels{level(2, 5), level(1, 4), level(0, 3)};
 }
 
+MonochromeVideo MonochromeVideoOf(int foreground, int background, bool terminalHasReverse) {
+  const bool highlight = (background & 7) > 1;
+  if (!terminalHasReverse) return MonochromeVideo{false, highlight};
+  return MonochromeVideo{highlight, (foreground & 8) != 0};
+}
+
 }  // namespace platform

@@ -18,4 +18,16 @@ struct ColourLevels {
 // thirds, bits 3, 4, 5 the same at one third (so 8 * i is colour i at one-third intensity).
 ColourLevels EgaColourLevels(int value);
 
+// How a cell shows on a terminal without colours. The dark backgrounds (black and blue) that
+// ordinary text stands on keep normal video; every other background marks a highlight or a
+// window, in reverse video where the terminal has it, else in bold. Where highlights are
+// reversed, a bright foreground is bold as well; where bold marks the highlights, it marks
+// nothing else.
+struct MonochromeVideo {
+  bool reverse = false;
+  bool bold = false;
+  bool operator==(const MonochromeVideo&) const = default;
+};
+MonochromeVideo MonochromeVideoOf(int foreground, int background, bool terminalHasReverse);
+
 }  // namespace platform

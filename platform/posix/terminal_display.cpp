@@ -75,6 +75,7 @@ bool TerminalDisplay::Open() {
   leaveok(stdscr, TRUE);
   curs_set(0);
   SetUpColours();
+  hasReverse_ = !TerminfoString("rev").empty();
   SetUpGlyphs();
   repaintAll_ = true;
   sizeKnown_ = false;
@@ -224,10 +225,12 @@ void TerminalDisplay::DrawCell(int column, int row, Cell cell) {
       if (foreground & 8) attributes |= A_BOLD;
       break;
     }
-    case ColourMode::kNone:
-      if (background != 0) attributes |= A_REVERSE;
-      if (foreground & 8) attributes |= A_BOLD;
+    case ColourMode::kNone: {
+      const MonochromeVideo video = MonochromeVideoOf(foreground, background, hasReverse_);
+      if (video.reverse) attributes |= A_REVERSE;
+      if (video.bold) attributes |= A_BOLD;
       break;
+    }
   }
   if (cell.attribute & 0x80) attributes |= A_BLINK;
   const wchar_t text[2] = {glyph.character, L'\0'};

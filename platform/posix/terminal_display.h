@@ -61,6 +61,7 @@ class TerminalDisplay {
   bool repaintAll_ = true;
   bool sizeKnown_ = false;
   bool tooSmall_ = false;
+  bool hasReverse_ = false;
   bool paletteChanged_ = false;
   bool levelsSaved_ = false;
   std::array<std::array<short, 3>, 16> savedLevels_{};

@@ -40,5 +40,35 @@ TEST(TerminalColours, EgaValuesBecomeThirdsOfFullIntensity) {
   EXPECT_EQ(EgaColourLevels(0), (ColourLevels{0, 0, 0}));
 }
 
+// On a terminal without colours the highlight bar (white on red) must differ from the rows
+// around it (yellow on blue), and the screen's own backgrounds must not all turn reverse.
+TEST(TerminalColours, MonochromeKeepsNormalVideoForTheDarkBackgroundsAndMarksTheRest) {
+  struct Case {
+    const char* what;
+    int foreground, background;
+    bool hasReverse;
+    MonochromeVideo video;
+  };
+  const Case cases[] = {
+      {"a list row, yellow on blue", 14, 1, true, {false, true}},
+      {"the highlight bar, white on red", 15, 4, true, {true, true}},
+      {"dim text on blue", 7, 1, true, {false, false}},
+      {"a help page, light grey on black", 7, 0, true, {false, false}},
+      {"the question window, light green on green", 10, 2, true, {true, true}},
+      {"dim on cyan", 3, 3, true, {true, false}},
+      {"black on light grey", 0, 7, true, {true, false}},
+      {"no reverse: the bar is bold", 15, 4, false, {false, true}},
+      {"no reverse: a bright row stays plain", 14, 1, false, {false, false}},
+      {"no reverse: dim on magenta is bold", 1, 5, false, {false, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MonochromeVideoOf(c.foreground, c.background, c.hasReverse), c.video) << c.what;
+  }
+  // Between the bar and its neighbouring rows something must differ.
+  for (bool hasReverse : {true, false}) {
+    EXPECT_NE(MonochromeVideoOf(15, 4, hasReverse), MonochromeVideoOf(14, 1, hasReverse));
+  }
+}
+
 }  // namespace
 }  // namespace platform
