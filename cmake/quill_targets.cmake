@@ -11,7 +11,7 @@
 #   quill_model     nothing
 #   quill_platform  the system (and ncurses for the POSIX terminal)
 #   quill_storage   model, platform
-#   quill_screen    platform
+#   quill_screen    model, platform
 #   quill_editor    model, storage, screen, platform (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
@@ -82,7 +82,7 @@ if(NOT WIN32)
   target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
 endif()
 quill_layer(storage USES model platform)
-quill_layer(screen USES platform)
+quill_layer(screen USES model platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the

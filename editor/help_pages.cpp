@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "model/cheat_keys.h"
 
 namespace editor {
 namespace {
@@ -59,26 +62,6 @@ constexpr std::array<HelpLine, 3> kCommandLineLines{{
     {5, "Quillon starts, at the command line"},
 }};
 
-// The last character of each key row is the key value itself, shown as its glyph.
-constexpr std::array<HelpLine, 16> kCheatCharacterLines{{
-    {0, "    KEY     |   VALUE   |  CHAR", kYellow},
-    {1, "============|===========|========"},
-    {2, "  BACKSPACE |   135     |   \x87"},
-    {3, "  CTRL      |   156     |   \x9C"},
-    {4, "  ALT       |   183     |   \xB7"},
-    {5, "  SHIFT     |   169     |   \xA9"},
-    {6, "  HOME      |   198     |   \xC6"},
-    {7, "  UP        |   199     |   \xC7"},
-    {8, "  PGUP      |   200     |   \xC8"},
-    {9, "  LEFT      |   202     |   \xCA"},
-    {10, "  RIGHT     |   204     |   \xCC"},
-    {11, "  END       |   206     |   \xCE"},
-    {12, "  DOWN      |   207     |   \xCF"},
-    {13, "  PGDN      |   208     |   \xD0"},
-    {14, "  INS       |   209     |   \xD1"},
-    {15, "  DEL       |   210     |   \xD2"},
-}};
-
 // Indexed by help context.
 constexpr std::array<HelpPage, 6> kContextPages{{
     {"HELP - ENTRY MENU", kEntryMenuLines},
@@ -89,8 +72,33 @@ constexpr std::array<HelpPage, 6> kContextPages{{
     {"HELP - COMMAND LINE", kCommandLineLines},
 }};
 
-constexpr HelpPage kCheatCharacterPage{"HELP - ENTRY EDIT: CHEAT CODE CHARACTERS",
-                                       kCheatCharacterLines};
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+// A heading, then a row for each cheat key: its name, the code typed for it and, as the last
+// character, that code itself, which prints as the key's glyph.
+const HelpPage& CheatCharacterPage() {
+  static const std::vector<std::string> rows = [] {
+    std::vector<std::string> built;
+    for (const model::CheatKey& key : model::CheatKeys()) {
+      built.push_back("  " + Padded(std::string(key.name), 10) + "|   " +
+                      Padded(std::to_string(key.typed), 8) + "|   " + static_cast<char>(key.typed));
+    }
+    return built;
+  }();
+  static const std::vector<HelpLine> lines = [] {
+    std::vector<HelpLine> built{{0, "    KEY     |   VALUE   |  CHAR", kYellow},
+                                {1, "============|===========|========"}};
+    for (const std::string& row : rows) {
+      built.push_back({static_cast<int>(built.size()), row});
+    }
+    return built;
+  }();
+  static const HelpPage page{"HELP - ENTRY EDIT: CHEAT CODE CHARACTERS", lines};
+  return page;
+}
 
 // The help window and where its lines go.
 constexpr int kSlot = 1;
@@ -140,7 +148,7 @@ const HelpPage* FindHelpPage(int mode, int helpContext) {
   if (mode == 0 && helpContext >= 0 && helpContext < static_cast<int>(kContextPages.size())) {
     return &kContextPages[helpContext];
   }
-  if (mode == 1 && helpContext == help_context::kEntryEditor) return &kCheatCharacterPage;
+  if (mode == 1 && helpContext == help_context::kEntryEditor) return &CheatCharacterPage();
   return nullptr;
 }
 

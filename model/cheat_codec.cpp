@@ -1,7 +1,9 @@
 #include "model/cheat_codec.h"
 
 #include <array>
+#include <vector>
 
+#include "model/cheat_keys.h"
 #include "model/letter_case.h"
 
 namespace model {
@@ -24,42 +26,30 @@ constexpr unsigned char ScrambleBits(unsigned char byte) {
 // as the scramble of their small letter.
 constexpr std::string_view kScrambledPunctuation = "'*+./;[\\]`";
 
-// The tab character and the special keys, with values of their own.
-constexpr CheatCharacterPair kFixedPairs[] = {
-    {9, 128},    // tab
-    {156, 157},  // CTRL
-    {169, 109},  // SHIFT
-    {183, 57},   // ALT
-    {198, 199},  // HOME
-    {199, 181},  // UP
-    {200, 146},  // PGUP
-    {202, 53},   // LEFT
-    {204, 117},  // RIGHT
-    {206, 215},  // END
-    {207, 245},  // DOWN
-    {208, 139},  // PGDN
-    {209, 75},   // INS
-    {210, 203},  // DEL
-};
+// The tab character has a value of its own, as the cheat keys have.
+constexpr CheatCharacterPair kTabPair = {9, 128};
 
-std::array<CheatCharacterPair, kCheatCharacterPairCount> BuildPairs() {
-  std::array<CheatCharacterPair, kCheatCharacterPairCount> pairs{};
-  int count = 0;
+std::vector<CheatCharacterPair> BuildPairs() {
+  std::vector<CheatCharacterPair> pairs;
   for (unsigned char shown = '0'; shown <= '9'; ++shown) {
-    pairs[count++] = {shown, ScrambleBits(shown)};
+    pairs.push_back({shown, ScrambleBits(shown)});
   }
   for (unsigned char shown = 'A'; shown <= 'Z'; ++shown) {
-    pairs[count++] = {shown, ScrambleBits(static_cast<unsigned char>(shown + 32))};
+    pairs.push_back({shown, ScrambleBits(static_cast<unsigned char>(shown + 32))});
   }
   for (char shown : kScrambledPunctuation) {
     const auto value = static_cast<unsigned char>(shown);
-    pairs[count++] = {value, ScrambleBits(value)};
+    pairs.push_back({value, ScrambleBits(value)});
   }
-  for (const CheatCharacterPair& pair : kFixedPairs) pairs[count++] = pair;
+  pairs.push_back(kTabPair);
+  for (const CheatKey& key : CheatKeys()) {
+    if (key.stored == kNoStoredByte) continue;
+    pairs.push_back({key.shown, static_cast<unsigned char>(key.stored)});
+  }
   return pairs;
 }
 
-const std::array<CheatCharacterPair, kCheatCharacterPairCount>& Pairs() {
+const std::vector<CheatCharacterPair>& Pairs() {
   static const auto pairs = BuildPairs();
   return pairs;
 }

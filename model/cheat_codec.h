@@ -13,9 +13,8 @@ struct CheatCharacterPair {
   unsigned char stored;
 };
 
-inline constexpr int kCheatCharacterPairCount = 60;
-
-// The whole one-to-one table: 46 pairs that follow the game's bit scramble and 14 fixed ones.
+// The whole one-to-one table, 60 pairs: 46 that follow the game's bit scramble, the tab
+// character and the 13 cheat keys that have a stored byte of their own (see CheatKeys).
 std::span<const CheatCharacterPair> CheatCharacterPairs();
 
 // Executable bytes to shown form, byte by byte; bytes without a pair stay.

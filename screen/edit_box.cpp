@@ -1,3 +1,4 @@
+#include "model/cheat_keys.h"
 #include "screen/edit_cursor.h"
 #include "screen/screen_kit.h"
 
@@ -9,11 +10,14 @@ constexpr std::uint8_t kInsertCursor = 219;     // full block
 constexpr double kBlinkShown = 0.1;
 constexpr double kBlinkPeriod = 0.2;
 
-// CTRL+X stands for byte 0 and 135 for byte 8, which have no key of their own.
+// CTRL+X stands for byte 0, and a cheat key typed by another code (135 for BACKSPACE, byte 8)
+// for its byte: neither has a key of its own.
 char TypedByte(char keyCode) {
   const unsigned char code = static_cast<unsigned char>(keyCode);
   if (code == 24) return '\0';
-  if (code == 135) return '\b';
+  for (const model::CheatKey& key : model::CheatKeys()) {
+    if (key.typed == code) return static_cast<char>(key.shown);
+  }
   return keyCode;
 }
 

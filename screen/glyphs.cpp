@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/cheat_keys.h"
+
 namespace screen {
 namespace {
 
@@ -10,22 +12,30 @@ struct Substitute {
   std::uint8_t shownAs;
 };
 
-// Codes that stand for keys in the cheat texts, plus the stop bytes 1 and 255.
-constexpr std::array<Substitute, 19> kSubstitutes{{
-    {1, 178},   {8, 243},   {9, 205},   {10, 127},  {135, 243}, {156, 128}, {169, 241},
-    {183, 143}, {198, 174}, {199, 24},  {200, 244}, {202, 27},  {204, 26},  {206, 175},
-    {207, 25},  {208, 245}, {209, 140}, {210, 240}, {255, 219},
-}};
+// Besides the cheat keys: the tab character, the line break and the stop bytes 1 and 255.
+constexpr Substitute kOtherSubstitutes[] = {{1, 178}, {9, 205}, {10, 127}, {255, 219}};
 
 constexpr std::uint8_t kUnlistedGlyph = 177;
+
+std::array<std::uint8_t, 256> BuildGlyphs() {
+  std::array<std::uint8_t, 256> glyphs;
+  glyphs.fill(kUnlistedGlyph);
+  for (const Substitute& substitute : kOtherSubstitutes) {
+    glyphs[substitute.code] = substitute.shownAs;
+  }
+  // A key looks the same whether its shown byte or the code typed for it is printed.
+  for (const model::CheatKey& key : model::CheatKeys()) {
+    glyphs[key.shown] = key.glyph;
+    glyphs[key.typed] = key.glyph;
+  }
+  return glyphs;
+}
 
 }  // namespace
 
 std::uint8_t GlyphFor(unsigned char code) {
-  for (const Substitute& substitute : kSubstitutes) {
-    if (substitute.code == code) return substitute.shownAs;
-  }
-  return kUnlistedGlyph;
+  static const std::array<std::uint8_t, 256> glyphs = BuildGlyphs();
+  return glyphs[code];
 }
 
 std::uint8_t ShownCharacter(unsigned char code) {
