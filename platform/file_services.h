@@ -31,6 +31,10 @@ inline int ResultCode(FileResult result) {
 // An open file; closes itself when it goes out of scope. A file is read-only, as the DOS
 // attribute was, when it is a regular file whose permission bits grant write access to
 // nobody; the read-write open refuses it for every user, root included.
+//
+// Only regular files are files here: a name that leads to a FIFO, a socket, a device or a
+// directory is refused at once (access denied) by every open, create, rename, replace and
+// delete, which never wait and never act on such a thing.
 class File {
  public:
   File() = default;
@@ -76,6 +80,9 @@ FileResult RenameFile(const std::string& from, const std::string& to);
 // Puts the file from in the place of the file to in one step; fails, changing nothing, when
 // to is a read-only file.
 FileResult ReplaceFile(const std::string& from, const std::string& to);
+// True when the name exists and leads to something other than a regular file (a FIFO, a
+// socket, a device, a directory), which no service here opens, renames or deletes.
+bool NamesNonRegularFile(const std::string& name);
 // True when both names exist and lead to the same file (one name, a link, or the same name
 // in other letter case on a file system that ignores case).
 bool SameFile(const std::string& first, const std::string& second);

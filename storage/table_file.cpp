@@ -67,6 +67,9 @@ class TableSave : public TableFileWriteListener {
   void WriteFailed() override {
     ui_.MessageBox(std::string(kSaveErrorTitle), std::string(kSaveFailedText));
   }
+  void CannotOpen() override {
+    ui_.MessageBox(std::string(kSaveErrorTitle), std::string(kCannotOpenText));
+  }
 
   void HideBusy() {
     if (busyShowing_) ui_.HideBusy();

@@ -15,6 +15,10 @@ class TableWrite {
 
   TableWriteResult Run(const std::string& fileName, std::string_view versionText,
                        int16_t firstCheatEntry, std::span<const std::string> texts) {
+    if (platform::NamesNonRegularFile(fileName)) {
+      listener_.CannotOpen();
+      return TableWriteResult::kFailed;
+    }
     if (FileExists(fileName)) {
       if (!listener_.ConfirmReplace(fileName)) return TableWriteResult::kDeclined;
       // Where the old file would be deleted, a file that may not be deleted fails.

@@ -71,12 +71,39 @@ bool IsReadOnly(const struct stat& status) {
   return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// True when the name leads (through links) to something that exists but is no regular file:
+// a FIFO, a socket, a device or a directory. Opening one of those can block for ever (a FIFO
+// without a writer) or act on a device, so no service opens, renames or deletes one.
+bool LeadsToNonRegular(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
   int descriptor;
   do {
     descriptor = open(name, flags | O_CLOEXEC, mode);
   } while (descriptor < 0 && errno == EINTR);
   return descriptor;
+}
+
+// Opens an existing regular file without ever waiting in the open: the type is checked on the
+// name first and again on the open file (the name may have changed in between), and the file
+// is opened without blocking, which is then turned off again for the reads and writes.
+FileResult OpenRegular(const std::string& name, int flags, File& file) {
+  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
+  if (LeadsToNonRegular(name)) return FileResult::kAccessDenied;
+  const int descriptor = OpenRetrying(name.c_str(), flags | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return ResultOfErrno(errno, name);
+  struct stat status {};
+  const bool refused = fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+                       ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(status)) ||
+                       fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0;
+  if (refused) {
+    close(descriptor);
+    return FileResult::kAccessDenied;
+  }
+  return AdoptDescriptor(descriptor, file);
 }
 
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
@@ -170,37 +197,30 @@ FileResult File::Close() {
 
 FileResult OpenForReading(const std::string& name, File& file) {
   file.Close();
-  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
-  const int descriptor = OpenRetrying(name.c_str(), O_RDONLY);
-  if (descriptor < 0) return ResultOfErrno(errno, name);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-    close(descriptor);
-    return FileResult::kAccessDenied;
-  }
-  return AdoptDescriptor(descriptor, file);
+  return OpenRegular(name, O_RDONLY, file);
 }
 
 FileResult OpenForReadWrite(const std::string& name, File& file) {
   file.Close();
-  if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
-  const int descriptor = OpenRetrying(name.c_str(), O_RDWR);
-  if (descriptor < 0) return ResultOfErrno(errno, name);
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || IsReadOnly(status)) {
-    close(descriptor);
-    return FileResult::kAccessDenied;
-  }
-  return AdoptDescriptor(descriptor, file);
+  return OpenRegular(name, O_RDWR, file);
 }
 
 FileResult CreateFile(const std::string& name, File& file) {
   file.Close();
   if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   struct stat status {};
-  if (stat(name.c_str(), &status) == 0 && IsReadOnly(status)) return FileResult::kAccessDenied;
-  const int descriptor = OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, kNewFileMode);
+  if (stat(name.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || IsReadOnly(status))) {
+    return FileResult::kAccessDenied;
+  }
+  const int descriptor =
+      OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY, kNewFileMode);
   if (descriptor < 0) return ResultOfErrno(errno, name);
+  struct stat created {};
+  if (fstat(descriptor, &created) != 0 || !S_ISREG(created.st_mode) ||
+      fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+    close(descriptor);
+    return FileResult::kAccessDenied;
+  }
   return AdoptDescriptor(descriptor, file);
 }
 
@@ -226,7 +246,10 @@ FileResult CheckDeletable(const std::string& name) {
   if (HoldsZeroByte(name)) return FileResult::kPathNotFound;
   struct stat status {};
   if (lstat(name.c_str(), &status) != 0) return ResultOfErrno(errno, name);
-  if (S_ISDIR(status.st_mode) || IsReadOnly(status)) return FileResult::kAccessDenied;
+  // A link is removed itself, but not one that leads to a FIFO, a device or a directory.
+  if (LeadsToNonRegular(name) || S_ISDIR(status.st_mode) || IsReadOnly(status)) {
+    return FileResult::kAccessDenied;
+  }
   return FileResult::kOk;
 }
 
@@ -241,6 +264,7 @@ FileResult RenameFile(const std::string& from, const std::string& to) {
   if (HoldsZeroByte(from) || HoldsZeroByte(to)) return FileResult::kPathNotFound;
   struct stat status {};
   if (lstat(from.c_str(), &status) != 0) return ResultOfErrno(errno, from);
+  if (LeadsToNonRegular(from) || S_ISDIR(status.st_mode)) return FileResult::kAccessDenied;
   if (lstat(to.c_str(), &status) == 0) return FileResult::kAccessDenied;
   if (rename(from.c_str(), to.c_str()) != 0) return ResultOfErrno(errno, to);
   return FileResult::kOk;
@@ -249,11 +273,16 @@ FileResult RenameFile(const std::string& from, const std::string& to) {
 FileResult ReplaceFile(const std::string& from, const std::string& to) {
   if (HoldsZeroByte(from) || HoldsZeroByte(to)) return FileResult::kPathNotFound;
   struct stat status {};
-  if (lstat(to.c_str(), &status) == 0 && (S_ISDIR(status.st_mode) || IsReadOnly(status))) {
+  if (lstat(to.c_str(), &status) == 0 &&
+      (LeadsToNonRegular(to) || S_ISDIR(status.st_mode) || IsReadOnly(status))) {
     return FileResult::kAccessDenied;
   }
   if (rename(from.c_str(), to.c_str()) != 0) return ResultOfErrno(errno, to);
   return FileResult::kOk;
+}
+
+bool NamesNonRegularFile(const std::string& name) {
+  return !HoldsZeroByte(name) && LeadsToNonRegular(name);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

@@ -14,6 +14,7 @@
 #include "storage/table_file.h"
 #include "support/file_bytes.h"
 #include "support/recording_ui.h"
+#include "support/special_files.h"
 
 namespace editor::test {
 namespace {
@@ -393,6 +394,39 @@ TEST_F(FileCommandsTest, SReplacesATableCurrentFileWithoutAsking) {
   RunMenu();
   EXPECT_TRUE(machine.keyboard.ScriptDone());
   EXPECT_EQ(ReadTable(table).texts[kMessage].substr(0, 9), std::string("Replaced") + '\0');
+}
+
+// The current file has become a FIFO (or a socket, a device, a directory) since it was loaded:
+// S says at once that it cannot be opened, for either kind of current file, and leaves it.
+TEST_F(FileCommandsTest, SIntoANameThatIsNoLongerARegularFileCannotOpenIt) {
+  LoadExe(WriteExe("DOOM.EXE", "DOOM 1.9"));
+  for (const support::SpecialCase& c : support::kSpecialCases) {
+    for (const int16_t kind : {kExecutableFile, kTableFile}) {
+      SCOPED_TRACE(std::string(c.label) + (kind == kTableFile ? ", table file" : ", executable"));
+      const std::string special = dir.File(kind == kTableFile ? "NOW.ETF" : "NOW.EXE");
+      support::MakeSpecialFile(c.kind, special);
+      state.currentFile = special;
+      state.currentFileKind = kind;
+      EditEntry(kMessage, "Edited");
+      const std::string answer = support::RunInChild(10, [&] {
+        std::string seen = "no message";
+        Key("S");
+        Then([&] {
+          if (Showing("SAVE ERROR") && Showing("unable to open file")) seen.clear();
+        });
+        Answer(kEnter);
+        Then([&] {
+          if (!state.table.changed) seen += "; the table counts as saved";
+        });
+        ExitWithoutSaving();
+        RunMenu();
+        return seen;
+      });
+      EXPECT_EQ(answer, "");
+      EXPECT_TRUE(support::StillSpecial(c.kind, special));
+      std::filesystem::remove(special);
+    }
+  }
 }
 
 // Only a table with entries whose entry 0 holds something is saved; otherwise S is silent.

@@ -44,6 +44,7 @@ class ListWriter : public TableFileWriteListener {
   }
   void WritingStarted() override { events.push_back("started"); }
   void WriteFailed() override { events.push_back("failed"); }
+  void CannotOpen() override { events.push_back("cannot open"); }
 
   Events events;
 

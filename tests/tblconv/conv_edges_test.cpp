@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conv_fixture.h"
+#include "support/special_files.h"
 
 namespace conv_test {
 namespace {
@@ -167,6 +168,34 @@ TEST_F(ConvEdgesTest, MissingFileCannotBeOpened) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.out, "ERROR: unable to open file\n");
   EXPECT_EQ(DirectoryNames(dir_.path()), std::vector<std::string>{"table.etf"});
+}
+
+// A FIFO, a socket, a device or a directory, as the name to convert or as its old name, is not
+// opened, moved or deleted, and no question is asked; the conversion stops at once.
+TEST_F(ConvEdgesTest, NamesThatAreNoRegularFileCannotBeOpened) {
+  for (const support::SpecialCase& c : support::kSpecialCases) {
+    SCOPED_TRACE(c.label);
+    support::TempDir dir;
+    support::MakeSpecialFile(c.kind, dir.File("special.etf"));
+    WriteFileBytes(dir.File("special.old"), "an older file");
+    const support::ProgramResult asTarget = RunTblconv({"special.etf"}, dir.path(), "y");
+    EXPECT_FALSE(asTarget.timedOut);
+    EXPECT_EQ(asTarget.exitStatus, 1);
+    EXPECT_EQ(asTarget.out, "ERROR: unable to open file\n");
+    EXPECT_TRUE(support::StillSpecial(c.kind, dir.File("special.etf")));
+    EXPECT_EQ(ReadFileBytes(dir.File("special.old")), "an older file");
+
+    support::MakeSpecialFile(c.kind, dir.File("table.old"));
+    WriteFileBytes(dir.File("table.etf"), original_);
+    const support::ProgramResult asOld = RunTblconv({"table.etf"}, dir.path(), "y");
+    EXPECT_FALSE(asOld.timedOut);
+    EXPECT_EQ(asOld.exitStatus, 1);
+    EXPECT_EQ(asOld.out, "ERROR: unable to open file\n");
+    EXPECT_TRUE(support::StillSpecial(c.kind, dir.File("table.old")));
+    EXPECT_TRUE(ReadFileBytes(dir.File("table.etf")) == original_);
+    EXPECT_EQ(DirectoryNames(dir.path()),
+              (std::vector<std::string>{"special.etf", "special.old", "table.etf", "table.old"}));
+  }
 }
 
 // Each file below is moved to the old name and stays there; nothing of the given name is

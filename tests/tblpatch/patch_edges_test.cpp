@@ -6,6 +6,7 @@
 
 #include "model/entry_layout.h"
 #include "patch_fixture.h"
+#include "support/special_files.h"
 
 namespace patch_test {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(PatchEdgesTest, MissingTableWithAGoodExecutableLeavesItUnchanged) {
               "SAVE ERROR: there is no entry table loaded in memory to save!\n");
     EXPECT_TRUE(ExeNow() == exe_);
     EXPECT_FALSE(support::PathExists(dir_.File("absent.etf")));
+  }
+}
+
+// A FIFO, a socket, a device or a directory as either name cannot be opened, at once, and stays.
+TEST_F(PatchEdgesTest, NamesThatAreNoRegularFileCannotBeOpened) {
+  for (const support::SpecialCase& c : support::kSpecialCases) {
+    SCOPED_TRACE(c.label);
+    support::MakeSpecialFile(c.kind, dir_.File("special"));
+    const support::ProgramResult asTable = RunTblpatch({"special", "doom.exe", "/q"}, dir_.path());
+    EXPECT_FALSE(asTable.timedOut);
+    EXPECT_EQ(asTable.exitStatus, 1);
+    EXPECT_EQ(asTable.err,
+              "LOAD ERROR: unable to open file\n"
+              "SAVE ERROR: there is no entry table loaded in memory to save!\n");
+    const support::ProgramResult asExe = RunTblpatch({"texts.etf", "special"}, dir_.path());
+    EXPECT_FALSE(asExe.timedOut);
+    EXPECT_EQ(asExe.exitStatus, 1);
+    EXPECT_EQ(asExe.err, "LOADING FROM ETF...\nSAVE ERROR: unable to open file\n");
+    EXPECT_TRUE(support::StillSpecial(c.kind, dir_.File("special")));
+    EXPECT_TRUE(ExeNow() == exe_);
+    EXPECT_EQ(support::DirectoryNames(dir_.path()),
+              (std::vector<std::string>{"doom.exe", "special", "texts.etf"}));
+    std::filesystem::remove(dir_.File("special"));
   }
 }
 

@@ -36,6 +36,11 @@ int Convert(const std::string& name, ConverterConsole& console) {
   const platform::PathParts parts = platform::SplitPath(name);
   const std::string oldName = parts.folder + parts.base + std::string(kOldExtension);
   const std::string& targetName = name;
+  // A FIFO, a device or a directory is neither moved aside nor read, and nothing is asked.
+  if (platform::NamesNonRegularFile(targetName)) {
+    console.PrintLine(ErrorLine(storage::kCannotOpenText));
+    return kConversionStopped;
+  }
   // Replacing the old file would delete the very table to convert.
   if (platform::SameFile(oldName, targetName)) {
     console.PrintLine(std::string(kOwnOldFileLine));

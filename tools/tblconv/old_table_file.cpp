@@ -50,6 +50,7 @@ class NewTableWrite : public storage::TableFileWriteListener {
   }
   void WritingStarted() override { console_.PrintLine(std::string(kSavingLine)); }
   void WriteFailed() override { console_.PrintLine(ErrorLine(storage::kSaveFailedText)); }
+  void CannotOpen() override { console_.PrintLine(ErrorLine(storage::kCannotOpenText)); }
 
  private:
   ConverterConsole& console_;
