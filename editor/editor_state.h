@@ -4,8 +4,10 @@
 #include <string>
 
 #include "model/entry_table.h"
-#include "screen/kit_storage_ui.h"
-#include "screen/screen_kit.h"
+#include "platform/devices.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
+#include "screen/storage_dialogs.h"
 
 namespace editor {
 
@@ -23,13 +25,17 @@ inline constexpr int kCommandLine = 5;
 inline constexpr int16_t kExecutableFile = 0;
 inline constexpr int16_t kTableFile = 1;
 
-// Everything one run of QUILLON shares between its screens: the kit it draws with, the one
-// entry table and the menu state that the file commands keep.
+// Everything one run of QUILLON shares between its screens: the console whose keys the screens
+// read, the drawing layer and the dialogs they show themselves with, the one entry table and
+// the menu state that the file commands keep.
 struct EditorState {
-  explicit EditorState(screen::ScreenKit& screenKit) : kit(screenKit), storageUi(screenKit) {}
+  EditorState(const platform::Console& console, screen::Drawing& drawing, screen::Dialogs& dialogs)
+      : console(console), drawing(drawing), dialogs(dialogs), storageUi(dialogs) {}
 
-  screen::ScreenKit& kit;
-  screen::KitStorageUi storageUi;
+  platform::Console console;
+  screen::Drawing& drawing;
+  screen::Dialogs& dialogs;
+  screen::StorageDialogs storageUi;
   model::EntryTable table;
 
   int16_t selectedEntry = 0;

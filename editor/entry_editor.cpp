@@ -28,10 +28,10 @@ void EntryEditor(EditorState& state, int number) {
   state.helpContext = help_context::kEntryEditor;
   const model::EntryParts parts = SplitEntry(state.table, number);
   const EntryCapacity capacity = EditCapacity(state.table, number);
-  state.kit.LowerPanel("ENTRY EDITOR");
-  const std::string answer =
-      state.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground,
-                        parts.visibleText, capacity.maxLength, *capacity.allowed);
+  state.drawing.LowerPanel("ENTRY EDITOR");
+  const std::string answer = state.dialogs.EditBox(
+      kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
+      capacity.maxLength, *capacity.allowed);
   if (Aborted(answer)) return;
   StoreEntry(state.table, number, answer, parts.cheatTail);
 }

@@ -110,7 +110,7 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
 void EntryMenu(EditorState& state) {
   for (;;) {
     state.helpContext = help_context::kEntryMenu;
-    const std::string keyText = state.kit.console().keyboard.ReadKey();
+    const std::string keyText = state.console.keyboard.ReadKey();
     if (keyText.empty()) continue;
     if (!MenuKey(state, keyText)) return;
     DrawStatus(state);
@@ -119,7 +119,7 @@ void EntryMenu(EditorState& state) {
 }
 
 void GotoPrompt(EditorState& state) {
-  const std::string answer = state.kit.PromptLine(
+  const std::string answer = state.dialogs.PromptLine(
       "GOTO ENTRY #", DigitCharacters(), kLongestEntryNumber, screen::NumText(state.selectedEntry));
   if (answer.empty() || answer[0] == platform::key::kEscape) return;
   int number = 0;
@@ -146,7 +146,7 @@ void PasteEntry(EditorState& state) {
 }
 
 bool ExitCommand(EditorState& state) {
-  if (!state.kit.AskYesNo("CONFIRM", "EXIT QUILLON? (Y/N)")) return false;
+  if (!state.dialogs.AskYesNo("CONFIRM", "EXIT QUILLON? (Y/N)")) return false;
   UnsavedChangesGuard(state);
   return true;
 }

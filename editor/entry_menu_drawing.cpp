@@ -23,39 +23,39 @@ std::string RowLabel(const model::EntryTable& table, int number) {
 }  // namespace
 
 void DrawBackground(EditorState& state) {
-  state.kit.FillArea(1, 1, 80, 25, kWhite, kBlue, kShade);
+  state.drawing.FillArea(1, 1, 80, 25, kWhite, kBlue, kShade);
   DrawStatus(state);
 }
 
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
-  state.kit.StatusLine(table.versionText, 1, 1, kYellow, kGreen);
-  state.kit.StatusLine(
+  state.drawing.StatusLine(table.versionText, 1, 1, kYellow, kGreen);
+  state.drawing.StatusLine(
       "FILE: " + state.currentFile + "    LAST ENTRY: " + screen::NumText(table.entryCount), 25, 0,
       kLightCyan, kBlue);
 }
 
 void DrawEntryMenu(EditorState& state) {
-  state.kit.UpperPanel("ENTRY: " + screen::NumText(state.selectedEntry));
+  state.drawing.UpperPanel("ENTRY: " + screen::NumText(state.selectedEntry));
   DrawEntryList(state);
-  state.kit.LowerPanel("ENTRY VIEW");
-  state.kit.PrintArea(state.table.texts[state.selectedEntry], kViewLeft, kViewTop, kViewRight,
-                      kViewBottom, kYellow, kBlue);
+  state.drawing.LowerPanel("ENTRY VIEW");
+  state.drawing.PrintArea(state.table.texts[state.selectedEntry], kViewLeft, kViewTop, kViewRight,
+                          kViewBottom, kYellow, kBlue);
 }
 
 void DrawEntryList(EditorState& state) {
-  screen::ScreenKit& kit = state.kit;
+  screen::Drawing& drawing = state.drawing;
   const model::EntryTable& table = state.table;
   const int barRow = kFirstListRow + (state.selectedEntry - state.firstVisibleEntry);
   if (barRow >= kFirstListRow && barRow <= kLastListRow) {
-    kit.PrintArea(std::string(kListRight - kListLeft + 1, ' '), kListLeft, barRow, kListRight,
-                  barRow, kWhite, kRed);
+    drawing.PrintArea(std::string(kListRight - kListLeft + 1, ' '), kListLeft, barRow, kListRight,
+                      barRow, kWhite, kRed);
   }
   int number = state.firstVisibleEntry;
   for (int row = kFirstListRow; row <= kLastListRow; ++row, ++number) {
     const bool selected = number == state.selectedEntry;
-    kit.PrintArea(RowLabel(table, number), kListLeft, row, kListRight, row,
-                  selected ? kWhite : kYellow, selected ? kRed : kBlue);
+    drawing.PrintArea(RowLabel(table, number), kListLeft, row, kListRight, row,
+                      selected ? kWhite : kYellow, selected ? kRed : kBlue);
     if (number >= table.entryCount) break;
   }
 }

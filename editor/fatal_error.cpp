@@ -10,9 +10,9 @@ constexpr double kToneTicks = 2;
 
 }  // namespace
 
-int FatalError(screen::ScreenKit& kit, const FatalErrorExit& exit, int code) {
+int FatalError(const platform::Console& console, const FatalErrorExit& exit, int code) {
   if (exit.releaseTerminal) exit.releaseTerminal();
-  platform::TextScreen& screen = kit.console().screen;
+  platform::TextScreen& screen = console.screen;
   screen.SetColours(7, 0);
   screen.Clear();
   screen.SetColours(12, 0);
@@ -22,11 +22,11 @@ int FatalError(screen::ScreenKit& kit, const FatalErrorExit& exit, int code) {
   for (char c : number) screen.WriteCharacter(static_cast<unsigned char>(c));
   screen.PlaceCursor(1, screen.CursorRow() + 1);
   exit.message << screen::kTerminatedText << number << std::endl;
-  kit.console().speaker.Tone(kToneHertz, kToneTicks);
+  console.speaker.Tone(kToneHertz, kToneTicks);
   return code;
 }
 
-int RunGuarded(screen::ScreenKit& kit, const FatalErrorExit& exit,
+int RunGuarded(const platform::Console& console, const FatalErrorExit& exit,
                const std::function<void()>& body) {
   int code = 0;
   try {
@@ -35,7 +35,7 @@ int RunGuarded(screen::ScreenKit& kit, const FatalErrorExit& exit,
   } catch (...) {
     code = screen::FailureCodeOf(std::current_exception());
   }
-  return FatalError(kit, exit, code);
+  return FatalError(console, exit, code);
 }
 
 }  // namespace editor

@@ -3,8 +3,8 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/devices.h"
 #include "screen/fatal_ending.h"
-#include "screen/screen_kit.h"
 
 namespace editor {
 
@@ -15,13 +15,13 @@ struct FatalErrorExit {
   std::ostream& message;
 };
 
-// Gives the terminal back, clears the kit's screen, prints "PROGRAM TERMINATED DUE TO ERROR "
+// Gives the terminal back, clears the console's screen, prints "PROGRAM TERMINATED DUE TO ERROR "
 // and the code as one line, and beeps. The user's saved screen is not put back. Returns the
 // exit status for the program to end with.
-int FatalError(screen::ScreenKit& kit, const FatalErrorExit& exit, int code);
+int FatalError(const platform::Console& console, const FatalErrorExit& exit, int code);
 
 // Runs body; a failure escaping it ends in FatalError. Returns 0 or the failure's status.
-int RunGuarded(screen::ScreenKit& kit, const FatalErrorExit& exit,
+int RunGuarded(const platform::Console& console, const FatalErrorExit& exit,
                const std::function<void()>& body);
 
 }  // namespace editor

@@ -85,7 +85,7 @@ bool Navigate(BrowserView& view, int scanCode) {
 
 }  // namespace
 
-int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& files) {
+int ScanFiles(screen::Dialogs& dialogs, const std::string& pattern, FileList& files) {
   // An empty folder is the working directory.
   const platform::PathParts split = platform::SplitPath(pattern);
   const std::string mask = split.Name();
@@ -93,7 +93,7 @@ int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& file
   for (std::string& name : platform::RegularFileNames(split.folder)) {
     if (!MatchesMask(name, mask)) continue;
     if (static_cast<int>(files.size()) == kMostFilesShown) {
-      kit.MessageBox("BROWSE ERROR", "not enough memory to display all files!");
+      dialogs.MessageBox("BROWSE ERROR", "not enough memory to display all files!");
       break;
     }
     files.push_back(std::move(name));
@@ -106,38 +106,37 @@ std::string StartingLoadSavePath() {
   return platform::AsFolder(platform::CurrentWorkingDirectory());
 }
 
-void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view) {
-  kit.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
-                 kit.FrameCharacters());
-  kit.PrintTitle(view.title, kLeft, kRight, kTop, kTitleColour, kBackground);
-  DrawFileList(kit, view.files, view.top, view.sel, view.last);
+void DrawBrowser(screen::Drawing& drawing, const BrowserView& view) {
+  drawing.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                     drawing.FrameCharacters());
+  drawing.PrintTitle(view.title, kLeft, kRight, kTop, kTitleColour, kBackground);
+  DrawFileList(drawing, view.files, view.top, view.sel, view.last);
 }
 
-void DrawFileList(screen::ScreenKit& kit, const FileList& files, int top, int sel, int last) {
+void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int sel, int last) {
   int index = top;
   for (int row = kFirstListRow; row <= kLastListRow && index <= last; ++row, ++index) {
     if (index < 0 || index >= static_cast<int>(files.size())) continue;
     const bool highlighted = index == sel;
-    kit.PrintArea(files[index], kNameLeft, row, kNameRight, row,
-                  highlighted ? kHighlightColour : kNameColour,
-                  highlighted ? kHighlightBackground : kBackground);
+    drawing.PrintArea(files[index], kNameLeft, row, kNameRight, row,
+                      highlighted ? kHighlightColour : kNameColour,
+                      highlighted ? kHighlightBackground : kBackground);
   }
 }
 
 std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
                         const std::string& mask) {
   namespace key = platform::key;
-  screen::ScreenKit& kit = state.kit;
   BrowserView view;
   view.title = title;
-  view.last = ScanFiles(kit, path + mask, view.files);
-  kit.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
-  DrawBrowser(kit, view);
+  view.last = ScanFiles(state.dialogs, path + mask, view.files);
+  state.drawing.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  DrawBrowser(state.drawing, view);
 
   std::string result;
   for (;;) {
     state.helpContext = help_context::kFileBrowser;
-    const std::string keyText = kit.console().keyboard.ReadKey();
+    const std::string keyText = state.console.keyboard.ReadKey();
     if (keyText.size() == 1 && keyText[0] == key::kEscape) {
       result = std::string(1, key::kEscape);
       break;
@@ -150,20 +149,20 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
     if (keyText.size() != 2 || keyText[0] != '\0') continue;
     const int scanCode = static_cast<unsigned char>(keyText[1]);
     if (Navigate(view, scanCode)) {
-      DrawBrowser(kit, view);
+      DrawBrowser(state.drawing, view);
     } else if (scanCode == key::kF1) {
       ShowHelp(state, 0);
     } else if (scanCode == key::kCtrlF1) {
       ShowHelp(state, 1);
     } else if (scanCode == key::kF2) {
       SetPathCommand(state, path);
-      view.last = ScanFiles(kit, path + mask, view.files);
+      view.last = ScanFiles(state.dialogs, path + mask, view.files);
       view.top = 0;
       view.sel = 0;
-      DrawBrowser(kit, view);
+      DrawBrowser(state.drawing, view);
     }
   }
-  kit.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  state.drawing.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
   return result;
 }
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "screen/screen_kit.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 
 namespace editor {
 
@@ -19,7 +20,7 @@ inline constexpr const char* kNoFiles = "no files";
 // the working directory) followed by a mask such as "*.exe". Gives back last, the index of
 // the last name. A 513th match shows "BROWSE ERROR" over the current screen and ends the
 // scan with the first 512 names.
-int ScanFiles(screen::ScreenKit& kit, const std::string& pattern, FileList& files);
+int ScanFiles(screen::Dialogs& dialogs, const std::string& pattern, FileList& files);
 
 // What the browser window shows.
 struct BrowserView {
@@ -33,10 +34,10 @@ struct BrowserView {
 };
 
 // The whole window: frame, title and list.
-void DrawBrowser(screen::ScreenKit& kit, const BrowserView& view);
+void DrawBrowser(screen::Drawing& drawing, const BrowserView& view);
 // The 21 list rows from top; only the cells of the highlighted name itself are highlighted.
 // A name longer than a row is shown cut.
-void DrawFileList(screen::ScreenKit& kit, const FileList& files, int top, int sel, int last);
+void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int sel, int last);
 
 // The load/save directory at start-up: the working directory with a final "/" ("/" itself
 // for the root, and also when the working directory cannot be found out).

@@ -65,8 +65,8 @@ void LoadTableCommand(EditorState& state) {
 
 void SaveTableAsCommand(EditorState& state) {
   state.helpContext = help_context::kSaveAsPrompt;
-  std::string answer = state.kit.PromptLine("SAVE ENTRY TABLE AS:", TextCharacters(),
-                                            kLongestTableFileName, state.tableFileName);
+  std::string answer = state.dialogs.PromptLine("SAVE ENTRY TABLE AS:", TextCharacters(),
+                                                kLongestTableFileName, state.tableFileName);
   if (Aborted(answer)) return;
   if (answer.find('.') == std::string::npos) answer += ".ETF";
   state.tableFileName = answer;
@@ -88,7 +88,7 @@ void SaveCurrentCommand(EditorState& state) {
 
 void UnsavedChangesGuard(EditorState& state) {
   if (!state.table.changed) return;
-  if (state.kit.AskYesNo("CONFIRM", kUnsavedChangesQuestion)) SaveCurrentCommand(state);
+  if (state.dialogs.AskYesNo("CONFIRM", kUnsavedChangesQuestion)) SaveCurrentCommand(state);
 }
 
 }  // namespace editor

@@ -109,21 +109,22 @@ constexpr int kRowWidth = kTextRight - kTextLeft + 1;
 
 // A line too long for its row continues on the next row when that row's own line is empty,
 // broken at the last blank that fits so no word is split; otherwise it is cut at the edge.
-void PrintHelpLine(screen::ScreenKit& kit, const HelpPage& page, int number, int colour) {
+void PrintHelpLine(screen::Drawing& drawing, const HelpPage& page, int number, int colour) {
   const std::string text(page.LineText(number));
   if (text.empty()) return;
   const int row = kFirstTextRow + number;
   const bool nextRowFree = number + 1 < HelpPage::kLineCount && page.LineText(number + 1).empty();
   if (static_cast<int>(text.size()) <= kRowWidth || !nextRowFree) {
-    kit.PrintArea(text, kTextLeft, row, kTextRight, row, colour, kBackground);
+    drawing.PrintArea(text, kTextLeft, row, kTextRight, row, colour, kBackground);
     return;
   }
   std::size_t cut = text.rfind(' ', kRowWidth);
   if (cut == std::string::npos || cut == 0) cut = kRowWidth;
   std::size_t rest = cut;
   while (rest < text.size() && text[rest] == ' ') ++rest;
-  kit.PrintArea(text.substr(0, cut), kTextLeft, row, kTextRight, row, colour, kBackground);
-  kit.PrintArea(text.substr(rest), kTextLeft, row + 1, kTextRight, row + 1, colour, kBackground);
+  drawing.PrintArea(text.substr(0, cut), kTextLeft, row, kTextRight, row, colour, kBackground);
+  drawing.PrintArea(text.substr(rest), kTextLeft, row + 1, kTextRight, row + 1, colour,
+                    kBackground);
 }
 
 }  // namespace
@@ -159,16 +160,16 @@ const HelpPage& CommandLineHelpPage() {
 void ShowHelp(EditorState& state, int mode) {
   const HelpPage* page = FindHelpPage(mode, state.helpContext);
   if (page == nullptr) return;
-  screen::ScreenKit& kit = state.kit;
-  kit.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
-  kit.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
-                 kit.FrameCharacters());
-  kit.PrintTitle(std::string(page->title), kLeft, kRight, kTop, kTitleColour, kBackground);
+  screen::Drawing& drawing = state.drawing;
+  drawing.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  drawing.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                     drawing.FrameCharacters());
+  drawing.PrintTitle(std::string(page->title), kLeft, kRight, kTop, kTitleColour, kBackground);
   for (int number = 0; number < HelpPage::kLineCount; ++number) {
-    PrintHelpLine(kit, *page, number, page->LineColour(number));
+    PrintHelpLine(drawing, *page, number, page->LineColour(number));
   }
-  kit.WaitKey();
-  kit.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
+  state.dialogs.WaitKey();
+  drawing.RestoreRegion(kSlot, kLeft, kTop, kRight, kBottom);
 }
 
 }  // namespace editor

@@ -7,7 +7,8 @@
 #include "editor/quillon_start.h"
 #include "platform/console_keys.h"
 #include "platform/terminal_session.h"
-#include "screen/screen_kit.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 
 // QUILLON, the interactive editor of the texts inside DOOM executables.
 int main(int argc, char** argv) {
@@ -18,11 +19,13 @@ int main(int argc, char** argv) {
   if (!platform::StandardStreamsAreTerminals() || !session.Start()) {
     return editor::RunWithoutTerminal(arguments, std::cout, std::cerr);
   }
-  screen::ScreenKit kit(session.console());
-  editor::EditorState state(kit);
+  const platform::Console console = session.console();
+  screen::Drawing drawing(console);
+  screen::Dialogs dialogs(drawing, console);
+  editor::EditorState state(console, drawing, dialogs);
   const editor::FatalErrorExit fatalExit{[&session] { session.Shutdown(); }, std::cerr};
   const int status =
-      editor::RunGuarded(kit, fatalExit, [&] { editor::RunQuillon(state, arguments); });
+      editor::RunGuarded(console, fatalExit, [&] { editor::RunQuillon(state, arguments); });
   session.Shutdown();
   return status;
 }

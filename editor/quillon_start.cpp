@@ -49,8 +49,8 @@ void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) 
     return;
   }
   if (commandLine.fileName.empty()) {
-    ShowTitle(state.kit, kTitleMode);
-    HoldTitle(state.kit);
+    ShowTitle(state.drawing, state.console.clock, kTitleMode);
+    HoldTitle(state.console.keyboard, state.console.clock);
   } else {
     LoadNamedFile(state, commandLine.fileName);
   }
@@ -91,18 +91,18 @@ bool IsExecutableName(const std::string& fileName) {
 }
 
 void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
-  screen::ScreenKit& kit = state.kit;
-  kit.SetFrameCharacters(screen::StandardFrameCharacters());
+  screen::Drawing& drawing = state.drawing;
+  drawing.SetFrameCharacters(screen::StandardFrameCharacters());
   CheatCharacters();
   TextCharacters();
   DigitCharacters();
-  kit.SetHelpHook([&state](int mode) { ShowHelp(state, mode); });
-  kit.StartPalette();
-  kit.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);
+  state.dialogs.SetHelpHook([&state](int mode) { ShowHelp(state, mode); });
+  drawing.StartPalette();
+  drawing.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);
   RunMenuPart(state, arguments);
-  ShowTitle(kit, kExitPanelMode);
-  kit.WaitKey();
-  kit.RestoreRegion(kUserScreenSlot, 1, 1, 80, 25);
+  ShowTitle(drawing, state.console.clock, kExitPanelMode);
+  state.dialogs.WaitKey();
+  drawing.RestoreRegion(kUserScreenSlot, 1, 1, 80, 25);
 }
 
 int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,

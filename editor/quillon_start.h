@@ -28,7 +28,7 @@ bool IsExecutableName(const std::string& fileName);
 // The slot that keeps the user's screen for the whole run.
 inline constexpr int kUserScreenSlot = 6;
 
-// One whole run of QUILLON on the state's kit: palette, the user's screen saved, the command
+// One whole run of QUILLON on the state's screen: palette, the user's screen saved, the command
 // line (help page, or a file loaded at once, or the title and its hold), the entry menu until
 // the exit is confirmed, then the exit panel and the user's screen put back.
 void RunQuillon(EditorState& state, const std::vector<std::string>& arguments);

@@ -14,7 +14,7 @@ constexpr int kLongestPath = 98;
 void SetPathCommand(EditorState& state, std::string& directory) {
   state.helpContext = help_context::kPathPrompt;
   std::string answer =
-      state.kit.PromptLine("ENTER PATHNAME:", TextCharacters(), kLongestPath, directory);
+      state.dialogs.PromptLine("ENTER PATHNAME:", TextCharacters(), kLongestPath, directory);
   if (answer.empty() || answer[0] == platform::key::kEscape) return;
   directory = platform::AsFolder(answer);
 }

@@ -40,10 +40,6 @@ constexpr double kHoldSeconds = 5.0;
 // A difference this far below zero means the time of day passed midnight during the wait.
 constexpr double kMidnightJump = -10.0;
 
-double Now(screen::ScreenKit& kit) {
-  return kit.console().clock.SecondsSinceMidnight();
-}
-
 }  // namespace
 
 std::span<const TitleLine> TitleLines(int mode) {
@@ -51,17 +47,17 @@ std::span<const TitleLine> TitleLines(int mode) {
   return kTitleLines;
 }
 
-void ShowTitle(screen::ScreenKit& kit, int mode) {
+void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, int mode) {
   const std::span<const TitleLine> lines = TitleLines(mode);
   const int step = static_cast<int>(std::lround(kStartHalfWidth / 7.0));
   int halfWidth = kStartHalfWidth;
   int skip = kFirstLineShown;
   int colour = 0;
   for (int frame = 1; frame <= kFrameCount; ++frame) {
-    const double frameStart = Now(kit);
-    kit.FillArea(1, 1, 80, 25, 0, 0, ' ');
-    kit.DrawWindow(kFullLeft + halfWidth, frame, kFullRight - halfWidth, frame + kBoxHeight,
-                   kFrameColour, kBoxBackground, ' ', kit.FrameCharacters());
+    const double frameStart = clock.SecondsSinceMidnight();
+    drawing.FillArea(1, 1, 80, 25, 0, 0, ' ');
+    drawing.DrawWindow(kFullLeft + halfWidth, frame, kFullRight - halfWidth, frame + kBoxHeight,
+                       kFrameColour, kBoxBackground, ' ', drawing.FrameCharacters());
     const int textLeft = kFullLeft + halfWidth + kTextInset;
     const int textRight = kFullRight - halfWidth - kTextInset;
     std::size_t index = skip;
@@ -69,25 +65,25 @@ void ShowTitle(screen::ScreenKit& kit, int mode) {
       if (index >= lines.size()) continue;
       const TitleLine& line = lines[index];
       if (line.colour >= 0) colour = line.colour;
-      kit.PrintArea(std::string(line.text), textLeft, row, textRight, row, colour, kBoxBackground);
+      drawing.PrintArea(std::string(line.text), textLeft, row, textRight, row, colour,
+                        kBoxBackground);
     }
     if (skip > 0) --skip;
     if (halfWidth > 0) halfWidth -= step;
     // Rests until the frame's time is up instead of reading the clock over and over.
     for (;;) {
-      const double elapsed = Now(kit) - frameStart;
+      const double elapsed = clock.SecondsSinceMidnight() - frameStart;
       if (elapsed > kFrameSeconds || elapsed < kMidnightJump) break;
-      kit.console().clock.Sleep(kFrameSeconds - elapsed);
+      clock.Sleep(kFrameSeconds - elapsed);
     }
   }
 }
 
-void HoldTitle(screen::ScreenKit& kit) {
-  platform::Keyboard& keyboard = kit.console().keyboard;
-  double start = Now(kit);
+void HoldTitle(platform::Keyboard& keyboard, platform::Clock& clock) {
+  double start = clock.SecondsSinceMidnight();
   for (;;) {
-    if (Now(kit) - start < 0) start = Now(kit);
-    if (Now(kit) - start > kHoldSeconds || keyboard.KeyWaiting()) break;
+    if (clock.SecondsSinceMidnight() - start < 0) start = clock.SecondsSinceMidnight();
+    if (clock.SecondsSinceMidnight() - start > kHoldSeconds || keyboard.KeyWaiting()) break;
   }
   keyboard.ReadKey();
 }

@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "screen/screen_kit.h"
+#include "platform/devices.h"
+#include "screen/drawing.h"
 
 namespace editor {
 
@@ -21,14 +22,14 @@ inline constexpr int kExitPanelMode = 1;  // the support notice at the end
 std::span<const TitleLine> TitleLines(int mode);
 
 // Plays the eight frames of the title box growing from the middle of the screen, each held
-// for more than 0.05 s of the kit's clock, and leaves the last one on the screen. Every
+// for more than 0.05 s of the clock, and leaves the last one on the screen. Every
 // frame clears the whole screen first; nothing is saved. The frame wait sleeps on the clock
 // until the frame's time is up; keys typed meanwhile stay waiting.
-void ShowTitle(screen::ScreenKit& kit, int mode);
+void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, int mode);
 
 // The start-up hold after ShowTitle(kTitleMode): until a key is waiting or more than 5 s
 // have passed (taking the time again when the clock passed midnight), then one key is read
 // and dropped, so the key that ended the hold is not acted on.
-void HoldTitle(screen::ScreenKit& kit);
+void HoldTitle(platform::Keyboard& keyboard, platform::Clock& clock);
 
 }  // namespace editor

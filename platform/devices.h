@@ -67,7 +67,7 @@ class Palette {
   virtual void SetEntry(int entry, int value) = 0;
 };
 
-// Everything the screen kit and the programs above it use of the machine.
+// Everything the screen layer and the programs above it use of the machine.
 struct Console {
   TextScreen& screen;
   Keyboard& keyboard;

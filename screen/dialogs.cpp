@@ -1,5 +1,6 @@
+#include "screen/dialogs.h"
+
 #include "platform/yes_no_keys.h"
-#include "screen/screen_kit.h"
 
 namespace screen {
 namespace {
@@ -20,71 +21,93 @@ constexpr double kToneTicks = 0.2;
 
 }  // namespace
 
-void ScreenKit::MessageBox(const std::string& title, const std::string& text) {
-  const int slot = settings_.messageSlot;
-  SaveRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
-  DrawWindow(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom, 12, 4, 32, frame_);
-  PrintTitle(title, kMessageLeft, kMessageRight, kMessageTop, 30, 4);
-  (this->*BoxPrinterFunction())(text, kMessageTextLeft, kMessageTextTop, kMessageTextRight,
-                                kMessageTextBottom, 14, 4);
-  console_.speaker.Tone(kToneHertz, kToneTicks);
-  WaitKey();
-  RestoreRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
+Dialogs::Dialogs(Drawing& drawing, const platform::Console& console, DialogSettings settings)
+    : drawing_(drawing),
+      keyboard_(console.keyboard),
+      clock_(console.clock),
+      speaker_(console.speaker),
+      settings_(settings) {}
+
+void Dialogs::PrintBoxText(const std::string& text, int left, int top, int right, int bottom,
+                           int fg, int bg) {
+  if (settings_.boxPrinter == BoxPrinter::kPrintLines) {
+    drawing_.PrintLines(text, left, top, right, bottom, fg, bg);
+  } else {
+    drawing_.PrintArea(text, left, top, right, bottom, fg, bg);
+  }
 }
 
-void ScreenKit::ShowBusy(const std::string& text) {
-  SaveRegion(settings_.busySlot, kBusyLeft, kBusyTop, kBusyRight, kBusyBottom);
+void Dialogs::ShowHelp(int mode) {
+  if (helpHook_) helpHook_(mode);
+}
+
+void Dialogs::MessageBox(const std::string& title, const std::string& text) {
+  const int slot = settings_.messageSlot;
+  drawing_.SaveRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
+  drawing_.DrawWindow(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom, 12, 4, 32,
+                      drawing_.FrameCharacters());
+  drawing_.PrintTitle(title, kMessageLeft, kMessageRight, kMessageTop, 30, 4);
+  PrintBoxText(text, kMessageTextLeft, kMessageTextTop, kMessageTextRight, kMessageTextBottom, 14,
+               4);
+  speaker_.Tone(kToneHertz, kToneTicks);
+  WaitKey();
+  drawing_.RestoreRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
+}
+
+void Dialogs::ShowBusy(const std::string& text) {
+  drawing_.SaveRegion(settings_.busySlot, kBusyLeft, kBusyTop, kBusyRight, kBusyBottom);
   BusyWindow(text);
 }
 
-void ScreenKit::HideBusy() {
-  RestoreRegion(settings_.busySlot, kBusyLeft, kBusyTop, kBusyRight, kBusyBottom);
+void Dialogs::HideBusy() {
+  drawing_.RestoreRegion(settings_.busySlot, kBusyLeft, kBusyTop, kBusyRight, kBusyBottom);
 }
 
-void ScreenKit::BusyWindow(const std::string& text) {
-  DrawWindow(kBusyLeft, kBusyTop, kBusyRight, kBusyBottom, 14, 2, 32, frame_);
-  (this->*BoxPrinterFunction())(text, kBusyTextLeft, kBusyTextTop, kBusyTextRight, kBusyTextBottom,
-                                15, 2);
+void Dialogs::BusyWindow(const std::string& text) {
+  drawing_.DrawWindow(kBusyLeft, kBusyTop, kBusyRight, kBusyBottom, 14, 2, 32,
+                      drawing_.FrameCharacters());
+  PrintBoxText(text, kBusyTextLeft, kBusyTextTop, kBusyTextRight, kBusyTextBottom, 15, 2);
 }
 
-void ScreenKit::PromptWindow(const std::string& title) {
-  DrawWindow(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, 10, 2, 32, frame_);
-  PrintTitle(title, kPromptLeft, kPromptRight, kPromptTop, 15, 2);
+void Dialogs::PromptWindow(const std::string& title) {
+  drawing_.DrawWindow(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, 10, 2, 32,
+                      drawing_.FrameCharacters());
+  drawing_.PrintTitle(title, kPromptLeft, kPromptRight, kPromptTop, 15, 2);
 }
 
-bool ScreenKit::AskYesNo(const std::string& title, const std::string& question) {
-  SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+bool Dialogs::AskYesNo(const std::string& title, const std::string& question) {
+  drawing_.SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   PromptWindow(title);
-  PrintArea(question, kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom, 15, 2);
+  drawing_.PrintArea(question, kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom,
+                     15, 2);
   // A key typed before the question appeared is not taken as its answer.
-  console_.keyboard.ReadKey();
+  keyboard_.ReadKey();
   platform::YesNoAnswer answer = platform::YesNoAnswer::kNone;
   while (answer == platform::YesNoAnswer::kNone) {
-    answer = platform::YesNoAnswerOf(console_.keyboard.ReadKey());
+    answer = platform::YesNoAnswerOf(keyboard_.ReadKey());
   }
-  RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+  drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   return answer == platform::YesNoAnswer::kYes;
 }
 
-void ScreenKit::WaitKey() {
-  platform::Keyboard& keyboard = console_.keyboard;
-  keyboard.ReadKey();
-  while (!keyboard.KeyWaiting()) {
+void Dialogs::WaitKey() {
+  keyboard_.ReadKey();
+  while (!keyboard_.KeyWaiting()) {
   }
-  keyboard.ReadKey();
+  keyboard_.ReadKey();
 }
 
-bool ScreenKit::InsertModeOn() {
-  return console_.keyboard.InsertActive();
+bool Dialogs::InsertModeOn() {
+  return keyboard_.InsertActive();
 }
 
-std::string ScreenKit::PromptLine(const std::string& title, const std::string& allowed,
-                                  int maxLength, const std::string& text) {
-  SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+std::string Dialogs::PromptLine(const std::string& title, const std::string& allowed, int maxLength,
+                                const std::string& text) {
+  drawing_.SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   PromptWindow(title);
   std::string answer = EditBox(kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom,
                                15, 2, text, maxLength, allowed);
-  RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+  drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   return answer;
 }
 

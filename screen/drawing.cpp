@@ -1,6 +1,4 @@
-#include <algorithm>
-
-#include "screen/screen_kit.h"
+#include "screen/drawing.h"
 
 namespace screen {
 namespace {
@@ -11,27 +9,40 @@ std::uint8_t FrameCode(const std::string& frame, FramePart part) {
   return part < static_cast<int>(frame.size()) ? static_cast<unsigned char>(frame[part]) : ' ';
 }
 
-constexpr int kStatusTextLimit = 79;
-
 }  // namespace
 
-void ScreenKit::FillArea(int left, int top, int right, int bottom, int fg, int bg, int fillCode) {
-  platform::TextScreen& screen = console_.screen;
-  const int column = screen.CursorColumn();
-  const int row = screen.CursorRow();
-  screen.SetColours(fg, bg);
+Drawing::Drawing(const platform::Console& console)
+    : screen_(console.screen), palette_(console.palette), frame_(StandardFrameCharacters()) {}
+
+void Drawing::StartPalette() {
+  for (int entry = 1; entry <= 7; ++entry) palette_.SetEntry(entry, 8 * entry);
+}
+
+void Drawing::PutCharacter(int column, int row, std::uint8_t character) {
+  // Cells off the screen are not written: placing the cursor there would land on the edge.
+  if (column < 1 || column > platform::TextScreen::kColumns || row < 1 ||
+      row > platform::TextScreen::kRows) {
+    return;
+  }
+  screen_.PlaceCursor(column, row);
+  screen_.WriteCharacter(character);
+}
+
+void Drawing::FillArea(int left, int top, int right, int bottom, int fg, int bg, int fillCode) {
+  const int column = screen_.CursorColumn();
+  const int row = screen_.CursorRow();
+  screen_.SetColours(fg, bg);
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) PutCharacter(x, y, static_cast<std::uint8_t>(fillCode));
   }
-  screen.PlaceCursor(column, row);
+  screen_.PlaceCursor(column, row);
 }
 
-void ScreenKit::DrawWindow(int left, int top, int right, int bottom, int fg, int bg, int fillCode,
-                           const std::string& frame) {
-  platform::TextScreen& screen = console_.screen;
-  const int column = screen.CursorColumn();
-  const int row = screen.CursorRow();
-  screen.SetColours(fg, bg);
+void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int bg, int fillCode,
+                         const std::string& frame) {
+  const int column = screen_.CursorColumn();
+  const int row = screen_.CursorRow();
+  screen_.SetColours(fg, bg);
   for (int y = top + 1; y <= bottom - 1; ++y) {
     for (int x = left + 1; x <= right - 1; ++x) {
       PutCharacter(x, y, static_cast<std::uint8_t>(fillCode));
@@ -49,74 +60,15 @@ void ScreenKit::DrawWindow(int left, int top, int right, int bottom, int fg, int
   PutCharacter(right, top, FrameCode(frame, kTopRight));
   PutCharacter(left, bottom, FrameCode(frame, kBottomLeft));
   PutCharacter(right, bottom, FrameCode(frame, kBottomRight));
-  screen.PlaceCursor(column, row);
+  screen_.PlaceCursor(column, row);
 }
 
-void ScreenKit::PrintArea(const std::string& text, int left, int top, int right, int bottom, int fg,
-                          int bg) {
-  console_.screen.SetColours(fg, bg);
-  int column = left;
-  int row = top;
-  for (char c : text) {
-    if (row > bottom) break;
-    PutCharacter(column, row, ShownCharacter(static_cast<unsigned char>(c)));
-    if (++column > right) {
-      column = left;
-      ++row;
-    }
-  }
-}
-
-void ScreenKit::PrintLines(const std::string& text, int left, int top, int right, int bottom,
-                           int fg, int bg) {
-  platform::TextScreen& screen = console_.screen;
-  screen.SetColours(fg, bg);
-  int column = left;
-  int row = top;
-  for (char c : text) {
-    if (row > bottom) break;
-    screen.PlaceCursor(column, row);
-    const unsigned char code = static_cast<unsigned char>(c);
-    if (c == ';') {
-      column = left - 1;
-      ++row;
-    } else if (code >= 32 && code <= 126) {
-      screen.WriteCharacter(code);
-    }
-    if (++column > right) {
-      column = left;
-      ++row;
-    }
-  }
-}
-
-void ScreenKit::PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg) {
-  platform::TextScreen& screen = console_.screen;
-  screen.SetColours(fg, bg);
-  screen.PlaceCursor(TitleColumn(left, right, title), row);
-  for (char c : title) screen.WriteCharacter(static_cast<unsigned char>(c));
-}
-
-void ScreenKit::StatusLine(const std::string& text, int row, int align, int fg, int bg) {
-  platform::TextScreen& screen = console_.screen;
-  screen.PlaceCursor(1, row);
-  screen.SetColours(fg, bg);
-  for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
-    screen.WriteCharacter(' ');
-  }
-  screen.PlaceCursor(align == 1 ? TitleColumn(1, 80, text) : 1, row);
-  const std::size_t shown = std::min<std::size_t>(text.size(), kStatusTextLimit);
-  for (std::size_t i = 0; i < shown; ++i) {
-    screen.WriteCharacter(static_cast<unsigned char>(text[i]));
-  }
-}
-
-void ScreenKit::UpperPanel(const std::string& title) {
+void Drawing::UpperPanel(const std::string& title) {
   DrawWindow(3, 3, 78, 11, 9, 1, 32, frame_);
   PrintTitle(title, 3, 78, 3, 14, 1);
 }
 
-void ScreenKit::LowerPanel(const std::string& title) {
+void Drawing::LowerPanel(const std::string& title) {
   DrawWindow(3, 13, 78, 23, 9, 1, 32, frame_);
   PrintTitle(title, 3, 78, 13, 14, 1);
 }

@@ -1,6 +1,6 @@
 #include "model/cheat_keys.h"
+#include "screen/dialogs.h"
 #include "screen/edit_cursor.h"
-#include "screen/screen_kit.h"
 
 namespace screen {
 namespace {
@@ -23,11 +23,12 @@ char TypedByte(char keyCode) {
 
 }  // namespace
 
-class ScreenKit::EditSession {
+class Dialogs::EditSession {
  public:
-  EditSession(ScreenKit& kit, EditArea area, int fg, int bg, const std::string& text, int maxLength,
-              const std::string& allowed)
-      : kit_(kit),
+  EditSession(Dialogs& dialogs, EditArea area, int fg, int bg, const std::string& text,
+              int maxLength, const std::string& allowed)
+      : dialogs_(dialogs),
+        drawing_(dialogs.drawing_),
         area_(area),
         fg_(fg),
         bg_(bg),
@@ -42,7 +43,7 @@ class ScreenKit::EditSession {
     DrawCursor();
     blinkReference_ = Now();
     for (;;) {
-      const std::string keyText = kit_.console_.keyboard.ReadKey();
+      const std::string keyText = dialogs_.keyboard_.ReadKey();
       if (!keyText.empty()) {
         if (keyText.size() == 1 && keyText[0] == platform::key::kEnter) return buffer_;
         if (keyText.size() == 1 && keyText[0] == platform::key::kEscape) {
@@ -59,7 +60,7 @@ class ScreenKit::EditSession {
 
  private:
   int Length() const { return static_cast<int>(buffer_.size()); }
-  double Now() { return kit_.console_.clock.SecondsSinceMidnight(); }
+  double Now() { return dialogs_.clock_.SecondsSinceMidnight(); }
 
   // Handles one key other than ENTER and ESCAPE; true when the box needs drawing again.
   bool Act(const std::string& keyText) {
@@ -109,10 +110,10 @@ class ScreenKit::EditSession {
         cursor_.PageDown(Length());
         return true;
       case key::kCtrlF1:
-        kit_.ShowHelp(1);
+        dialogs_.ShowHelp(1);
         return false;
       case key::kF1:
-        kit_.ShowHelp(0);
+        dialogs_.ShowHelp(0);
         return false;
       default:
         return false;
@@ -128,7 +129,7 @@ class ScreenKit::EditSession {
 
   bool Type(char byte) {
     const int offset = cursor_.Offset();
-    const bool insert = kit_.InsertModeOn();
+    const bool insert = dialogs_.InsertModeOn();
     const bool room = insert ? Length() < maxLength_ : offset < maxLength_;
     if (!Contains(allowed_, byte) || !room) return false;
     if (offset == Length()) {
@@ -143,21 +144,21 @@ class ScreenKit::EditSession {
   }
 
   void DrawBox() {
-    kit_.console_.screen.SetColours(fg_, bg_);
+    drawing_.screen().SetColours(fg_, bg_);
     std::size_t next = 0;
     for (int row = area_.top; row <= area_.bottom; ++row) {
       for (int column = area_.left; column <= area_.right; ++column, ++next) {
         const std::uint8_t shown =
             next < buffer_.size() ? ShownCharacter(static_cast<unsigned char>(buffer_[next])) : ' ';
-        kit_.PutCharacter(column, row, shown);
+        drawing_.PutCharacter(column, row, shown);
       }
     }
   }
 
   void DrawCursor() {
-    kit_.console_.screen.SetColours(fg_, bg_);
-    kit_.PutCharacter(cursor_.column(), cursor_.row(),
-                      kit_.InsertModeOn() ? kInsertCursor : kOverwriteCursor);
+    drawing_.screen().SetColours(fg_, bg_);
+    drawing_.PutCharacter(cursor_.column(), cursor_.row(),
+                          dialogs_.InsertModeOn() ? kInsertCursor : kOverwriteCursor);
   }
 
   // The cursor shows for the first half of each period and the plain box for the second.
@@ -173,7 +174,8 @@ class ScreenKit::EditSession {
     }
   }
 
-  ScreenKit& kit_;
+  Dialogs& dialogs_;
+  Drawing& drawing_;
   EditArea area_;
   int fg_;
   int bg_;
@@ -184,8 +186,8 @@ class ScreenKit::EditSession {
   double blinkReference_ = 0;
 };
 
-std::string ScreenKit::EditBox(int left, int top, int right, int bottom, int fg, int bg,
-                               const std::string& text, int maxLength, const std::string& allowed) {
+std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, int bg,
+                             const std::string& text, int maxLength, const std::string& allowed) {
   EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, allowed);
   return session.Run();
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "screen/screen_kit.h"
 #include "support/key_texts.h"
 #include "support/patterned_screen.h"
 #include "support/temp_dir.h"
@@ -20,10 +19,12 @@ using support::FillPattern;
 using support::Screenshot;
 using support::Shot;
 
-// A headless machine with the kit and the editor state on it, the screen patterned.
+// A headless machine with the drawing layer, the dialogs and the editor state on it, the screen
+// patterned.
 struct EditorFixture : support::PatternedMachine {
-  screen::ScreenKit kit{machine.console()};
-  EditorState state{kit};
+  screen::Drawing drawing{machine.console()};
+  screen::Dialogs dialogs{drawing, machine.console()};
+  EditorState state{machine.console(), drawing, dialogs};
 };
 
 // A temporary directory with files for the browser to list.

@@ -264,7 +264,7 @@ TEST(FileBrowser, ScanStopsAtTheLimit) {
   EditorFixture f;
   f.TypeAll({"x", "y"});
   FileList files;
-  EXPECT_EQ(ScanFiles(f.kit, dir.Slashed() + "*.exe", files), 511);
+  EXPECT_EQ(ScanFiles(f.dialogs, dir.Slashed() + "*.exe", files), 511);
   EXPECT_EQ(files.size(), 512u);
   EXPECT_EQ(f.machine.speaker.tones.size(), 1u);
 }
@@ -278,7 +278,7 @@ TEST(FileBrowser, ScanOfAPatternWithoutDirectoryUsesTheWorkingDirectory) {
   int last = 0;
   {
     support::WorkingDirectoryChange change(dir.path());
-    last = ScanFiles(f.kit, "*.ETF", files);
+    last = ScanFiles(f.dialogs, "*.ETF", files);
   }
   EXPECT_EQ(last, 0);
   EXPECT_EQ(files, FileList{"here.etf"});

@@ -20,8 +20,8 @@ class FatalErrorTest : public QuillonTest {
 };
 
 TEST_F(FatalErrorTest, GivesTheTerminalBackThenPrintsTheCodeAndBeeps) {
-  kit.SaveRegion(6, 1, 1, 80, 25);
-  const int status = RunGuarded(kit, fatalExit, [] { throw std::bad_alloc(); });
+  drawing.SaveRegion(6, 1, 1, 80, 25);
+  const int status = RunGuarded(console, fatalExit, [] { throw std::bad_alloc(); });
   EXPECT_EQ(status, 7);
   EXPECT_EQ(messageWhenReleased, "") << "the terminal was given back after printing";
   EXPECT_EQ(message.str(), "PROGRAM TERMINATED DUE TO ERROR 7\n");
@@ -36,7 +36,7 @@ TEST_F(FatalErrorTest, GivesTheTerminalBackThenPrintsTheCodeAndBeeps) {
 
 TEST_F(FatalErrorTest, NothingHappensWithoutAFailure) {
   bool ran = false;
-  EXPECT_EQ(RunGuarded(kit, fatalExit, [&] { ran = true; }), 0);
+  EXPECT_EQ(RunGuarded(console, fatalExit, [&] { ran = true; }), 0);
   EXPECT_TRUE(ran);
   EXPECT_EQ(messageWhenReleased, "not released");
   EXPECT_EQ(message.str(), "");
@@ -49,7 +49,8 @@ TEST_F(FatalErrorTest, FailuresInsideTheEditorEndThere) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   machine.keyboard.set_idle_limit(1000);
   Key(kDown);
-  const int status = RunGuarded(kit, fatalExit, [&] { RunQuillon(state, {dir.File("DOOM.EXE")}); });
+  const int status =
+      RunGuarded(console, fatalExit, [&] { RunQuillon(state, {dir.File("DOOM.EXE")}); });
   EXPECT_EQ(status, 51);
   EXPECT_EQ(message.str(), "PROGRAM TERMINATED DUE TO ERROR 51\n");
   EXPECT_EQ(state.selectedEntry, 1);

@@ -9,7 +9,6 @@
 
 #include "editor/editor_state.h"
 #include "platform/devices.h"
-#include "screen/screen_kit.h"
 #include "support/key_texts.h"
 #include "support/patterned_screen.h"
 #include "support/temp_dir.h"
@@ -89,8 +88,9 @@ class QuillonTest : public ::testing::Test, protected support::PatternedMachine 
   TickingClock clock{machine.clock};
   platform::Console console{machine.screen, machine.keyboard, clock, machine.speaker,
                             machine.palette};
-  screen::ScreenKit kit{console};
-  EditorState state{kit};
+  screen::Drawing drawing{console};
+  screen::Dialogs dialogs{drawing, console};
+  EditorState state{console, drawing, dialogs};
   support::TempDir dir;
 };
 

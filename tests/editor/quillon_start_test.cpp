@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedLoadCase{"not_a_table", {"notes.etf"}, "file is not a entry table"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// The kit's help hook: F1 and CTRL+F1 inside every edit box show the page of the screen.
+// The dialogs' help hook: F1 and CTRL+F1 inside every edit box show the page of the screen.
 TEST_F(QuillonStartTest, HelpKeysInsideEditBoxesShowThePageOfTheirScreen) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   auto help = [&](const std::string& keyText, const std::string& title) {

@@ -58,14 +58,13 @@ struct TitleFixture {
   }
   void Play(int mode) {
     seenRevision = machine.screen.Revision();
-    ShowTitle(kit, mode);
+    ShowTitle(drawing, clock, mode);
     if (machine.screen.Revision() != seenRevision) frames.push_back({Shot(machine.screen), -1});
   }
 
   platform::HeadlessConsole machine;
   SteppingClock clock;
-  screen::ScreenKit kit{
-      platform::Console{machine.screen, machine.keyboard, clock, machine.speaker, machine.palette}};
+  screen::Drawing drawing{machine.console()};
   std::uint64_t seenRevision = 0;
   std::vector<Frame> frames;
 };
@@ -209,15 +208,15 @@ TEST(TitleBox, FrameWaitEndsWhenTheClockPassesMidnight) {
 // HoldTitle runs on the headless console's own clock, which moves while the keyboard is polled.
 struct HoldFixture {
   HoldFixture() { machine.clock.Set(1000.0); }
+  void Hold() { HoldTitle(machine.keyboard, machine.clock); }
   platform::HeadlessConsole machine;
-  screen::ScreenKit kit{machine.console()};
 };
 
 TEST(HoldTitle, AKeyEndsTheHoldAndIsDropped) {
   HoldFixture f;
   f.machine.keyboard.Idle(100);
   f.machine.keyboard.TypeText("xy");
-  HoldTitle(f.kit);
+  f.Hold();
   EXPECT_NEAR(f.machine.clock.SecondsSinceMidnight(), 1001.0, 0.05);
   EXPECT_EQ(f.machine.keyboard.ReadKey(), "y");
 }
@@ -226,7 +225,7 @@ TEST(HoldTitle, EndsAfterFiveSecondsWithoutAKey) {
   HoldFixture f;
   f.machine.keyboard.Idle(1000);
   f.machine.keyboard.Type("x");
-  HoldTitle(f.kit);
+  f.Hold();
   const double elapsed = f.machine.clock.SecondsSinceMidnight() - 1000.0;
   EXPECT_GT(elapsed, 5.0);
   EXPECT_LT(elapsed, 5.1);
@@ -240,7 +239,7 @@ TEST(HoldTitle, MidnightStartsTheFiveSecondsAgain) {
   f.machine.keyboard.Then([&] { f.machine.clock.Set(0.25); });
   f.machine.keyboard.Idle(3000);
   f.machine.keyboard.Type("x");
-  HoldTitle(f.kit);
+  f.Hold();
   const double now = f.machine.clock.SecondsSinceMidnight();
   EXPECT_GT(now, 5.25);
   EXPECT_LT(now, 5.4);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kit_fixture.h"
-#include "screen/kit_storage_ui.h"
+#include "screen/storage_dialogs.h"
+#include "screen_fixture.h"
 
 namespace screen::testing {
 namespace {
@@ -13,7 +13,7 @@ std::string Cycle(int count) {
 }
 
 TEST(MessageBox, ShowsTheFirst420CharactersSoundsTheToneWaitsAndRestores) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.screen.PlaceCursor(12, 20);
   const Screenshot before = f.Shot();
   const std::string shown = Cycle(420);
@@ -38,7 +38,7 @@ TEST(MessageBox, ShowsTheFirst420CharactersSoundsTheToneWaitsAndRestores) {
   });
   f.machine.keyboard.Idle(1);
   f.machine.keyboard.Type("x");
-  f.kit.MessageBox("LOAD ERROR", shown + std::string(80, '#'));
+  f.dialogs.MessageBox("LOAD ERROR", shown + std::string(80, '#'));
   EXPECT_TRUE(looked);
   EXPECT_TRUE(f.machine.keyboard.ScriptDone());
   EXPECT_EQ(f.Shot(), before);
@@ -47,7 +47,7 @@ TEST(MessageBox, ShowsTheFirst420CharactersSoundsTheToneWaitsAndRestores) {
 }
 
 TEST(MessageBox, TblpatchPrintsEachSemicolonPartOnItsOwnRow) {
-  KitFixture f(KitSettings::Tblpatch());
+  ScreenFixture f(DialogSettings::Tblpatch());
   const std::vector<std::string> lines = {
       "Syntax: TBLPATCH filename1 filename2 /options...",
       "filename1 = Quillon entry table file",
@@ -67,55 +67,55 @@ TEST(MessageBox, TblpatchPrintsEachSemicolonPartOnItsOwnRow) {
   });
   f.machine.keyboard.Idle(1);
   f.machine.keyboard.Type("x");
-  f.kit.MessageBox("HELP!", text);
+  f.dialogs.MessageBox("HELP!", text);
   EXPECT_TRUE(f.machine.keyboard.ScriptDone());
 }
 
 TEST(MessageBox, TblpatchSkipsCodesOutside32To126InsteadOfShowingGlyphs) {
-  KitFixture f(KitSettings::Tblpatch());
+  ScreenFixture f(DialogSettings::Tblpatch());
   f.machine.keyboard.Then([&] { EXPECT_EQ(f.machine.RowText(10, 6, 10), "a b c"); });
   f.machine.keyboard.Idle(1);
   f.machine.keyboard.Type("x");
-  f.kit.MessageBox("SAVE ERROR", std::string("a\x01"
-                                             "b\xFF"
-                                             "c",
-                                             5));
+  f.dialogs.MessageBox("SAVE ERROR", std::string("a\x01"
+                                                 "b\xFF"
+                                                 "c",
+                                                 5));
 }
 
 // Saves one screen into all seven slots, puts another up and runs a message box and a busy
 // box: every slot but the boxes' own still gives back the first screen.
-void ExpectBoxesUseOnlyTheirSlots(KitSettings settings) {
-  KitFixture f(settings);
+void ExpectBoxesUseOnlyTheirSlots(DialogSettings settings) {
+  ScreenFixture f(settings);
   const Screenshot first = f.Shot();
-  for (int slot = 0; slot < 7; ++slot) f.kit.SaveRegion(slot, 1, 1, 80, 25);
+  for (int slot = 0; slot < 7; ++slot) f.drawing.SaveRegion(slot, 1, 1, 80, 25);
   f.FillPattern(11);
   f.machine.keyboard.Type("a");
   f.machine.keyboard.Type("b");
-  f.kit.MessageBox("LOAD ERROR", "text");
-  f.kit.ShowBusy("SAVING TO EXE...");
-  f.kit.HideBusy();
+  f.dialogs.MessageBox("LOAD ERROR", "text");
+  f.dialogs.ShowBusy("SAVING TO EXE...");
+  f.dialogs.HideBusy();
   for (int slot = 0; slot < 7; ++slot) {
     if (slot == settings.messageSlot || slot == settings.busySlot) continue;
-    f.kit.RestoreRegion(slot, 1, 1, 80, 25);
+    f.drawing.RestoreRegion(slot, 1, 1, 80, 25);
     EXPECT_EQ(f.Shot(), first) << "slot " << slot;
   }
 }
 
 TEST(BoxSlots, QuillonUsesSlotsTwoAndFive) {
-  ExpectBoxesUseOnlyTheirSlots(KitSettings::Quillon());
+  ExpectBoxesUseOnlyTheirSlots(DialogSettings::Quillon());
 }
 
 TEST(BoxSlots, TblpatchUsesSlotsOneAndZero) {
-  ExpectBoxesUseOnlyTheirSlots(KitSettings::Tblpatch());
+  ExpectBoxesUseOnlyTheirSlots(DialogSettings::Tblpatch());
 }
 
 TEST(BusyBox, DrawsWithoutWaitingAndEitherOrderWithAMessageRestoresTheScreen) {
-  for (KitSettings settings : {KitSettings::Quillon(), KitSettings::Tblpatch()}) {
+  for (DialogSettings settings : {DialogSettings::Quillon(), DialogSettings::Tblpatch()}) {
     for (bool hideFirst : {true, false}) {
-      KitFixture f(settings);
+      ScreenFixture f(settings);
       f.machine.screen.PlaceCursor(3, 4);
       const Screenshot before = f.Shot();
-      f.kit.ShowBusy("LOADING FROM EXE...");
+      f.dialogs.ShowBusy("LOADING FROM EXE...");
       EXPECT_EQ(f.machine.keyboard.Polls(), 0) << "the busy box does not read the keyboard";
       EXPECT_EQ(f.machine.screen.At(20, 12), (Cell{218, MakeAttribute(14, 2)}));
       EXPECT_EQ(f.machine.screen.At(60, 17), (Cell{217, MakeAttribute(14, 2)}));
@@ -124,9 +124,9 @@ TEST(BusyBox, DrawsWithoutWaitingAndEitherOrderWithAMessageRestoresTheScreen) {
       EXPECT_TRUE(f.AllAttributes(41, 14, 58, 15, MakeAttribute(14, 2))) << "the window's fill";
       f.machine.keyboard.Type("a");
       f.machine.keyboard.Type("b");
-      if (hideFirst) f.kit.HideBusy();
-      f.kit.MessageBox("LOAD ERROR", "an error occurred while loading");
-      if (!hideFirst) f.kit.HideBusy();
+      if (hideFirst) f.dialogs.HideBusy();
+      f.dialogs.MessageBox("LOAD ERROR", "an error occurred while loading");
+      if (!hideFirst) f.dialogs.HideBusy();
       EXPECT_EQ(f.Shot(), before) << "hide first: " << hideFirst;
       EXPECT_EQ(f.machine.screen.CursorColumn(), 3);
       EXPECT_EQ(f.machine.screen.CursorRow(), 4);
@@ -135,9 +135,9 @@ TEST(BusyBox, DrawsWithoutWaitingAndEitherOrderWithAMessageRestoresTheScreen) {
 }
 
 TEST(BusyWindow, WrapsItsTextOverTwoRowsOf37) {
-  KitFixture f;
+  ScreenFixture f;
   const std::string text = Cycle(80);
-  f.kit.BusyWindow(text);
+  f.dialogs.BusyWindow(text);
   EXPECT_EQ(f.machine.RowText(14, 22, 58), text.substr(0, 37));
   EXPECT_EQ(f.machine.RowText(15, 22, 58), text.substr(37, 37));
   EXPECT_EQ(f.machine.RowText(16, 21, 59), std::string(39, ' '));
@@ -169,16 +169,16 @@ TEST(AskYesNo, DropsOneKeyThenTakesOnlyItsAnswerKeys) {
       {"with nothing waiting the first key answers", true, {"y"}, true, ""},
   };
   for (const AnswerCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     if (c.idleFirst) f.machine.keyboard.Idle(1);
     f.TypeAll(c.keys);
-    EXPECT_EQ(f.kit.AskYesNo("CONFIRM", "EXIT QUILLON? (Y/N)"), c.answer) << c.name;
+    EXPECT_EQ(f.dialogs.AskYesNo("CONFIRM", "EXIT QUILLON? (Y/N)"), c.answer) << c.name;
     EXPECT_EQ(f.machine.keyboard.ReadKey(), c.leftOver) << c.name;
   }
 }
 
 TEST(AskYesNo, ShowsTitleAndTheFirst99CharactersThenRestoresTheScreen) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.screen.PlaceCursor(70, 2);
   const Screenshot before = f.Shot();
   const std::string question = Cycle(99) + " already exists, replace? (Y/N)";
@@ -197,7 +197,7 @@ TEST(AskYesNo, ShowsTitleAndTheFirst99CharactersThenRestoresTheScreen) {
     EXPECT_EQ(f.machine.RowText(14, 21, 59), std::string(39, ' '));
   });
   f.machine.keyboard.Type("y");
-  EXPECT_TRUE(f.kit.AskYesNo("CONFIRM", question));
+  EXPECT_TRUE(f.dialogs.AskYesNo("CONFIRM", question));
   EXPECT_EQ(f.Shot(), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 70);
   EXPECT_EQ(f.machine.screen.CursorRow(), 2);
@@ -217,30 +217,30 @@ TEST(WaitKey, DropsOneKeyThenWaitsForTheNext) {
       {"extended keys count as one key each", 0, {kF1, kUp, "c"}, "c", false},
   };
   for (const Case& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     if (c.idleFirst) f.machine.keyboard.Idle(c.idleFirst);
     f.TypeAll(c.keys);
     const double start = f.machine.clock.SecondsSinceMidnight();
-    f.kit.WaitKey();
+    f.dialogs.WaitKey();
     EXPECT_EQ(f.machine.clock.SecondsSinceMidnight() != start, c.clockMoved) << c.name;
     EXPECT_EQ(f.machine.keyboard.ReadKey(), c.leftOver) << c.name;
   }
 }
 
 TEST(InsertModeOn, FollowsTheKeyboardsToggle) {
-  KitFixture f;
-  EXPECT_FALSE(f.kit.InsertModeOn());
+  ScreenFixture f;
+  EXPECT_FALSE(f.dialogs.InsertModeOn());
   f.machine.keyboard.SetInsert(true);  // switched on before the program started
-  EXPECT_TRUE(f.kit.InsertModeOn());
+  EXPECT_TRUE(f.dialogs.InsertModeOn());
   f.machine.keyboard.Type(kIns);
   f.machine.keyboard.ReadKey();
-  EXPECT_FALSE(f.kit.InsertModeOn());
+  EXPECT_FALSE(f.dialogs.InsertModeOn());
 }
 
-TEST(KitStorageUi, ServesTheStorageOperationsWithTheKitsBoxes) {
-  KitFixture f;
+TEST(StorageDialogs, ServeTheStorageOperationsWithTheDialogsBoxes) {
+  ScreenFixture f;
   const Screenshot before = f.Shot();
-  KitStorageUi ui(f.kit);
+  StorageDialogs ui(f.dialogs);
   storage::StorageUi& storageUi = ui;
   storageUi.ShowBusy("SAVING TO ETF...");
   EXPECT_EQ(f.machine.RowText(14, 22, 37), "SAVING TO ETF...");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit_fixture.h"
+#include "screen_fixture.h"
 
 namespace screen::testing {
 namespace {
@@ -59,10 +59,10 @@ TEST(PrintArea, WrapsByCharacterAndDropsWhatDoesNotFit) {
   };
   // clang-format on
   for (const PrintCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     f.machine.screen.PlaceCursor(40, 20);
     const Screenshot expected = Expect(f.Shot(), c.expected, MakeAttribute(14, 4));
-    f.kit.PrintArea(c.text, c.left, c.top, c.right, c.bottom, 14, 4);
+    f.drawing.PrintArea(c.text, c.left, c.top, c.right, c.bottom, 14, 4);
     EXPECT_EQ(f.Shot(), expected) << c.name;
     EXPECT_EQ(f.machine.screen.CursorColumn(), c.cursorColumn) << c.name;
     EXPECT_EQ(f.machine.screen.CursorRow(), c.cursorRow) << c.name;
@@ -70,9 +70,9 @@ TEST(PrintArea, WrapsByCharacterAndDropsWhatDoesNotFit) {
 }
 
 TEST(PrintArea, EmptyTextPrintsNothingButSetsTheColours) {
-  KitFixture f;
+  ScreenFixture f;
   const Screenshot before = f.Shot();
-  f.kit.PrintArea("", 10, 3, 20, 5, 14, 4);
+  f.drawing.PrintArea("", 10, 3, 20, 5, 14, 4);
   EXPECT_EQ(f.Shot(), before);
   EXPECT_EQ(f.machine.screen.Attribute(), MakeAttribute(14, 4));
 }
@@ -103,32 +103,32 @@ TEST(PrintLines, SemicolonBreaksTheRowAndOtherCodesAreSkipped) {
   };
   // clang-format on
   for (const LinesCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     const Screenshot expected = Expect(f.Shot(), c.expected, MakeAttribute(15, 2));
-    f.kit.PrintLines(c.text, c.left, c.top, c.right, c.bottom, 15, 2);
+    f.drawing.PrintLines(c.text, c.left, c.top, c.right, c.bottom, 15, 2);
     EXPECT_EQ(f.Shot(), expected) << c.name;
   }
 }
 
 TEST(FillArea, FillsTheRectangleAndKeepsTheCursor) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.screen.PlaceCursor(7, 9);
   const Screenshot expected = Expect(
       f.Shot(), {1, 1, {std::string(80, '\xB1'), std::string(80, '\xB1')}}, MakeAttribute(15, 1));
-  f.kit.FillArea(1, 1, 80, 2, 15, 1, 177);
+  f.drawing.FillArea(1, 1, 80, 2, 15, 1, 177);
   EXPECT_EQ(f.Shot(), expected);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 7);
   EXPECT_EQ(f.machine.screen.CursorRow(), 9);
 }
 
 TEST(DrawWindow, PutsEachFramePartInItsPlaceAndFillsTheInside) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.screen.PlaceCursor(2, 2);
   // Distinct letters for the six frame parts show that each goes to its own place.
   const Screenshot expected =
       Expect(f.Shot(), {19, 8, {"~~~~~~~", "~AFFFB~", "~E...E~", "~E...E~", "~CFFFD~", "~~~~~~~"}},
              MakeAttribute(10, 2));
-  f.kit.DrawWindow(20, 9, 24, 12, 10, 2, '.', "ABCDEF");
+  f.drawing.DrawWindow(20, 9, 24, 12, 10, 2, '.', "ABCDEF");
   EXPECT_EQ(f.Shot(), expected);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 2);
   EXPECT_EQ(f.machine.screen.CursorRow(), 2);
@@ -155,18 +155,18 @@ TEST(StatusLine, ClearsTheRowAndPrintsAtMost79Characters) {
       {"an empty text leaves a blank row", "", 25, 0, std::string(80, ' ')},
   };
   for (const StatusCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     const Screenshot expected = Expect(f.Shot(), {1, c.row, {c.expectedRow}}, MakeAttribute(11, 1));
-    f.kit.StatusLine(c.text, c.row, c.align, 11, 1);
+    f.drawing.StatusLine(c.text, c.row, c.align, 11, 1);
     EXPECT_EQ(f.Shot(), expected) << c.name;
   }
 }
 
 TEST(Panels, DrawTheFixedWindowsWithCentredTitles) {
-  KitFixture f;
+  ScreenFixture f;
   const Cell leftOfPanel = f.machine.screen.At(2, 3);
-  f.kit.UpperPanel("ENTRY: 12");
-  f.kit.LowerPanel("ENTRY VIEW");
+  f.drawing.UpperPanel("ENTRY: 12");
+  f.drawing.LowerPanel("ENTRY VIEW");
   const platform::TextScreen& screen = f.machine.screen;
   EXPECT_EQ(screen.At(3, 3), (Cell{218, MakeAttribute(9, 1)}));
   EXPECT_EQ(screen.At(78, 11), (Cell{217, MakeAttribute(9, 1)}));
@@ -186,8 +186,8 @@ TEST(Panels, DrawTheFixedWindowsWithCentredTitles) {
 }
 
 TEST(StartPalette, GivesEntriesOneToSevenTheirDimShades) {
-  KitFixture f;
-  f.kit.StartPalette();
+  ScreenFixture f;
+  f.drawing.StartPalette();
   const std::vector<std::pair<int, int>> expected = {{1, 8},  {2, 16}, {3, 24}, {4, 32},
                                                      {5, 40}, {6, 48}, {7, 56}};
   EXPECT_EQ(f.machine.palette.calls, expected);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit_fixture.h"
+#include "screen_fixture.h"
 
 namespace screen::testing {
 namespace {
@@ -64,7 +64,7 @@ TEST(EditBoxMoves, KeepTheCursorInsideTheBoxAndWithinTheText) {
   };
   // clang-format on
   for (const MoveCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     CellPosition seen;
     f.TypeAll(c.keys);
     f.machine.keyboard.Then([&] {
@@ -72,7 +72,7 @@ TEST(EditBoxMoves, KeepTheCursorInsideTheBoxAndWithinTheText) {
     });
     f.machine.keyboard.Type(kEnter);
     const std::string result =
-        f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, c.text, 39, Letters(26));
+        f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, c.text, 39, Letters(26));
     EXPECT_EQ(seen, c.cursor) << c.name;
     EXPECT_EQ(result, c.text) << c.name << ": moves change no text";
   }
@@ -151,19 +151,19 @@ TEST(EditBoxEditing, ChangesTheTextAsTheKeysSay) {
   };
   // clang-format on
   for (const EditCase& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     f.machine.keyboard.SetInsert(c.insert);
     f.TypeAll(c.keys);
     if (c.keys.empty() || c.keys.back() != kEscape) f.machine.keyboard.Type(kEnter);
-    const std::string result = f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1,
-                                             c.text, c.maxLength, c.allowed);
+    const std::string result = f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1,
+                                                 c.text, c.maxLength, c.allowed);
     EXPECT_EQ(result, c.result) << c.name;
     EXPECT_TRUE(f.machine.keyboard.ScriptDone()) << c.name;
   }
 }
 
 TEST(EditBoxDrawing, WritesEveryCellThroughTheGlyphTableAndBlanksTheRest) {
-  KitFixture f;
+  ScreenFixture f;
   const std::string text = std::string("a\0\n\b", 4) +
                            "\x87\xFF"
                            "b";
@@ -179,18 +179,19 @@ TEST(EditBoxDrawing, WritesEveryCellThroughTheGlyphTableAndBlanksTheRest) {
   });
   f.machine.keyboard.Type(kEnter);
   const Cell outside = f.machine.screen.At(21, 5);
-  EXPECT_EQ(f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, text, 30, AllBytes()),
-            text);
+  EXPECT_EQ(
+      f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, text, 30, AllBytes()),
+      text);
   EXPECT_TRUE(looked);
   EXPECT_EQ(f.machine.screen.At(21, 5), outside);
 }
 
 TEST(EditBoxDrawing, TypedControlBytesShowAsTheirGlyphs) {
-  KitFixture f;
+  ScreenFixture f;
   f.TypeAll({std::string(1, platform::key::kCtrlX), "\x87"});
   f.machine.keyboard.Then([&] { EXPECT_EQ(f.machine.RowText(5, 11, 13), "\xB1\xF3\xDC"); });
   f.machine.keyboard.Type(kEnter);
-  EXPECT_EQ(f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "", 30, AllBytes()),
+  EXPECT_EQ(f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "", 30, AllBytes()),
             std::string("\0\b", 2));
 }
 
@@ -211,7 +212,7 @@ TEST(EditBoxBlink, ShowsTheCursorForATenthOfASecondAndTheTextForTheNext) {
       {true, {{5, 219}, {7, 'b'}, {7, 'b'}, {6, 219}}},
   };
   for (const Case& c : cases) {
-    KitFixture f;
+    ScreenFixture f;
     f.machine.keyboard.set_idle_step(0.01);
     f.machine.keyboard.SetInsert(c.insert);
     f.TypeAll({kHome, kRight});
@@ -221,7 +222,7 @@ TEST(EditBoxBlink, ShowsTheCursorForATenthOfASecondAndTheTextForTheNext) {
       f.machine.keyboard.Then([&] { seen.push_back(f.machine.screen.At(12, 5).character); });
     }
     f.machine.keyboard.Type(kEnter);
-    f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26));
+    f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26));
     ASSERT_EQ(seen.size(), c.phases.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       EXPECT_EQ(seen[i], c.phases[i].shown) << "insert " << c.insert << ", look " << i;
@@ -230,18 +231,18 @@ TEST(EditBoxBlink, ShowsTheCursorForATenthOfASecondAndTheTextForTheNext) {
 }
 
 TEST(EditBoxBlink, TheCursorShapeFollowsTheInsertToggle) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.keyboard.Then([&] { EXPECT_EQ(f.machine.screen.At(14, 5).character, 220); });
   f.machine.keyboard.Type(kIns);
   f.machine.keyboard.Then([&] { EXPECT_EQ(f.machine.screen.At(14, 5).character, 219); });
   f.machine.keyboard.Type(kEnter);
-  f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26));
+  f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26));
 }
 
 TEST(EditBoxHelp, F1AndCtrlF1CallTheHookWithoutRedrawingTheBox) {
-  KitFixture f;
+  ScreenFixture f;
   std::vector<int> modes;
-  f.kit.SetHelpHook([&](int mode) {
+  f.dialogs.SetHelpHook([&](int mode) {
     modes.push_back(mode);
     f.machine.screen.Set(11, 6, Cell{'#', 0x4F});  // stands for a help window's leftovers
   });
@@ -250,13 +251,14 @@ TEST(EditBoxHelp, F1AndCtrlF1CallTheHookWithoutRedrawingTheBox) {
   f.machine.keyboard.Type(kCtrlF1);
   f.machine.keyboard.Type("d");
   f.machine.keyboard.Type(kEnter);
-  EXPECT_EQ(f.kit.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26)),
-            "abcd");
+  EXPECT_EQ(
+      f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26)),
+      "abcd");
   EXPECT_EQ(modes, (std::vector<int>{0, 1}));
 }
 
 TEST(PromptLine, EditsInTheQuestionWindowAndRestoresTheScreen) {
-  KitFixture f;
+  ScreenFixture f;
   f.machine.screen.PlaceCursor(5, 22);
   const Screenshot before = f.Shot();
   f.machine.keyboard.Then([&] {
@@ -269,24 +271,24 @@ TEST(PromptLine, EditsInTheQuestionWindowAndRestoresTheScreen) {
     EXPECT_TRUE(f.AllAttributes(24, 11, 56, 13, MakeAttribute(15, 2)));
   });
   f.TypeAll({"3", "4", kEnter});
-  EXPECT_EQ(f.kit.PromptLine("GOTO ENTRY #", "0123456789", 3, "12"), "123");
+  EXPECT_EQ(f.dialogs.PromptLine("GOTO ENTRY #", "0123456789", 3, "12"), "123");
   EXPECT_EQ(f.Shot(), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 5);
   EXPECT_EQ(f.machine.screen.CursorRow(), 22);
 }
 
 TEST(PromptLine, EscapeGivesTheOneCharacterTextEscapeWhateverWasTyped) {
-  KitFixture f;
+  ScreenFixture f;
   const Screenshot before = f.Shot();
   f.TypeAll({"x", "y", kCtrlBackspace, "z", kEscape});
-  EXPECT_EQ(f.kit.PromptLine("ENTER PATHNAME:", Letters(26), 98, "C:\\DOOM\\"), kEscape);
+  EXPECT_EQ(f.dialogs.PromptLine("ENTER PATHNAME:", Letters(26), 98, "C:\\DOOM\\"), kEscape);
   EXPECT_EQ(f.Shot(), before);
 }
 
 TEST(PromptLine, TakesAKeyThatWasWaitingAsTyping) {
-  KitFixture f;
+  ScreenFixture f;
   f.TypeAll({"7", kEnter});
-  EXPECT_EQ(f.kit.PromptLine("GOTO ENTRY #", "0123456789", 3, ""), "7");
+  EXPECT_EQ(f.dialogs.PromptLine("GOTO ENTRY #", "0123456789", 3, ""), "7");
 }
 
 }  // namespace

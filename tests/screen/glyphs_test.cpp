@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "kit_fixture.h"
 #include "platform/cp437.h"
+#include "screen_fixture.h"
 
 namespace screen::testing {
 namespace {
@@ -26,10 +26,10 @@ char32_t Seen(int code) {
 }
 
 TEST(Glyphs, PrintAreaWritesTextAsItselfAndEveryOtherCodeAsItsGlyph) {
-  KitFixture f;
+  ScreenFixture f;
   std::string all;
   for (int code = 0; code < 256; ++code) all.push_back(static_cast<char>(code));
-  f.kit.PrintArea(all, 11, 3, 26, 18, 14, 1);
+  f.drawing.PrintArea(all, 11, 3, 26, 18, 14, 1);
   for (int code = 0; code < 256; ++code) {
     const Cell cell = f.machine.screen.At(11 + code % 16, 3 + code / 16);
     const bool text = code >= 32 && code <= 126;

@@ -9,8 +9,9 @@
 
 #include "patch_fixture.h"
 #include "platform/headless_console.h"
-#include "screen/kit_settings.h"
-#include "screen/screen_kit.h"
+#include "screen/dialog_settings.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "tools/tblpatch/fatal_ending.h"
 #include "tools/tblpatch/patch_command_line.h"
 #include "tools/tblpatch/patch_run.h"
@@ -39,7 +40,7 @@ struct ScreenRun {
     machine.keyboard.Type("x");
   }
   int Run(const tools::PatchCommandLine& line) {
-    return tools::RunPatchOnScreen(line, kit, [this] { ++screensShown; });
+    return tools::RunPatchOnScreen(line, drawing, dialogs, [this] { ++screensShown; });
   }
   bool ScreenAsBefore() const {
     for (int row = 1; row <= 25; ++row) {
@@ -52,7 +53,8 @@ struct ScreenRun {
   }
 
   platform::HeadlessConsole machine;
-  screen::ScreenKit kit{machine.console(), screen::KitSettings::Tblpatch()};
+  screen::Drawing drawing{machine.console()};
+  screen::Dialogs dialogs{drawing, machine.console(), screen::DialogSettings::Tblpatch()};
   platform::TextScreen before;
   int screensShown = 0;
 };
@@ -98,9 +100,9 @@ TEST(PatchScreenTest, BusyBoxesAreShownUnlessQuiet) {
   for (const bool quiet : {false, true}) {
     ScreenRun run;
     std::vector<std::string> busyTexts;
-    const int status =
-        tools::RunPatchOnScreen({dir.File("t.etf"), dir.File("doom.exe"), quiet, false}, run.kit,
-                                [&] { busyTexts.push_back(run.machine.RowText(14, 22, 37)); });
+    const int status = tools::RunPatchOnScreen(
+        {dir.File("t.etf"), dir.File("doom.exe"), quiet, false}, run.drawing, run.dialogs,
+        [&] { busyTexts.push_back(run.machine.RowText(14, 22, 37)); });
     EXPECT_EQ(status, 0);
     const std::vector<std::string> shown = {"LOADING FROM ETF", "SAVING TO EXE..."};
     EXPECT_EQ(busyTexts, quiet ? std::vector<std::string>() : shown);

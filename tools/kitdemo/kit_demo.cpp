@@ -29,11 +29,11 @@ std::string KeyTextNumbers(const std::string& keyText) {
 }
 
 void KitDemo::Draw() {
-  platform::TextScreen& textScreen = kit_.console().screen;
-  kit_.FillArea(1, 1, 80, 25, 15, 1, 177);
-  kit_.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
-                  kit_.FrameCharacters());
-  kit_.PrintTitle(kTitle, kLeft, kRight, kTop, kTitleColour, kBackground);
+  platform::TextScreen& textScreen = drawing_.screen();
+  drawing_.FillArea(1, 1, 80, 25, 15, 1, 177);
+  drawing_.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                      drawing_.FrameCharacters());
+  drawing_.PrintTitle(kTitle, kLeft, kRight, kTop, kTitleColour, kBackground);
 
   // Every byte straight into its cell, with no substitution: the terminal shows each glyph.
   for (int byte = 0; byte < 256; ++byte) {
@@ -44,35 +44,35 @@ void KitDemo::Draw() {
                                   platform::MakeAttribute(kTextColour, kBackground)});
   }
   for (int row = 0; row < 8; ++row) {
-    kit_.PrintArea(screen::NumText(static_cast<std::int16_t>(row * 32)), 5, kGlyphRow + row, 8,
-                   kGlyphRow + row, kTitleColour, kBackground);
+    drawing_.PrintArea(screen::NumText(static_cast<std::int16_t>(row * 32)), 5, kGlyphRow + row, 8,
+                       kGlyphRow + row, kTitleColour, kBackground);
   }
 
   // Foregrounds 0 to 15 on black as full blocks, backgrounds 0 to 7 under them as blanks.
-  kit_.PrintArea("FG", 5, kColourRow, 8, kColourRow, kTextColour, kBackground);
-  kit_.PrintArea("BG", 5, kColourRow + 1, 8, kColourRow + 1, kTextColour, kBackground);
-  kit_.PrintArea("BLINK", 5, kColourRow + 2, 9, kColourRow + 2, kTextColour, kBackground);
+  drawing_.PrintArea("FG", 5, kColourRow, 8, kColourRow, kTextColour, kBackground);
+  drawing_.PrintArea("BG", 5, kColourRow + 1, 8, kColourRow + 1, kTextColour, kBackground);
+  drawing_.PrintArea("BLINK", 5, kColourRow + 2, 9, kColourRow + 2, kTextColour, kBackground);
   for (int colour = 0; colour < 16; ++colour) {
     const int column = kGlyphColumn + 3 * colour;
     textScreen.Set(column, kColourRow, platform::Cell{219, platform::MakeAttribute(colour, 0)});
     textScreen.Set(column + 1, kColourRow, platform::Cell{219, platform::MakeAttribute(colour, 0)});
     if (colour < 8) {
-      kit_.FillArea(column, kColourRow + 1, column + 1, kColourRow + 1, 15, colour, ' ');
+      drawing_.FillArea(column, kColourRow + 1, column + 1, kColourRow + 1, 15, colour, ' ');
     }
   }
-  kit_.PrintArea("MESSAGE", kGlyphColumn, kColourRow + 2, kGlyphColumn + 6, kColourRow + 2, 30, 4);
+  drawing_.PrintArea("MESSAGE", kGlyphColumn, kColourRow + 2, kGlyphColumn + 6, kColourRow + 2, 30,
+                     4);
 
-  kit_.PrintArea(Padded("KEY 0: none", 60), 5, kKeyRow, 74, kKeyRow, kTitleColour, kBackground);
+  drawing_.PrintArea(Padded("KEY 0: none", 60), 5, kKeyRow, 74, kKeyRow, kTitleColour, kBackground);
   ShowInsert();
-  kit_.PrintArea("Ctrl+Q quits, Ctrl+E ends as after a fatal error", 5, kHelpRow, 74, kHelpRow,
-                 kTextColour, kBackground);
+  drawing_.PrintArea("Ctrl+Q quits, Ctrl+E ends as after a fatal error", 5, kHelpRow, 74, kHelpRow,
+                     kTextColour, kBackground);
 }
 
 KitDemo::Outcome KitDemo::Run() {
-  platform::Console& console = kit_.console();
-  blinkReference_ = console.clock.SecondsSinceMidnight();
+  blinkReference_ = console_.clock.SecondsSinceMidnight();
   while (true) {
-    const std::string keyText = console.keyboard.ReadKey();
+    const std::string keyText = console_.keyboard.ReadKey();
     if (keyText.size() == 1 && keyText[0] == kQuitKey) return Outcome::kQuit;
     if (keyText.size() == 1 && keyText[0] == kFatalKey) return Outcome::kFatal;
     if (!keyText.empty()) ShowKey(keyText);
@@ -83,27 +83,28 @@ KitDemo::Outcome KitDemo::Run() {
 void KitDemo::ShowKey(const std::string& keyText) {
   ++keysReceived_;
   const std::string numbers = KeyTextNumbers(keyText);
-  kit_.PrintArea(Padded("KEY " + std::to_string(keysReceived_) + ": " + numbers, 60), 5, kKeyRow,
-                 74, kKeyRow, kTitleColour, kBackground);
+  drawing_.PrintArea(Padded("KEY " + std::to_string(keysReceived_) + ": " + numbers, 60), 5,
+                     kKeyRow, 74, kKeyRow, kTitleColour, kBackground);
   history_ = numbers + " | " + history_;
   if (history_.size() > 70) history_.resize(70);
-  kit_.PrintArea(Padded(history_, 70), 5, kHistoryRow, 74, kHistoryRow, kTextColour, kBackground);
+  drawing_.PrintArea(Padded(history_, 70), 5, kHistoryRow, 74, kHistoryRow, kTextColour,
+                     kBackground);
   ShowInsert();
-  if (keyText.size() == 1 && keyText[0] == 7) kit_.console().speaker.Tone(900, 0.2);  // Ctrl+G
+  if (keyText.size() == 1 && keyText[0] == 7) console_.speaker.Tone(900, 0.2);  // Ctrl+G
 }
 
 void KitDemo::ShowInsert() {
-  const bool on = kit_.InsertModeOn();
-  kit_.PrintArea(on ? "INSERT ON " : "INSERT OFF", 5, kInsertRow, 14, kInsertRow, kTextColour,
-                 kBackground);
+  const bool on = console_.keyboard.InsertActive();
+  drawing_.PrintArea(on ? "INSERT ON " : "INSERT OFF", 5, kInsertRow, 14, kInsertRow, kTextColour,
+                     kBackground);
 }
 
 void KitDemo::BlinkStep() {
   // The edit box's cursor: shown for 0.1 second, hidden for 0.1 second, redrawn every pass.
-  const double now = kit_.console().clock.SecondsSinceMidnight();
+  const double now = console_.clock.SecondsSinceMidnight();
   const double elapsed = now - blinkReference_;
-  platform::TextScreen& textScreen = kit_.console().screen;
-  const std::uint8_t cursor = kit_.InsertModeOn() ? 219 : 220;
+  platform::TextScreen& textScreen = drawing_.screen();
+  const std::uint8_t cursor = console_.keyboard.InsertActive() ? 219 : 220;
   const std::uint8_t attribute = platform::MakeAttribute(kTextColour, kBackground);
   if (elapsed > 0.2 || elapsed < 0) {
     blinkReference_ = now;

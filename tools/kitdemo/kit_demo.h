@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "screen/screen_kit.h"
+#include "platform/devices.h"
+#include "screen/drawing.h"
 
 namespace tools {
 
 // The key text as the decimal numbers of its bytes: "0 59" for F1, "27" for ESCAPE.
 std::string KeyTextNumbers(const std::string& keyText);
 
-// A small program of the screen kit for trying a terminal: a framed window with a centred
+// A small program of the drawing layer for trying a terminal: a framed window with a centred
 // title, all 256 code page 437 characters, the 16 colours, and the key texts the keyboard
 // delivers, counted, with the Insert toggle and a blinking cursor like the edit box's.
 class KitDemo {
@@ -20,7 +21,8 @@ class KitDemo {
 
   enum class Outcome { kQuit, kFatal };
 
-  explicit KitDemo(screen::ScreenKit& kit) : kit_(kit) {}
+  KitDemo(screen::Drawing& drawing, const platform::Console& console)
+      : drawing_(drawing), console_(console) {}
 
   // Draws the whole screen.
   void Draw();
@@ -32,7 +34,8 @@ class KitDemo {
   void ShowInsert();
   void BlinkStep();
 
-  screen::ScreenKit& kit_;
+  screen::Drawing& drawing_;
+  platform::Console console_;
   int keysReceived_ = 0;
   std::string history_;
   double blinkReference_ = 0;

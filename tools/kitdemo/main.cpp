@@ -5,15 +5,16 @@
 #include <cstring>
 
 #include "platform/terminal_session.h"
-#include "screen/screen_kit.h"
+#include "screen/drawing.h"
 #include "tools/kitdemo/kit_demo.h"
 
 int main(int argc, char** argv) {
   const bool noStart = argc > 1 && std::strcmp(argv[1], "--no-start") == 0;
   platform::TerminalSession session;
-  screen::ScreenKit kit(session.console());
-  tools::KitDemo demo(kit);
-  if (!noStart) kit.StartPalette();
+  const platform::Console console = session.console();
+  screen::Drawing drawing(console);
+  tools::KitDemo demo(drawing, console);
+  if (!noStart) drawing.StartPalette();
   demo.Draw();
   if (noStart) return 0;
   if (demo.Run() == tools::KitDemo::Outcome::kFatal) {

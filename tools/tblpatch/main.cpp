@@ -5,8 +5,9 @@
 
 #include "platform/console_keys.h"
 #include "platform/terminal_session.h"
-#include "screen/kit_settings.h"
-#include "screen/screen_kit.h"
+#include "screen/dialog_settings.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "tools/tblpatch/fatal_ending.h"
 #include "tools/tblpatch/patch_boxes.h"
 #include "tools/tblpatch/patch_command_line.h"
@@ -15,13 +16,15 @@
 
 namespace {
 
-// On a terminal the boxes are drawn with the screen kit; the terminal is taken over only
+// On a terminal the boxes are drawn as dialogs on the screen; the terminal is taken over only
 // when a box is to be shown, so a quiet run with nothing to report leaves it untouched.
 int RunOnTerminal(const tools::PatchCommandLine& line) {
   platform::TerminalSession session;
   try {
-    screen::ScreenKit kit(session.console(), screen::KitSettings::Tblpatch());
-    return tools::RunPatchOnScreen(line, kit, [&session] { session.Present(); });
+    const platform::Console console = session.console();
+    screen::Drawing drawing(console);
+    screen::Dialogs dialogs(drawing, console, screen::DialogSettings::Tblpatch());
+    return tools::RunPatchOnScreen(line, drawing, dialogs, [&session] { session.Present(); });
   } catch (...) {
     session.Shutdown();
     return tools::EndOnFailure(std::current_exception(), std::cerr);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/entry_table.h"
-#include "screen/kit_storage_ui.h"
+#include "screen/storage_dialogs.h"
 #include "screen/text_rules.h"
 #include "storage/exe_writer.h"
 #include "storage/storage_outcome.h"
@@ -21,13 +21,13 @@ void ShowBox(storage::StorageUi& boxes, std::string_view title, std::string_view
   boxes.MessageBox(std::string(title), std::string(text));
 }
 
-// The kit's boxes, with the screen shown after a busy box is drawn.
-class ScreenBoxes : public screen::KitStorageUi {
+// The dialogs' boxes, with the screen shown after a busy box is drawn.
+class ScreenBoxes : public screen::StorageDialogs {
  public:
-  ScreenBoxes(screen::ScreenKit& kit, const std::function<void()>& showScreen)
-      : KitStorageUi(kit), showScreen_(showScreen) {}
+  ScreenBoxes(screen::Dialogs& dialogs, const std::function<void()>& showScreen)
+      : StorageDialogs(dialogs), showScreen_(showScreen) {}
   void ShowBusy(const std::string& text) override {
-    KitStorageUi::ShowBusy(text);
+    StorageDialogs::ShowBusy(text);
     showScreen_();
   }
 
@@ -70,14 +70,14 @@ int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown) {
   return status;
 }
 
-int RunPatchOnScreen(const PatchCommandLine& line, screen::ScreenKit& kit,
-                     const std::function<void()>& showScreen) {
-  kit.SetFrameCharacters(screen::StandardFrameCharacters());
-  kit.SaveRegion(kWholeScreenSlot, 1, 1, 80, 25);
-  if (!line.quiet) kit.StartPalette();
-  ScreenBoxes boxes(kit, showScreen);
+int RunPatchOnScreen(const PatchCommandLine& line, screen::Drawing& drawing,
+                     screen::Dialogs& dialogs, const std::function<void()>& showScreen) {
+  drawing.SetFrameCharacters(screen::StandardFrameCharacters());
+  drawing.SaveRegion(kWholeScreenSlot, 1, 1, 80, 25);
+  if (!line.quiet) drawing.StartPalette();
+  ScreenBoxes boxes(dialogs, showScreen);
   const int status = RunPatch(line, boxes);
-  kit.RestoreRegion(kWholeScreenSlot, 1, 1, 80, 25);
+  drawing.RestoreRegion(kWholeScreenSlot, 1, 1, 80, 25);
   return status;
 }
 

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "screen/screen_kit.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "storage/storage_ui.h"
 #include "tools/tblpatch/patch_command_line.h"
 
@@ -14,10 +15,10 @@ namespace tools {
 int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown);
 
 // The whole run on a screen: the frame string set, the screen remembered, the start palette
-// unless quiet, the main flow with the kit's boxes, and the screen put back. showScreen is
+// unless quiet, the main flow with the dialogs' boxes, and the screen put back. showScreen is
 // called whenever a busy box has been drawn, so that a screen shown only on demand shows it;
 // a message box shows itself by waiting for its key.
-int RunPatchOnScreen(const PatchCommandLine& line, screen::ScreenKit& kit,
-                     const std::function<void()>& showScreen);
+int RunPatchOnScreen(const PatchCommandLine& line, screen::Drawing& drawing,
+                     screen::Dialogs& dialogs, const std::function<void()>& showScreen);
 
 }  // namespace tools

@@ -8,15 +8,15 @@ enum class BoxPrinter {
   kPrintLines,  // ";" starts a new row, codes outside 32 to 126 are skipped
 };
 
-// What differs between the programs that link the kit: the slots of the message box and the
-// busy box, and their text printer. Every other window has the same slot in every program.
-struct KitSettings {
+// What differs between the programs that show the dialogs: the slots of the message box and
+// the busy box, and their text printer. Every other window has the same slot in every program.
+struct DialogSettings {
   int messageSlot = 2;
   int busySlot = 5;
   BoxPrinter boxPrinter = BoxPrinter::kPrintArea;
 
-  static KitSettings Quillon() { return KitSettings{}; }
-  static KitSettings Tblpatch() { return KitSettings{1, 0, BoxPrinter::kPrintLines}; }
+  static DialogSettings Quillon() { return DialogSettings{}; }
+  static DialogSettings Tblpatch() { return DialogSettings{1, 0, BoxPrinter::kPrintLines}; }
 };
 
 }  // namespace screen

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "screen/screen_kit.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "support/key_texts.h"
 #include "support/patterned_screen.h"
 
@@ -18,10 +19,10 @@ using platform::TextScreen;
 using support::CellOf;
 using support::Screenshot;
 
-// A headless machine with a kit on it, the screen patterned.
-struct KitFixture : support::PatternedMachine {
-  explicit KitFixture(KitSettings settings = KitSettings::Quillon())
-      : kit(machine.console(), settings) {}
+// A headless machine with the drawing layer and the dialogs on it, the screen patterned.
+struct ScreenFixture : support::PatternedMachine {
+  explicit ScreenFixture(DialogSettings settings = DialogSettings::Quillon())
+      : dialogs(drawing, machine.console(), settings) {}
 
   void FillPattern(int seed) { support::FillPattern(machine.screen, seed); }
 
@@ -35,7 +36,8 @@ struct KitFixture : support::PatternedMachine {
     return true;
   }
 
-  ScreenKit kit;
+  Drawing drawing{machine.console()};
+  Dialogs dialogs;
 };
 
 // Where a block cursor (220 or 219) is drawn inside the rectangle; (0, 0) when none is.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/devices.h"
+#include "screen/dialog_settings.h"
+#include "screen/drawing.h"
+
+namespace screen {
+
+// The windows that ask or tell the user something and wait for keys: the message box, the busy
+// box, the yes/no question, the edit box and the line prompt. They draw through the drawing
+// layer, each window saving the screen under it in its own slot, and read the keyboard; the
+// message box sounds the speaker and the edit box's cursor blinks by the clock.
+class Dialogs {
+ public:
+  // Receives the help mode: 0 for the page of the current screen, 1 for the cheat characters.
+  using HelpHook = std::function<void(int mode)>;
+
+  Dialogs(Drawing& drawing, const platform::Console& console,
+          DialogSettings settings = DialogSettings::Quillon());
+
+  // F1 and CTRL+F1 inside EditBox call this; without a hook they do nothing.
+  void SetHelpHook(HelpHook hook) { helpHook_ = std::move(hook); }
+
+  // Shows the message, sounds the tone, waits for a key and removes the window.
+  void MessageBox(const std::string& title, const std::string& text);
+  // The busy box: ShowBusy saves its slot and draws it; HideBusy restores the slot.
+  void ShowBusy(const std::string& text);
+  void HideBusy();
+  // Draw the busy window and the question window without saving anything.
+  void BusyWindow(const std::string& text);
+  void PromptWindow(const std::string& title);
+  // Drops one key, then waits for Y, N, ENTER or ESCAPE: true for Y and ENTER.
+  bool AskYesNo(const std::string& title, const std::string& question);
+  // Drops one key, then waits for the next key and drops it.
+  void WaitKey();
+  bool InsertModeOn();
+
+  // Edits text in the box until ENTER (the edited text comes back) or ESCAPE (the one-character
+  // text 27 comes back). Typing follows the keyboard's Insert toggle, takes only characters of
+  // allowed and keeps the text within maxLength.
+  std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
+                      const std::string& text, int maxLength, const std::string& allowed);
+  // EditBox in the question window titled title, with the screen under it restored afterwards.
+  std::string PromptLine(const std::string& title, const std::string& allowed, int maxLength,
+                         const std::string& text);
+
+ private:
+  // One run of EditBox: its buffer, cursor and blink.
+  class EditSession;
+
+  // The message box's and busy box's text printer of this program.
+  void PrintBoxText(const std::string& text, int left, int top, int right, int bottom, int fg,
+                    int bg);
+  void ShowHelp(int mode);
+
+  Drawing& drawing_;
+  platform::Keyboard& keyboard_;
+  platform::Clock& clock_;
+  platform::Speaker& speaker_;
+  DialogSettings settings_;
+  HelpHook helpHook_;
+};
+
+}  // namespace screen

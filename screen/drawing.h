@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/devices.h"
+#include "screen/glyphs.h"
+#include "screen/screen_region.h"
+#include "screen/text_rules.h"
+
+namespace screen {
+
+// Drawing on the text screen: the seven save slots, frames, text output, the status rows and
+// panels of the main screen, and the palette. It owns the frame string and the slots.
+// Coordinates count from 1 (columns 1 to 80, rows 1 to 25); a rectangle (left, top, right,
+// bottom) includes its edges. Colours: foreground 0 to 15 (16 to 31 blink), background 0 to 7.
+class Drawing {
+ public:
+  // Draws on the console's screen and sets its palette; it reads no keys.
+  explicit Drawing(const platform::Console& console);
+
+  platform::TextScreen& screen() { return screen_; }
+
+  // The frame string given to every window; the standard six codes until set otherwise.
+  void SetFrameCharacters(const std::string& frame) { frame_ = frame; }
+  const std::string& FrameCharacters() const { return frame_; }
+
+  // Palette entries 1 to 7 get their dim shades 8 * i.
+  void StartPalette();
+
+  // Copies the rectangle's cells and the cursor position into slot 0 to 6.
+  void SaveRegion(int slot, int left, int top, int right, int bottom);
+  // Writes the saved cells back without their blink bit and puts the cursor back.
+  void RestoreRegion(int slot, int left, int top, int right, int bottom);
+
+  // These leave the cursor where it was.
+  void FillArea(int left, int top, int right, int bottom, int fg, int bg, int fillCode);
+  void DrawWindow(int left, int top, int right, int bottom, int fg, int bg, int fillCode,
+                  const std::string& frame);
+  // Writes one character at a cell in the current colours through the cursor; a cell off the
+  // screen is not written.
+  void PutCharacter(int column, int row, std::uint8_t character);
+
+  // Prints by character with wrap at the right edge, dropping what does not fit, with glyph
+  // substitution. The cursor is left after the last character printed.
+  void PrintArea(const std::string& text, int left, int top, int right, int bottom, int fg, int bg);
+  // Like PrintArea, but ";" starts the next row and codes outside 32 to 126 are passed over
+  // without being written.
+  void PrintLines(const std::string& text, int left, int top, int right, int bottom, int fg,
+                  int bg);
+  // A window title on its top frame row at TitleColumn, written as it is.
+  void PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg);
+
+  // Clears the whole row and prints at most 79 characters of text on it: align 0 from
+  // column 1, align 1 centred.
+  void StatusLine(const std::string& text, int row, int align, int fg, int bg);
+  // The two fixed windows of the main screen, (3,3)-(78,11) and (3,13)-(78,23).
+  void UpperPanel(const std::string& title);
+  void LowerPanel(const std::string& title);
+
+ private:
+  platform::TextScreen& screen_;
+  platform::Palette& palette_;
+  std::string frame_;
+  std::array<ScreenRegion, ScreenRegion::kSlotCount> slots_{};
+};
+
+}  // namespace screen
