@@ -12,6 +12,7 @@
 #   quill_platform  the system (and ncurses for the POSIX terminal)
 #   quill_storage   model, platform
 #   quill_screen    model, platform
+#   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
 #   quill_editor    model, storage, screen, platform (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
@@ -83,6 +84,7 @@ if(NOT WIN32)
 endif()
 quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
+quill_layer(patch USES model storage platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
@@ -116,5 +118,6 @@ endfunction()
 quill_program(quillon   editor          USES model storage screen platform INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
+quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)

@@ -80,6 +80,10 @@ std::span<const CheatCharacterPair> CheatCharacterPairs() {
   return Pairs();
 }
 
+unsigned char ScrambleCheatByte(unsigned char byte) {
+  return ScrambleBits(byte);
+}
+
 std::string DecodeCheatText(std::string_view stored) {
   const ByteMaps& maps = Maps();
   std::string shown(stored);

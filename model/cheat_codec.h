@@ -23,4 +23,9 @@ std::string DecodeCheatText(std::string_view stored);
 // stay.
 std::string EncodeCheatText(std::string_view shown);
 
+// The game's bit scramble of one byte (bit 0 swaps with bit 7, bit 1 with bit 6, bit 3 with
+// bit 4); it is its own inverse. Unscrambling a stored byte gives the key code the game
+// compares typed keys with, which is what source ports keep.
+unsigned char ScrambleCheatByte(unsigned char byte);
+
 }  // namespace model

@@ -1,0 +1,29 @@
+#include "patch/patch_files.h"
+
+namespace patch {
+
+using platform::FileResult;
+
+FileResult ReadPatchFile(const std::string& fileName, std::string& bytes) {
+  platform::File file;
+  FileResult result = platform::OpenForReading(fileName, file);
+  int64_t length = 0;
+  if (result == FileResult::kOk) result = file.Length(length);
+  if (result == FileResult::kOk) result = file.Read(static_cast<std::size_t>(length), bytes);
+  const FileResult closed = file.Close();
+  return result == FileResult::kOk ? closed : result;
+}
+
+FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {
+  platform::File file;
+  std::string temporaryName;
+  FileResult result = platform::CreateFileBeside(fileName, file, temporaryName);
+  if (result == FileResult::kOk) result = file.Write(bytes);
+  const FileResult closed = file.Close();
+  if (result == FileResult::kOk) result = closed;
+  if (result == FileResult::kOk) result = platform::ReplaceFile(temporaryName, fileName);
+  if (result != FileResult::kOk && !temporaryName.empty()) platform::DeleteFile(temporaryName);
+  return result;
+}
+
+}  // namespace patch

@@ -1,0 +1,153 @@
+#include "patch/patch_import.h"
+
+#include <algorithm>
+
+#include "model/entry_characters.h"
+#include "model/entry_description.h"
+#include "model/entry_text.h"
+#include "model/letter_case.h"
+#include "patch/bex_mnemonics.h"
+#include "patch/cheat_keys.h"
+#include "patch/cheat_names.h"
+#include "patch/shown_text.h"
+
+namespace patch {
+namespace {
+
+class PatchTaking {
+ public:
+  explicit PatchTaking(model::EntryTable& table) : table_(table) {
+    const int count = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
+    for (int n = 0; n < count; ++n) {
+      originals_.push_back(model::SplitEntryText(table.texts[n]).visibleText);
+      descriptions_.push_back(model::EntryDescription(table.versionText, n));
+    }
+  }
+
+  PatchImport Run(const PatchContents& contents) {
+    result_.skippedSections = contents.skippedSections;
+    for (const TextBlock& block : contents.texts) TakeTextBlock(block);
+    for (const Assignment& line : contents.strings) TakeStringsLine(line);
+    for (const Assignment& line : contents.cheats) TakeCheatLine(line);
+    return std::move(result_);
+  }
+
+ private:
+  int MessageCount() const {
+    return std::clamp<int>(table_.firstCheatEntry, 0, static_cast<int>(originals_.size()));
+  }
+
+  void Unmatched(int line, std::string text) {
+    result_.unmatched.push_back({line, -1, {}, std::move(text)});
+  }
+  void Refused(int line, int entry, std::string text) {
+    result_.refused.push_back(
+        {line, entry, entry < 0 ? std::string() : descriptions_[entry], std::move(text)});
+  }
+
+  void TakeTextBlock(const TextBlock& block) {
+    if (block.unreadableHeader) {
+      Refused(block.line, -1, "the Text block's two lengths cannot be read");
+      return;
+    }
+    if (block.cutShort) {
+      Refused(block.line, -1, "the Text block runs past the end of the file");
+      return;
+    }
+    std::vector<int> entries;
+    for (int n = 0; n < MessageCount(); ++n) {
+      if (originals_[n] == block.original) entries.push_back(n);
+    }
+    if (entries.empty()) {
+      const std::string wanted = model::UpperCase(block.original);
+      for (int n = 0; n < MessageCount(); ++n) {
+        if (model::UpperCase(originals_[n]) == wanted) {
+          entries.push_back(n);
+          result_.caseMatches.push_back(
+              {block.line, n, descriptions_[n], "the original was found in another letter case"});
+        }
+      }
+    }
+    if (entries.empty()) {
+      Unmatched(block.line, "the Text block's original " + ShownText(block.original) +
+                                " is no text of this table");
+    }
+    for (const int n : entries) Take(block.line, n, block.replacement);
+  }
+
+  void TakeStringsLine(const Assignment& line) {
+    if (!line.parsed) {
+      Unmatched(line.line, "a [STRINGS] line without \"=\"");
+      return;
+    }
+    bool found = false;
+    for (int n = 0; n < MessageCount(); ++n) {
+      if (!MnemonicSetsDescription(line.name, descriptions_[n])) continue;
+      found = true;
+      Take(line.line, n, line.value);
+    }
+    if (!found) {
+      Unmatched(line.line, "the mnemonic " + ShownText(line.name) + " names no entry of " +
+                               table_.versionText);
+    }
+  }
+
+  void TakeCheatLine(const Assignment& line) {
+    if (!line.parsed) {
+      Unmatched(line.line, "a Cheat line without \"=\"");
+      return;
+    }
+    const CheatName* name = CheatNameForPatchName(line.name);
+    for (int n = MessageCount(); name != nullptr && n < static_cast<int>(originals_.size()); ++n) {
+      if (descriptions_[n] != name->description) continue;
+      if (line.value.empty()) {
+        Refused(line.line, n, "an empty cheat sequence would answer to any key");
+      } else {
+        Take(line.line, n, ShownForKeyCodes(line.value));
+      }
+      return;
+    }
+    Unmatched(line.line,
+              "the cheat " + ShownText(line.name) + " names no entry of " + table_.versionText);
+  }
+
+  void Take(int line, int n, const std::string& text) {
+    const bool cheat = table_.IsCheatEntry(n);
+    const std::string& allowed = cheat ? model::CheatCharacters() : model::TextCharacters();
+    for (const char c : text) {
+      if (allowed.find(c) == std::string::npos) {
+        Refused(line, n,
+                "character code " + std::to_string(static_cast<unsigned char>(c)) +
+                    " cannot go into this entry");
+        return;
+      }
+    }
+    std::string& stored = table_.texts[n];
+    const std::string tail = model::SplitEntryText(stored).cheatTail;
+    const std::size_t room = stored.size() - std::min(stored.size(), tail.size());
+    if (text.size() > room) {
+      Refused(line, n,
+              "its text has " + std::to_string(text.size()) +
+                  " characters; the entry has room for " + std::to_string(room));
+      return;
+    }
+    const std::size_t storedLength = stored.size();
+    stored = model::JoinEntryText(cheat ? model::UpperCase(text) : text, tail, storedLength);
+    stored.resize(storedLength);
+    table_.changed = true;
+    ++(cheat ? result_.cheatsTaken : result_.textsTaken);
+  }
+
+  model::EntryTable& table_;
+  std::vector<std::string> originals_;
+  std::vector<std::string> descriptions_;
+  PatchImport result_;
+};
+
+}  // namespace
+
+PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table) {
+  return PatchTaking(table).Run(contents);
+}
+
+}  // namespace patch

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/entry_table.h"
+#include "patch/patch_contents.h"
+
+namespace patch {
+
+// One piece of a patch and what became of it; entry is -1 where no entry is concerned.
+struct LineNote {
+  int line;
+  int entry;
+  std::string description;
+  std::string text;
+
+  bool operator==(const LineNote&) const = default;
+};
+
+struct PatchImport {
+  int textsTaken = 0;                 // message entries given a new text
+  int cheatsTaken = 0;                // cheat entries given a new sequence
+  std::vector<LineNote> refused;      // pieces that reach an entry but cannot go into it
+  std::vector<LineNote> unmatched;    // pieces that reach no entry of the table
+  std::vector<LineNote> caseMatches;  // Text blocks found only when letter case was ignored
+  int skippedSections = 0;
+};
+
+// Puts what the patch gives into the table, whose texts as they are now are the originals
+// the patch's Text blocks are matched against: exactly first, otherwise ignoring letter case,
+// into every message entry that matches. [STRINGS] lines reach entries by mnemonic, Cheat
+// lines by name. Each entry keeps its cheat tail and its stored length, as the entry editor
+// keeps them; a text longer than that room, or with a character the entry cannot take, is
+// refused whole. Sets changed when an entry was given a text.
+PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table);
+
+}  // namespace patch

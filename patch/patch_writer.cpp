@@ -1,0 +1,218 @@
+#include "patch/patch_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "model/cheat_codec.h"
+#include "model/entry_description.h"
+#include "model/entry_text.h"
+#include "patch/ascii_case.h"
+#include "patch/bex_mnemonics.h"
+#include "patch/cheat_keys.h"
+#include "patch/cheat_names.h"
+#include "patch/patch_format.h"
+#include "patch/port_rules.h"
+
+namespace patch {
+namespace {
+
+// What the entry holds once the edited text is written over base's slot: the edited text
+// cut to the slot, the rest of the slot as it was.
+std::string WrittenOver(const std::string& baseText, const std::string& edited, bool cheat) {
+  if (edited.empty()) return baseText;
+  std::string result = baseText;
+  const std::size_t count = std::min(edited.size(), result.size());
+  result.replace(0, count, edited, 0, count);
+  return cheat ? model::DecodeCheatText(model::EncodeCheatText(result)) : result;
+}
+
+struct MessageChange {
+  int entry;
+  std::string original;
+  std::string replacement;
+  std::string mnemonic;  // set when the change goes into [STRINGS]
+};
+
+class PatchBuilder {
+ public:
+  PatchBuilder(const model::EntryTable& base, const std::vector<std::string>& edited,
+               PatchStyle style)
+      : base_(base), style_(style) {
+    const int count = std::clamp<int>(base.entryCount, 0, model::kTableTextCapacity);
+    for (int n = 0; n < count; ++n) {
+      const std::string given = n < static_cast<int>(edited.size()) ? edited[n] : std::string();
+      const bool cheat = base.IsCheatEntry(n);
+      originals_.push_back(model::SplitEntryText(base.texts[n]).visibleText);
+      replacements_.push_back(
+          model::SplitEntryText(WrittenOver(base.texts[n], given, cheat)).visibleText);
+    }
+  }
+
+  PatchExport Build() {
+    std::vector<MessageChange> strings;
+    std::vector<MessageChange> texts;
+    SortMessageChanges(strings, texts);
+    std::string cheatLines = CheatLines();
+
+    std::string& out = result_.bytes;
+    out += std::string(kPatchHeader) + "\n";
+    out += std::string(kPatchComment) + "\n";
+    out +=
+        std::string(kDoomVersionStart) + std::to_string(PatchDoomVersion(base_.versionText)) + "\n";
+    out += std::string(kPatchFormatLine) + "\n";
+    if (style_ == PatchStyle::kBex) out += std::string(kExtendedStringsComment) + "\n";
+    out += "\n";
+    if (!strings.empty()) {
+      out += std::string(kStringsSection) + "\n";
+      for (const MessageChange& change : strings) {
+        out += change.mnemonic + " = " + EscapedValue(change.replacement) + "\n";
+      }
+      out += "\n";
+    }
+    for (const MessageChange& change : texts) {
+      out += std::string(kTextSection) + " " + std::to_string(change.original.size()) + " " +
+             std::to_string(change.replacement.size()) + "\n";
+      out += change.original + change.replacement + "\n\n";
+    }
+    if (!cheatLines.empty()) out += std::string(kCheatBlockStart) + "\n" + cheatLines + "\n";
+    return result_;
+  }
+
+ private:
+  bool Changed(int n) const { return originals_[n] != replacements_[n]; }
+  int MessageCount() const {
+    return std::min<int>(base_.firstCheatEntry, static_cast<int>(originals_.size()));
+  }
+  std::string Description(int n) const { return model::EntryDescription(base_.versionText, n); }
+  std::string Named(int n) const {
+    return "entry " + std::to_string(n) + " (" + Description(n) + ")";
+  }
+
+  void LeaveOut(int n, std::string reason) {
+    result_.leftOut.push_back({n, Description(n), std::move(reason)});
+  }
+
+  // The first entry other than n whose text under key differs from n's new text, if any.
+  template <typename Key>
+  std::optional<int> Disagreeing(int n, Key key) const {
+    for (int m = 0; m < MessageCount(); ++m) {
+      if (m != n && key(m) == key(n) && replacements_[m] != replacements_[n]) return m;
+    }
+    return std::nullopt;
+  }
+
+  bool FitsStrings(int n, const std::string& mnemonic) const {
+    const std::string& text = replacements_[n];
+    if (style_ != PatchStyle::kBex || mnemonic.empty()) return false;
+    if (!text.empty() && (IsPortSpace(text.front()) || IsPortSpace(text.back()))) return false;
+    if (text.find('\\') != std::string::npos) return false;
+    // Every entry of the same mnemonic gets this one value.
+    return !Disagreeing(n, [this](int m) { return MnemonicForDescription(Description(m)); });
+  }
+
+  // The rule a change breaks, or an empty text.
+  std::string BrokenRule(int n, bool textBlock) const {
+    const std::string& original = originals_[n];
+    const std::string& replacement = replacements_[n];
+    if (replacement.find('\r') != std::string::npos) return "its text holds a carriage return";
+    const std::string items = FormatItems(original);
+    if (!items.empty() && FormatItems(replacement) != items) {
+      return "its text changes the % items " + items + " of the original";
+    }
+    if (!textBlock) return {};
+    if (original.empty()) return "its original text is empty, so no port could find it";
+    const std::size_t limit = PortTextLimit(original.size());
+    if (replacement.size() > limit) {
+      return "its text has " + std::to_string(replacement.size()) +
+             " characters; for this original a port takes at most " + std::to_string(limit);
+    }
+    return {};
+  }
+
+  void SortMessageChanges(std::vector<MessageChange>& strings, std::vector<MessageChange>& texts) {
+    std::map<std::string, bool> blockWritten;
+    std::map<std::string, bool> lineWritten;
+    for (int n = 0; n < MessageCount(); ++n) {
+      if (!Changed(n)) continue;
+      if (const auto other = Disagreeing(n, [this](int m) { return originals_[m]; })) {
+        LeaveOut(n, "it shares its original text with " + Named(*other) +
+                        ", which gets another text; a patch can replace it only once");
+        continue;
+      }
+      const std::string mnemonic = MnemonicForDescription(Description(n));
+      const bool asString = FitsStrings(n, mnemonic);
+      if (const std::string rule = BrokenRule(n, !asString); !rule.empty()) {
+        LeaveOut(n, rule);
+        continue;
+      }
+      ++result_.textsWritten;
+      if (asString) {
+        if (!lineWritten[mnemonic])
+          strings.push_back({n, originals_[n], replacements_[n], mnemonic});
+        lineWritten[mnemonic] = true;
+      } else if (!blockWritten[originals_[n]]) {
+        blockWritten[originals_[n]] = true;
+        texts.push_back({n, originals_[n], replacements_[n], {}});
+      }
+    }
+  }
+
+  std::string CheatLines() {
+    std::string lines;
+    for (int n = base_.firstCheatEntry; n < static_cast<int>(originals_.size()); ++n) {
+      if (!Changed(n)) continue;
+      const CheatName* name = CheatNameForDescription(Description(n));
+      const std::string& sequence = replacements_[n];
+      const std::optional<std::string> codes = KeyCodesForShown(sequence);
+      if (name == nullptr) {
+        LeaveOut(n, "no Cheat block line names this cheat");
+      } else if (sequence.empty()) {
+        LeaveOut(n, "an empty cheat sequence would answer to any key");
+      } else if (sequence.size() > originals_[n].size()) {
+        LeaveOut(n, "its sequence has " + std::to_string(sequence.size()) +
+                        " keys; the ports cut it to the original's " +
+                        std::to_string(originals_[n].size()));
+      } else if (!codes) {
+        LeaveOut(n, "it holds a character with no key code in a patch (the tab or PGUP sign)");
+      } else {
+        if (name->takesDigits && sequence.size() < originals_[n].size()) {
+          result_.warnings.push_back({n, Description(n),
+                                      "its sequence is shorter than the original's " +
+                                          std::to_string(originals_[n].size()) +
+                                          " keys; Chocolate Doom turns such a cheat off"});
+        }
+        lines += std::string(name->patchName) + " = " + *codes + "\n";
+        ++result_.cheatsWritten;
+      }
+    }
+    return lines;
+  }
+
+  static std::string EscapedValue(const std::string& text) {
+    std::string value;
+    for (const char c : text) {
+      if (c == '\n') {
+        value += "\\n";
+      } else {
+        value += c;
+      }
+    }
+    return value;
+  }
+
+  const model::EntryTable& base_;
+  PatchStyle style_;
+  std::vector<std::string> originals_;
+  std::vector<std::string> replacements_;
+  PatchExport result_;
+};
+
+}  // namespace
+
+PatchExport ExportPatch(const model::EntryTable& base, const std::vector<std::string>& edited,
+                        PatchStyle style) {
+  return PatchBuilder(base, edited, style).Build();
+}
+
+}  // namespace patch

@@ -1,0 +1,184 @@
+#include "patch/patch_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deh_fixture.h"
+#include "patch/patch_reader.h"
+#include "patch/patch_writer.h"
+
+namespace deh_test {
+namespace {
+
+constexpr std::string_view kDoom19 = "DOOM 1.9";
+const std::string kHeader = "Patch File for DeHackEd v3.0\n";
+
+struct ImportFixture : ::testing::Test {
+  model::EntryTable table = SyntheticTable(kDoom19);
+
+  int Entry(std::string_view description) { return EntryNumber(kDoom19, description); }
+  void SetOriginal(int n, const std::string& visible) {
+    table.texts[n] = WithVisible(table.texts[n], visible);
+  }
+  patch::PatchImport Import(const std::string& bytes) {
+    const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
+    EXPECT_TRUE(contents.has_value());
+    return patch::ImportPatch(contents.value_or(patch::PatchContents{}), table);
+  }
+  std::string VisibleOf(int n) const { return Visible(table.texts[n]); }
+};
+
+TEST_F(ImportFixture, TextBlocksMatchExactlyFirstThenIgnoringCase) {
+  const int doomQuit = Entry("DOOM exit prompt message 1");
+  const int doom2Quit = Entry("DOOM II exit prompt message 1");
+  const int armor = Entry("got armor");
+  const int bonus = Entry("got health bonus");
+  const int mega = Entry("got MegaArmor");
+  SetOriginal(doomQuit, "Really leave?");
+  SetOriginal(doom2Quit, "Really leave?");
+  SetOriginal(armor, "Armor taken");
+  SetOriginal(bonus, "ARMOR TAKEN");
+  SetOriginal(mega, "Mega armor");
+  const std::string storedBefore = table.texts[armor];
+  const patch::PatchImport result = Import(kHeader +
+                                           "Text 13 8\nReally leave?Go then.\n\n"
+                                           "Text 11 4\nArmor takenVest\n\n"
+                                           "Text 11 5\nARMOR TAKENHello\n\n"
+                                           "Text 10 4\nMEGA ARMORBlue\n\n"
+                                           "Text 4 4\nTROOBOSS\n\n");
+  EXPECT_EQ(VisibleOf(doomQuit), "Go then.");  // every entry of that original
+  EXPECT_EQ(VisibleOf(doom2Quit), "Go then.");
+  EXPECT_EQ(VisibleOf(armor), "Vest");  // an exact match leaves the other case alone
+  EXPECT_EQ(VisibleOf(bonus), "Hello");
+  EXPECT_EQ(VisibleOf(mega), "Blue");
+  EXPECT_EQ(table.texts[armor], WithVisible(storedBefore, "Vest"));
+  EXPECT_EQ(table.texts[armor].size(), storedBefore.size());
+  EXPECT_EQ(result.textsTaken, 5);
+  ASSERT_EQ(result.caseMatches.size(), 1u);
+  EXPECT_EQ(result.caseMatches[0].line, 11);
+  EXPECT_EQ(result.caseMatches[0].entry, mega);
+  ASSERT_EQ(result.unmatched.size(), 1u);
+  EXPECT_EQ(result.unmatched[0].line, 14);
+  EXPECT_TRUE(result.refused.empty());
+  EXPECT_TRUE(table.changed);
+}
+
+TEST_F(ImportFixture, TextsThatCannotGoIntoTheirEntryAreRefusedWhole) {
+  const int armor = Entry("got armor");  // a slot of 20 bytes
+  const int mega = Entry("got MegaArmor");
+  const int bonus = Entry("got health bonus");
+  SetOriginal(armor, "Armor");
+  SetOriginal(mega, "Mega");
+  SetOriginal(bonus, "Bonus");
+  const patch::PatchImport result = Import(kHeader +
+                                           "Text 5 21\nArmor123456789012345678901\n\n"
+                                           "Text 4 5\nMegaMe\rga\n\n"
+                                           "Text 5 20\nBonus12345678901234567890\n\n"
+                                           "Text 5 9\nArmorabc");
+  EXPECT_EQ(VisibleOf(armor), "Armor");
+  EXPECT_EQ(VisibleOf(mega), "Mega");
+  EXPECT_EQ(VisibleOf(bonus), "12345678901234567890");
+  ASSERT_EQ(result.refused.size(), 3u);
+  EXPECT_EQ(result.refused[0].entry, armor);
+  EXPECT_NE(result.refused[0].text.find("room for 20"), std::string::npos)
+      << result.refused[0].text;
+  EXPECT_EQ(result.refused[1].entry, mega);
+  EXPECT_NE(result.refused[1].text.find("code 13"), std::string::npos);
+  EXPECT_EQ(result.refused[2].entry, -1);  // the last block runs past the end of the file
+  EXPECT_EQ(result.refused[2].line, 11);
+}
+
+TEST_F(ImportFixture, StringsReachEntriesByMnemonicIgnoringCase) {
+  const int doomQuit = Entry("DOOM exit prompt message 1");
+  const int doom2Quit = Entry("DOOM II exit prompt message 1");
+  const int level = Entry("LEVEL NAME (E1M4)");
+  const int armor = Entry("got armor");
+  const patch::PatchImport result = Import(
+      "[STRINGS]\n"
+      "quitmsg = Leave\\nnow?\n"
+      "HUSTR_E1M4 = E1M4: Long \\\n"
+      "    Yard\n"
+      "GOTARMOR = far too long for the twenty bytes\n"
+      "HUSTR_E4M1 = DOOM 1.9 has no fourth episode\n"
+      "NOEQUALS\n");
+  EXPECT_EQ(VisibleOf(doomQuit), "Leave\nnow?");
+  EXPECT_EQ(VisibleOf(doom2Quit), "Leave\nnow?");
+  EXPECT_EQ(VisibleOf(level), "E1M4: Long Yard");
+  EXPECT_EQ(result.textsTaken, 3);
+  ASSERT_EQ(result.refused.size(), 1u);
+  EXPECT_EQ(result.refused[0].entry, armor);
+  EXPECT_EQ(result.unmatched.size(), 2u);
+}
+
+TEST_F(ImportFixture, CheatsKeepTheirParameterTail) {
+  const int music = Entry("CHEAT CODE: change music");
+  const int chainsaw = Entry("CHEAT CODE: get chainsaw");
+  const int map = Entry("CHEAT CODE: toggle map mode");
+  const int god = Entry("CHEAT CODE: toggle degreelessness mode");
+  const std::string musicTail = std::string("\x01\0\0\xFF", 4);
+  ASSERT_EQ(table.texts[music].substr(5), musicTail);
+  const patch::PatchImport result = Import(kHeader +
+                                           "Cheat 0\n"
+                                           "change MUSIC = TUNE\xFF\xFF\xFF\n"
+                                           "Chainsaw = saw\xAD\n"
+                                           "Map cheat = \xFF\n"
+                                           "God mode = immortal\n"
+                                           "Fly = idfly\n");
+  EXPECT_EQ(table.texts[music], "TUNE" + musicTail + std::string(1, '\0'));
+  EXPECT_EQ(VisibleOf(chainsaw), "SAW\xC7");
+  EXPECT_EQ(result.cheatsTaken, 2);
+  ASSERT_EQ(result.refused.size(), 2u);
+  EXPECT_EQ(result.refused[0].entry, map);  // empty
+  EXPECT_EQ(result.refused[1].entry, god);  // longer than its slot
+  ASSERT_EQ(result.unmatched.size(), 1u);
+  EXPECT_EQ(result.unmatched[0].line, 7);
+}
+
+TEST_F(ImportFixture, OtherSectionsAreCounted) {
+  const patch::PatchImport result = Import(
+      kHeader + "Thing 1\nHit points = 3\n\nFrame 2\nDuration = 1\n\n[CODEPTR]\nFRAME 2 = Look\n");
+  EXPECT_EQ(result.skippedSections, 3);
+  EXPECT_EQ(result.textsTaken + result.cheatsTaken, 0);
+  EXPECT_FALSE(table.changed);
+}
+
+// Export then import on an unmodified table gives back every edited text.
+class RoundTripTest
+    : public ::testing::TestWithParam<std::tuple<std::string_view, patch::PatchStyle>> {};
+
+TEST_P(RoundTripTest, ExportThenImportGivesBackTheTexts) {
+  const auto [versionName, style] = GetParam();
+  const model::EntryTable base = SyntheticTable(versionName, 5);
+  const std::vector<std::string> edited = RotatedTexts(base);
+  const patch::PatchExport exported = patch::ExportPatch(base, edited, style);
+  EXPECT_TRUE(exported.leftOut.empty()) << exported.leftOut[0].reason;
+
+  model::EntryTable table = base;
+  const std::optional<patch::PatchContents> contents = patch::ReadPatch(exported.bytes);
+  ASSERT_TRUE(contents.has_value());
+  const patch::PatchImport imported = patch::ImportPatch(*contents, table);
+  EXPECT_TRUE(imported.refused.empty());
+  EXPECT_TRUE(imported.unmatched.empty());
+  int changed = 0;
+  for (int n = 0; n < base.entryCount; ++n) {
+    EXPECT_EQ(table.texts[n], edited[n]) << "entry " << n;
+    changed += Visible(base.texts[n]) != Visible(edited[n]);
+  }
+  EXPECT_EQ(imported.textsTaken + imported.cheatsTaken, changed);
+  EXPECT_EQ(exported.textsWritten + exported.cheatsWritten, changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllVersions, RoundTripTest,
+    ::testing::Combine(::testing::ValuesIn(kVersionNames),
+                       ::testing::Values(patch::PatchStyle::kDehacked, patch::PatchStyle::kBex)),
+    [](const auto& info) {
+      std::string name(std::get<0>(info.param));
+      std::erase_if(name, [](char c) { return c == ' ' || c == '.'; });
+      return name + (std::get<1>(info.param) == patch::PatchStyle::kBex ? "Bex" : "Deh");
+    });
+
+}  // namespace
+}  // namespace deh_test

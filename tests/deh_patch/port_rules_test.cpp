@@ -1,0 +1,94 @@
+#include "patch/port_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/entry_characters.h"
+#include "model/letter_case.h"
+#include "patch/cheat_keys.h"
+
+namespace deh_test {
+namespace {
+
+TEST(PortTextLimitTest, RoundsTheOriginalAndItsZeroUpToFourBytes) {
+  struct Case {
+    std::size_t original;
+    std::size_t limit;
+  };
+  const Case cases[] = {{0, 3},   {1, 3},   {3, 3},   {4, 7},   {11, 11}, {12, 15},
+                        {15, 15}, {16, 19}, {20, 23}, {46, 47}, {47, 47}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(patch::PortTextLimit(c.original), c.limit) << "original of " << c.original;
+  }
+}
+
+TEST(FormatItemsTest, ListsThePrintfItemsInOrder) {
+  struct Case {
+    const char* text;
+    const char* items;
+  };
+  const Case cases[] = {
+      {"no items", ""}, {"save %s?", "%s"}, {"%s at spot %d", "%s%d"}, {"100%% done", ""},
+      {"%d%%", "%d"},   {"ends in %", "%"}, {"%%s is literal", ""},    {"%d then %s", "%d%s"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(patch::FormatItems(c.text), c.items) << c.text;
+}
+
+// The key codes DOOM compares typed keys with (its key numbers), written down here
+// independently of the cheat codec.
+TEST(CheatKeysTest, ShownSequencesBecomeTheGamesKeyCodes) {
+  struct Case {
+    std::string shown;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {"IDDQD", "iddqd"},
+      {"IDCLEV", "idclev"},
+      {"42;[]", "42;[]"},
+      {"A B", "a b"},
+      {"\xC7\xCF\xCA\xCC", "\xAD\xAF\xAC\xAE"},          // UP DOWN LEFT RIGHT
+      {"\x9C\xA9\xB7", "\x9D\xB6\xB8"},                  // CTRL SHIFT ALT
+      {"\xC6\xCE\xD0\xD1\xD2", "\xC7\xCF\xD1\xD2\xD3"},  // HOME END PGDN INS DEL
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> codes = patch::KeyCodesForShown(c.shown);
+    ASSERT_TRUE(codes.has_value()) << c.shown;
+    EXPECT_EQ(*codes, c.codes) << c.shown;
+    EXPECT_EQ(patch::ShownForKeyCodes(*codes), c.shown);
+  }
+}
+
+TEST(CheatKeysTest, CharactersWithoutAKeyCodeInAPatchGiveNone) {
+  const std::string cases[] = {
+      "ID\tKFA",  // the shown tab
+      "ID\xC8",   // PGUP
+      "ID\nKFA",  // a line break would end the patch line
+      " IDKFA",   // the ports trim blanks at the ends
+      "IDKFA ",
+  };
+  for (const std::string& shown : cases) {
+    EXPECT_FALSE(patch::KeyCodesForShown(shown).has_value()) << shown;
+  }
+}
+
+TEST(CheatKeysTest, EveryCheatCharacterWithAKeyCodeReadsBackAsItself) {
+  int carried = 0;
+  for (const char c : model::CheatCharacters()) {
+    const std::string shown = "X" + std::string(1, c) + "X";
+    const std::optional<std::string> codes = patch::KeyCodesForShown(shown);
+    if (!codes) continue;
+    ++carried;
+    EXPECT_EQ(patch::ShownForKeyCodes(*codes), model::UpperCase(shown)) << +c;
+  }
+  // All but the tab, PGUP and the line break of the 89 characters.
+  EXPECT_EQ(carried, 86);
+}
+
+TEST(CheatKeysTest, LettersOfEitherCaseReadAsCapitals) {
+  EXPECT_EQ(patch::ShownForKeyCodes("IdDqD"), "IDDQD");
+  EXPECT_EQ(patch::ShownForKeyCodes("idbeholdv"), "IDBEHOLDV");
+}
+
+}  // namespace
+}  // namespace deh_test

@@ -1,0 +1,131 @@
+#include "tools/tbldeh/deh_run.h"
+
+#include <optional>
+
+#include "model/entry_table.h"
+#include "model/game_version.h"
+#include "patch/patch_files.h"
+#include "patch/patch_import.h"
+#include "patch/patch_reader.h"
+#include "patch/patch_report.h"
+#include "patch/patch_writer.h"
+#include "patch/storage_bridge.h"
+#include "tools/tbldeh/deh_command_line.h"
+#include "tools/tbldeh/deh_texts.h"
+#include "tools/tbldeh/line_storage_ui.h"
+
+namespace tools {
+namespace {
+
+using patch::StorageStep;
+
+class DehRun {
+ public:
+  DehRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  int Run(const DehCommandLine& line) {
+    switch (line.command) {
+      case DehCommand::kHelp:
+        out_ << kDehHelpText << std::flush;
+        return kDehDone;
+      case DehCommand::kUsageError:
+        Line(line.problem);
+        Line(std::string(kDehUsageLine));
+        return kDehUsageError;
+      case DehCommand::kExport:
+        return Export(line);
+      case DehCommand::kImport:
+      case DehCommand::kApply:
+        return Import(line);
+    }
+    return kDehUsageError;
+  }
+
+ private:
+  void Line(const std::string& text) { err_ << kDehLinePrefix << text << '\n' << std::flush; }
+  void Lines(const std::vector<std::string>& lines) {
+    for (const std::string& text : lines) Line(text);
+  }
+
+  bool Load(const std::string& fileName, model::EntryTable& table, bool exeOnly) {
+    LineStorageUi ui(err_, fileName);
+    const StorageStep step = exeOnly ? patch::LoadExeTexts(fileName, table, ui)
+                                     : patch::LoadExeOrTableTexts(fileName, table, ui);
+    return step == StorageStep::kDone;
+  }
+
+  int Export(const DehCommandLine& line) {
+    model::EntryTable source;
+    model::EntryTable base;
+    if (!Load(line.first, source, false) || !Load(line.second, base, true)) {
+      return kDehNothingWritten;
+    }
+    const model::GameVersion version = *model::FindGameVersion(base.versionText);
+    const patch::PatchExport result =
+        patch::ExportPatch(base, patch::TextsForVersion(source, version),
+                           line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
+    if (line.output.empty()) {
+      out_ << result.bytes << std::flush;
+    } else if (const platform::FileResult written =
+                   patch::WritePatchFile(line.output, result.bytes);
+               written != platform::FileResult::kOk) {
+      Line(line.output + ": cannot write the patch (error " +
+           std::to_string(platform::ResultCode(written)) + ")");
+      return kDehNothingWritten;
+    }
+    Lines(patch::ExportReportLines(result));
+    return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
+  }
+
+  int Import(const DehCommandLine& line) {
+    std::string bytes;
+    if (const platform::FileResult read = patch::ReadPatchFile(line.first, bytes);
+        read != platform::FileResult::kOk) {
+      Line(line.first + ": cannot read the patch (error " +
+           std::to_string(platform::ResultCode(read)) + ")");
+      return kDehNothingWritten;
+    }
+    const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
+    if (!contents) {
+      Line(line.first +
+           ": not a DeHackEd patch: it opens with neither the DeHackEd header "
+           "nor a BEX section");
+      return kDehNothingWritten;
+    }
+    model::EntryTable table;
+    if (!Load(line.second, table, true)) return kDehNothingWritten;
+    const patch::PatchImport result = patch::ImportPatch(*contents, table);
+    Lines(patch::ImportReportLines(result, line.first));
+    const bool apply = line.command == DehCommand::kApply;
+    const std::string target =
+        apply ? line.second : (line.output.empty() ? DefaultTableName(line.first) : line.output);
+    if (!apply && platform::SameFile(target, line.first)) {
+      Line(target + ": the table would replace the patch itself; name it with -o");
+      return kDehNothingWritten;
+    }
+    LineStorageUi ui(err_, target);
+    const StorageStep saved =
+        apply ? patch::SaveIntoExe(target, table, ui) : patch::SaveTableTexts(target, table, ui);
+    if (saved != StorageStep::kDone) return kDehNothingWritten;
+    return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace
+
+int RunTbldeh(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  return DehRun(out, err).Run(ParseDehCommandLine(words));
+}
+
+std::string DefaultTableName(const std::string& patchName) {
+  const std::size_t slash = patchName.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = patchName.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > nameStart;
+  return (hasExtension ? patchName.substr(0, dot) : patchName) + std::string(kTableExtension);
+}
+
+}  // namespace tools

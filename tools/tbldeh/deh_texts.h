@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+namespace tools {
+
+// Every line tbldeh prints on standard error starts with this.
+inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
+
+inline constexpr std::string_view kDehUsageLine =
+    "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex] | import PATCH BASE.EXE "
+    "[-o TABLE.ETF] | apply PATCH DOOM.EXE (tbldeh --help tells more)";
+
+inline constexpr std::string_view kDehHelpText =
+    "tbldeh - DeHackEd patches for source ports from and into the texts of DOOM executables\n"
+    "\n"
+    "  tbldeh export SOURCE BASE.EXE [-o OUT] [--bex]\n"
+    "      the patch that turns BASE.EXE's texts into those of SOURCE (an .ETF table or an\n"
+    "      edited executable, told apart by content); standard output without -o; --bex\n"
+    "      also writes a [STRINGS] section for the texts that have a BEX mnemonic\n"
+    "  tbldeh import PATCH BASE.EXE [-o TABLE.ETF]\n"
+    "      an entry table of BASE.EXE's texts with the patch's texts and cheats in it;\n"
+    "      without -o the patch's name with the extension .ETF\n"
+    "  tbldeh apply PATCH DOOM.EXE\n"
+    "      the same, written straight into DOOM.EXE's slots\n"
+    "  tbldeh --help\n"
+    "\n"
+    "BASE.EXE is an unmodified executable: its texts are the originals a patch names.\n"
+    "A text goes into an entry only whole and within the entry's slot; every entry left\n"
+    "out or refused is named on standard error with the reason.\n"
+    "\n"
+    "Exit status: 0 everything was carried over, 3 the output was written but some\n"
+    "entries were left out, 1 nothing was written, 2 a usage error.\n";
+
+// Exit statuses, for scripts.
+inline constexpr int kDehDone = 0;
+inline constexpr int kDehNothingWritten = 1;
+inline constexpr int kDehUsageError = 2;
+inline constexpr int kDehSomeLeftOut = 3;
+
+inline constexpr std::string_view kTableExtension = ".ETF";
+
+}  // namespace tools
