@@ -11,15 +11,16 @@
 
 namespace editor {
 
-// Which screen the user is on; it decides the help page that F1 shows.
-namespace help_context {
-inline constexpr int kEntryMenu = 0;
-inline constexpr int kFileBrowser = 1;
-inline constexpr int kEntryEditor = 2;
-inline constexpr int kPathPrompt = 3;
-inline constexpr int kSaveAsPrompt = 4;
-inline constexpr int kCommandLine = 5;
-}  // namespace help_context
+// Which screen the user is on; it decides the help page that F1 shows. The numbers are the
+// places of the pages in the help's own list.
+enum class HelpContext : int {
+  kEntryMenu = 0,
+  kFileBrowser = 1,
+  kEntryEditor = 2,
+  kPathPrompt = 3,
+  kSaveAsPrompt = 4,
+  kCommandLine = 5,
+};
 
 // currentFileKind: what the table was last loaded from.
 inline constexpr int16_t kExecutableFile = 0;
@@ -44,7 +45,7 @@ struct EditorState {
   std::string currentFile;
   int16_t currentFileKind = kExecutableFile;
   std::string tableFileName;
-  int helpContext = help_context::kCommandLine;
+  HelpContext helpContext = HelpContext::kCommandLine;
 };
 
 }  // namespace editor

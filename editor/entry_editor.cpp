@@ -2,17 +2,13 @@
 
 #include "editor/character_sets.h"
 #include "editor/entry_values.h"
-#include "platform/devices.h"
+#include "screen/aborted_answer.h"
 
 namespace editor {
 namespace {
 
 constexpr int kBoxLeft = 4, kBoxTop = 14, kBoxRight = 77, kBoxBottom = 22;
 constexpr int kBoxForeground = 14, kBoxBackground = 1;
-
-bool Aborted(const std::string& answer) {
-  return answer.size() == 1 && answer[0] == platform::key::kEscape;
-}
 
 }  // namespace
 
@@ -25,14 +21,14 @@ EntryCapacity EditCapacity(const model::EntryTable& table, int number) {
 }
 
 void EntryEditor(EditorState& state, int number) {
-  state.helpContext = help_context::kEntryEditor;
+  state.helpContext = HelpContext::kEntryEditor;
   const model::EntryParts parts = SplitEntry(state.table, number);
   const EntryCapacity capacity = EditCapacity(state.table, number);
   state.drawing.LowerPanel("ENTRY EDITOR");
   const std::string answer = state.dialogs.EditBox(
       kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
       capacity.maxLength, *capacity.allowed);
-  if (Aborted(answer)) return;
+  if (screen::IsAborted(answer)) return;
   StoreEntry(state.table, number, answer, parts.cheatTail);
 }
 

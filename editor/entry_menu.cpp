@@ -9,6 +9,7 @@
 #include "editor/menu_moves.h"
 #include "editor/set_path_command.h"
 #include "platform/devices.h"
+#include "screen/aborted_answer.h"
 #include "screen/text_rules.h"
 
 namespace editor {
@@ -109,7 +110,7 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
 
 void EntryMenu(EditorState& state) {
   for (;;) {
-    state.helpContext = help_context::kEntryMenu;
+    state.helpContext = HelpContext::kEntryMenu;
     const std::string keyText = state.console.keyboard.ReadKey();
     if (keyText.empty()) continue;
     if (!MenuKey(state, keyText)) return;
@@ -121,7 +122,7 @@ void EntryMenu(EditorState& state) {
 void GotoPrompt(EditorState& state) {
   const std::string answer = state.dialogs.PromptLine(
       "GOTO ENTRY #", DigitCharacters(), kLongestEntryNumber, screen::NumText(state.selectedEntry));
-  if (answer.empty() || answer[0] == platform::key::kEscape) return;
+  if (answer.empty() || screen::IsAborted(answer)) return;
   int number = 0;
   for (char digit : answer) number = number * 10 + (digit - '0');
   const int16_t last = state.table.entryCount;

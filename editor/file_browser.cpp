@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "platform/directory_listing.h"
 #include "platform/path_parts.h"
+#include "screen/aborted_answer.h"
 
 namespace editor {
 namespace {
@@ -135,10 +136,10 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
 
   std::string result;
   for (;;) {
-    state.helpContext = help_context::kFileBrowser;
+    state.helpContext = HelpContext::kFileBrowser;
     const std::string keyText = state.console.keyboard.ReadKey();
     if (keyText.size() == 1 && keyText[0] == key::kEscape) {
-      result = std::string(1, key::kEscape);
+      result = screen::AbortedAnswer();
       break;
     }
     if (keyText.size() == 1 && keyText[0] == key::kEnter) {

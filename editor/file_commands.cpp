@@ -2,7 +2,7 @@
 
 #include "editor/character_sets.h"
 #include "editor/file_browser.h"
-#include "platform/devices.h"
+#include "screen/aborted_answer.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
 #include "storage/table_file.h"
@@ -11,10 +11,6 @@ namespace editor {
 namespace {
 
 constexpr int kLongestTableFileName = 98;
-
-bool Aborted(const std::string& answer) {
-  return !answer.empty() && answer[0] == platform::key::kEscape;
-}
 
 // A table counts as loaded when it has entries and the first of them holds something.
 bool TableLoaded(const model::EntryTable& table) {
@@ -30,7 +26,7 @@ void SelectFirstEntry(EditorState& state) {
 
 void LoadExeCommand(EditorState& state) {
   const std::string chosen = FileBrowser(state, "LOAD FROM EXE", state.loadSavePath, "*.exe");
-  if (Aborted(chosen)) return;
+  if (screen::IsAborted(chosen)) return;
   UnsavedChangesGuard(state);
   const std::string name = state.loadSavePath + chosen;
   const storage::StorageOutcome outcome = storage::LoadFromExe(name, state.table, state.storageUi);
@@ -42,7 +38,7 @@ void LoadExeCommand(EditorState& state) {
 
 void SaveExeCommand(EditorState& state) {
   const std::string chosen = FileBrowser(state, "SAVE TO EXE", state.loadSavePath, "*.exe");
-  if (Aborted(chosen)) return;
+  if (screen::IsAborted(chosen)) return;
   const std::string name = state.loadSavePath + chosen;
   const storage::StorageOutcome outcome = storage::SaveToExe(name, state.table, state.storageUi);
   storage::ReportSaveToExe(outcome, state.storageUi);
@@ -51,7 +47,7 @@ void SaveExeCommand(EditorState& state) {
 void LoadTableCommand(EditorState& state) {
   const std::string chosen =
       FileBrowser(state, "LOAD FROM ENTRY TABLE", state.loadSavePath, "*.etf");
-  if (Aborted(chosen)) return;
+  if (screen::IsAborted(chosen)) return;
   UnsavedChangesGuard(state);
   // Kept even when the load fails: it is the next F6's proposal.
   state.tableFileName = state.loadSavePath + chosen;
@@ -64,10 +60,10 @@ void LoadTableCommand(EditorState& state) {
 }
 
 void SaveTableAsCommand(EditorState& state) {
-  state.helpContext = help_context::kSaveAsPrompt;
+  state.helpContext = HelpContext::kSaveAsPrompt;
   std::string answer = state.dialogs.PromptLine("SAVE ENTRY TABLE AS:", TextCharacters(),
                                                 kLongestTableFileName, state.tableFileName);
-  if (Aborted(answer)) return;
+  if (screen::IsAborted(answer)) return;
   if (answer.find('.') == std::string::npos) answer += ".ETF";
   state.tableFileName = answer;
   storage::SaveTableFile(state.tableFileName, storage::ReplacePolicy::kAskFirst, state.table,

@@ -62,7 +62,7 @@ constexpr std::array<HelpLine, 3> kCommandLineLines{{
     {5, "Quillon starts, at the command line"},
 }};
 
-// Indexed by help context.
+// In the order of the help contexts' numbers.
 constexpr std::array<HelpPage, 6> kContextPages{{
     {"HELP - ENTRY MENU", kEntryMenuLines},
     {"HELP - FILE BROWSER", kFileBrowserLines},
@@ -145,16 +145,17 @@ int HelpPage::LineColour(int number) const {
   return colour;
 }
 
-const HelpPage* FindHelpPage(int mode, int helpContext) {
-  if (mode == 0 && helpContext >= 0 && helpContext < static_cast<int>(kContextPages.size())) {
-    return &kContextPages[helpContext];
+const HelpPage* FindHelpPage(int mode, HelpContext helpContext) {
+  const int page = static_cast<int>(helpContext);
+  if (mode == 0 && page >= 0 && page < static_cast<int>(kContextPages.size())) {
+    return &kContextPages[page];
   }
-  if (mode == 1 && helpContext == help_context::kEntryEditor) return &CheatCharacterPage();
+  if (mode == 1 && helpContext == HelpContext::kEntryEditor) return &CheatCharacterPage();
   return nullptr;
 }
 
 const HelpPage& CommandLineHelpPage() {
-  return kContextPages[help_context::kCommandLine];
+  return kContextPages[static_cast<int>(HelpContext::kCommandLine)];
 }
 
 void ShowHelp(EditorState& state, int mode) {

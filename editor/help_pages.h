@@ -32,7 +32,7 @@ struct HelpPage {
 
 // The page ShowHelp shows: mode 0 gives the page of the screen helpContext names, mode 1 the
 // cheat code characters, which exist only for the entry editor. Null when there is none.
-const HelpPage* FindHelpPage(int mode, int helpContext);
+const HelpPage* FindHelpPage(int mode, HelpContext helpContext);
 
 // The command-line page, also for printing as plain lines when there is no terminal.
 const HelpPage& CommandLineHelpPage();

@@ -41,7 +41,7 @@ void LoadNamedFile(EditorState& state, const std::string& fileName) {
 // From the no-table state to the confirmed exit, or only to the help page.
 void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) {
   state.table = model::EntryTable{};
-  state.helpContext = help_context::kCommandLine;
+  state.helpContext = HelpContext::kCommandLine;
   state.loadSavePath = StartingLoadSavePath();
   const CommandLine commandLine = ReadCommandLine(arguments);
   if (commandLine.helpRequest) {

@@ -1,8 +1,8 @@
 #include "editor/set_path_command.h"
 
 #include "editor/character_sets.h"
-#include "platform/devices.h"
 #include "platform/path_parts.h"
+#include "screen/aborted_answer.h"
 
 namespace editor {
 namespace {
@@ -12,10 +12,10 @@ constexpr int kLongestPath = 98;
 }  // namespace
 
 void SetPathCommand(EditorState& state, std::string& directory) {
-  state.helpContext = help_context::kPathPrompt;
+  state.helpContext = HelpContext::kPathPrompt;
   std::string answer =
       state.dialogs.PromptLine("ENTER PATHNAME:", TextCharacters(), kLongestPath, directory);
-  if (answer.empty() || answer[0] == platform::key::kEscape) return;
+  if (answer.empty() || screen::IsAborted(answer)) return;
   directory = platform::AsFolder(answer);
 }
 

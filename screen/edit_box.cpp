@@ -1,4 +1,5 @@
 #include "model/cheat_keys.h"
+#include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "screen/edit_cursor.h"
 
@@ -47,7 +48,7 @@ class Dialogs::EditSession {
       if (!keyText.empty()) {
         if (keyText.size() == 1 && keyText[0] == platform::key::kEnter) return buffer_;
         if (keyText.size() == 1 && keyText[0] == platform::key::kEscape) {
-          return std::string(1, platform::key::kEscape);
+          return AbortedAnswer();
         }
         if (Act(keyText)) {
           DrawBox();

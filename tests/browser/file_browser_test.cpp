@@ -139,20 +139,20 @@ TEST(FileBrowser, EnterGivesTheNameAndTheScreenComesBack) {
   const Screenshot before = Shot(f.machine.screen);
   const int cursorColumn = f.machine.screen.CursorColumn();
   std::string title;
-  int context = -1;
+  HelpContext context{-1};
   f.machine.keyboard.Then([&] {
     title = f.Row(2, 10, 34);
     context = f.state.helpContext;
   });
   f.TypeAll({kDown, kEnter});
   std::string path = dir.Slashed();
-  f.state.helpContext = help_context::kEntryMenu;
+  f.state.helpContext = HelpContext::kEntryMenu;
   EXPECT_EQ(FileBrowser(f.state, "LOAD FROM EXE", path, "*.exe"), files[1]);
   EXPECT_EQ(path, dir.Slashed());
   // "LOAD FROM EXE" is 13 characters: it starts at column 16 on the top frame row.
   EXPECT_EQ(title.substr(0, 7), std::string("\xDA\xC4\xC4\xC4\xC4\xC4") + "L");
-  EXPECT_EQ(context, help_context::kFileBrowser);
-  EXPECT_EQ(f.state.helpContext, help_context::kFileBrowser);
+  EXPECT_EQ(context, HelpContext::kFileBrowser);
+  EXPECT_EQ(f.state.helpContext, HelpContext::kFileBrowser);
   EXPECT_EQ(Shot(f.machine.screen), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), cursorColumn);
   EXPECT_TRUE(f.machine.keyboard.ScriptDone());
@@ -307,7 +307,7 @@ TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
   const FileList secondFiles = Expected(second, "*.exe");
   EditorFixture f;
   std::string promptTitle;
-  int contextInPrompt = -1, contextAfter = -1;
+  HelpContext contextInPrompt{-1}, contextAfter{-1};
   ShownList shown;
   f.TypeAll({kDown, kDown, kF2});
   f.machine.keyboard.Then([&] {
@@ -327,8 +327,8 @@ TEST(FileBrowser, F2ShowsTheNewDirectoryFromItsFirstName) {
   EXPECT_EQ(FileBrowser(f.state, "LOAD FROM EXE", path, "*.exe"), secondFiles[1]);
   EXPECT_EQ(path, second.Slashed());
   EXPECT_NE(promptTitle.find("ENTER PATHNAME:"), std::string::npos) << promptTitle;
-  EXPECT_EQ(contextInPrompt, help_context::kPathPrompt);
-  EXPECT_EQ(contextAfter, help_context::kFileBrowser);
+  EXPECT_EQ(contextInPrompt, HelpContext::kPathPrompt);
+  EXPECT_EQ(contextAfter, HelpContext::kFileBrowser);
   EXPECT_EQ(shown.top, 0);
   EXPECT_EQ(shown.sel, 0);
 }

@@ -25,9 +25,9 @@ class SetPathTest : public ::testing::TestWithParam<PathCase> {};
 TEST_P(SetPathTest, AnswerBecomesTheDirectory) {
   const PathCase& c = GetParam();
   EditorFixture f;
-  f.state.helpContext = help_context::kEntryMenu;
+  f.state.helpContext = HelpContext::kEntryMenu;
   std::string directory = c.before;
-  int contextWhilePrompting = -1;
+  HelpContext contextWhilePrompting{-1};
   std::string titleRow;
   f.machine.keyboard.Then([&] {
     contextWhilePrompting = f.state.helpContext;
@@ -36,7 +36,7 @@ TEST_P(SetPathTest, AnswerBecomesTheDirectory) {
   f.TypeAll(c.keys);
   SetPathCommand(f.state, directory);
   EXPECT_EQ(directory, c.after);
-  EXPECT_EQ(contextWhilePrompting, help_context::kPathPrompt);
+  EXPECT_EQ(contextWhilePrompting, HelpContext::kPathPrompt);
   EXPECT_NE(titleRow.find("ENTER PATHNAME:"), std::string::npos) << titleRow;
   EXPECT_TRUE(f.machine.keyboard.ScriptDone());
 }

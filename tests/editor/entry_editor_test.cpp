@@ -190,7 +190,7 @@ TEST_F(EntryEditorTest, ShowsOnlyTheVisibleTextUnderItsOwnTitle) {
   Then([&] {
     EXPECT_TRUE(Showing("ENTRY EDITOR"));
     EXPECT_FALSE(Showing("ENTRY VIEW"));
-    EXPECT_EQ(state.helpContext, help_context::kEntryEditor);
+    EXPECT_EQ(state.helpContext, HelpContext::kEntryEditor);
     EXPECT_EQ(Row(14, 4, 9), "IDCLEV");
     EXPECT_EQ(Row(14, 11, 20), std::string(10, ' '));
   });

@@ -216,7 +216,7 @@ TEST_F(EntryMenuTest, EveryKeyRedrawsAndTheMenuPollsInItsOwnHelpContext) {
   Key(kF6);  // the save-as prompt sets its own context
   Key(kEscape);
   Then([&] {
-    EXPECT_EQ(state.helpContext, help_context::kEntryMenu);
+    EXPECT_EQ(state.helpContext, HelpContext::kEntryMenu);
     machine.screen.Set(40, 6, platform::Cell{'#', 0});
     machine.screen.Set(40, 1, platform::Cell{'#', 0});
   });

@@ -244,7 +244,7 @@ TEST_P(SaveAsCases, CompletesTheNameAndSavesThere) {
   Key(kF6);
   Then([&] {
     EXPECT_TRUE(Showing("SAVE ENTRY TABLE AS:"));
-    EXPECT_EQ(state.helpContext, help_context::kSaveAsPrompt);
+    EXPECT_EQ(state.helpContext, HelpContext::kSaveAsPrompt);
   });
   Text(Expand(c.answer));
   Key(kEnter);

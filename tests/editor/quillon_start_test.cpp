@@ -146,7 +146,7 @@ TEST_F(QuillonStartTest, StartsWithThePaletteTheNoTableStateAndTheWorkingDirecto
               (std::vector<std::pair<int, int>>{
                   {1, 8}, {2, 16}, {3, 24}, {4, 32}, {5, 40}, {6, 48}, {7, 56}}));
     EXPECT_EQ(state.loadSavePath, std::filesystem::current_path().string() + "/");
-    EXPECT_EQ(state.helpContext, help_context::kCommandLine);
+    EXPECT_EQ(state.helpContext, HelpContext::kCommandLine);
     EXPECT_TRUE(Showing("Quillon 2.11"));
   });
   Key(kDown);  // ends the title's hold and is dropped: the menu comes up on entry 0

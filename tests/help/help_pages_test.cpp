@@ -43,7 +43,7 @@ Screenshot ShowAndCapture(EditorFixture& f, int mode) {
 TEST_P(HelpPageTest, LinesRowsAndColours) {
   const PageCase& c = GetParam();
   EditorFixture f;
-  f.state.helpContext = c.context;
+  f.state.helpContext = static_cast<HelpContext>(c.context);
   Screenshot shown = ShowAndCapture(f, c.mode);
   ASSERT_FALSE(shown.empty());
   auto at = [&](int column, int row) { return shown[(row - 1) * 80 + (column - 1)]; };
@@ -170,7 +170,7 @@ TEST(HelpPages, TitlesStartWhereTheyShould) {
   };
   for (const TitleCase& c : {TitleCase{0, 0, 32}, TitleCase{1, 2, 20}}) {
     EditorFixture f;
-    f.state.helpContext = c.context;
+    f.state.helpContext = static_cast<HelpContext>(c.context);
     Screenshot shown = ShowAndCapture(f, c.mode);
     EXPECT_EQ(shown[2 * 80 + c.column - 1].character, 'H') << c.column;
     EXPECT_EQ(shown[2 * 80 + c.column - 2].character, 196) << c.column;
@@ -181,7 +181,7 @@ TEST(HelpPages, ScreenAndCursorComeBackAndContextStays) {
   EditorFixture f;
   f.machine.screen.PlaceCursor(41, 17);
   const Screenshot before = Shot(f.machine.screen);
-  f.state.helpContext = help_context::kEntryEditor;
+  f.state.helpContext = HelpContext::kEntryEditor;
   bool stillShownAfterFirstKey = false;
   f.machine.keyboard.Type("a");
   f.machine.keyboard.Then(
@@ -192,7 +192,7 @@ TEST(HelpPages, ScreenAndCursorComeBackAndContextStays) {
   EXPECT_EQ(Shot(f.machine.screen), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 41);
   EXPECT_EQ(f.machine.screen.CursorRow(), 17);
-  EXPECT_EQ(f.state.helpContext, help_context::kEntryEditor);
+  EXPECT_EQ(f.state.helpContext, HelpContext::kEntryEditor);
   EXPECT_EQ(f.machine.keyboard.ReadKey(), "c");
 }
 
@@ -204,12 +204,12 @@ TEST(HelpPages, NoPageDrawsNothingAndReadsNoKey) {
                           NoPage{2, 2}, NoPage{0, 6}, NoPage{0, -1}}) {
     EditorFixture f;
     const Screenshot before = Shot(f.machine.screen);
-    f.state.helpContext = c.context;
+    f.state.helpContext = static_cast<HelpContext>(c.context);
     f.machine.keyboard.Type("a");
     ShowHelp(f.state, c.mode);
     EXPECT_EQ(Shot(f.machine.screen), before) << c.mode << "/" << c.context;
     EXPECT_EQ(f.machine.keyboard.Polls(), 0) << c.mode << "/" << c.context;
-    EXPECT_EQ(FindHelpPage(c.mode, c.context), nullptr);
+    EXPECT_EQ(FindHelpPage(c.mode, static_cast<HelpContext>(c.context)), nullptr);
   }
 }
 
@@ -221,11 +221,11 @@ TEST(HelpPages, CommandLinePageForPlainPrinting) {
   EXPECT_EQ(page.LineText(4), "Enter the DOOM EXE filename that you want to load when");
   EXPECT_EQ(page.LineText(5), "Quillon starts, at the command line");
   EXPECT_EQ(page.LineColour(5), 14);
-  EXPECT_EQ(&page, FindHelpPage(0, help_context::kCommandLine));
+  EXPECT_EQ(&page, FindHelpPage(0, HelpContext::kCommandLine));
 }
 
 TEST(HelpPages, LongLineKeepsItsWholeTextInTheData) {
-  const HelpPage* page = FindHelpPage(0, help_context::kEntryEditor);
+  const HelpPage* page = FindHelpPage(0, HelpContext::kEntryEditor);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->LineText(10).size(), 74u);
   EXPECT_EQ(page->LineColour(9), 14);  // line 9 is empty and keeps the colour of line 4
