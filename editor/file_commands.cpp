@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kLongestTableFileName = 98;
 
-// A table counts as loaded when it has entries and the first of them holds something.
-bool TableLoaded(const model::EntryTable& table) {
-  return table.entryCount - 1 > 0 && !table.texts[0].empty();
-}
-
 void SelectFirstEntry(EditorState& state) {
   state.firstVisibleEntry = 0;
   state.selectedEntry = 0;
@@ -71,7 +66,7 @@ void SaveTableAsCommand(EditorState& state) {
 }
 
 void SaveCurrentCommand(EditorState& state) {
-  if (!TableLoaded(state.table)) return;
+  if (!model::TableLoaded(state.table)) return;
   if (state.currentFileKind == kExecutableFile) {
     const storage::StorageOutcome outcome =
         storage::SaveToExe(state.currentFile, state.table, state.storageUi);

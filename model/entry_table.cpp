@@ -6,4 +6,8 @@ bool TableNotLoaded(const EntryTable& table) {
   return table.entryCount - 1 <= 0 && table.texts[0].empty();
 }
 
+bool TableLoaded(const EntryTable& table) {
+  return table.entryCount - 1 > 0 && !table.texts[0].empty();
+}
+
 }  // namespace model

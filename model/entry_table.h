@@ -28,8 +28,16 @@ struct EntryTable {
   bool IsCheatEntry(int number) const { return number >= firstCheatEntry && number < entryCount; }
 };
 
+// The two tests of whether a table is loaded. They are not each other's negation: a table
+// with more than one entry but an empty entry 0, or with one entry that holds a text, is
+// neither. Saving refuses only a table that holds nothing at all; the editor's save command
+// acts only on a table that clearly came from a load.
+
 // True while nothing was loaded: at most one entry and entry 0 empty. Saving to an executable
 // refuses such a table.
 bool TableNotLoaded(const EntryTable& table);
+
+// True when the table has entries and entry 0 holds something.
+bool TableLoaded(const EntryTable& table);
 
 }  // namespace model

@@ -47,6 +47,25 @@ TEST(EntryTable, NotLoadedNeedsOneEntryAndAnEmptyFirstText) {
   }
 }
 
+// Stricter than the save refusal above: {1, "x"} and {2, ""} are neither loaded nor not loaded.
+TEST(EntryTable, LoadedNeedsEntriesAndAFirstText) {
+  struct Case {
+    int16_t entryCount;
+    std::string firstText;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {1, "", false},   {0, "x", false}, {1, "x", false},  {2, "", false},
+      {184, "", false}, {2, "x", true},  {185, "x", true}, {203, std::string(1, '\0'), true},
+  };
+  for (const Case& c : cases) {
+    EntryTable table;
+    table.entryCount = c.entryCount;
+    table.texts[0] = c.firstText;
+    EXPECT_EQ(TableLoaded(table), c.loaded) << c.entryCount << " '" << c.firstText << "'";
+  }
+}
+
 TEST(EntryText, SplitsVisibleTextCheatTailAndFill) {
   using namespace std::string_literals;
   struct Case {
