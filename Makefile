@@ -4,21 +4,33 @@ JOBS ?= 2
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install demo clean check fuzz bench
+.PHONY: all build test install package demo clean check fuzz bench
+
+# Every target first checks the Debian packages it needs (.ci/install-packages holds the one
+# list): as root it installs what is missing, otherwise it stops with the command that would.
+# PACKAGE_CHECK=true skips the check where the tools came from elsewhere.
+PACKAGE_CHECK ?= bash .ci/install-packages
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-
-build: $(BUILD)/CMakeCache.txt
+# The programs, and the tests where GoogleTest is installed.
+build:
+	$(PACKAGE_CHECK) build
+	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test:
+	$(PACKAGE_CHECK) build test
+	grep -qs '^QUILL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DQUILL_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A synthetic DOOM 1.9 executable (no real game data) to try the editor on.
-demo: build
+demo:
+	$(PACKAGE_CHECK) build
+	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quillon mkdoomexe
 	mkdir -p $(BUILD)/demo
 	$(BUILD)/bin/mkdoomexe 1.9 $(BUILD)/demo/DOOM.EXE
 	cd $(BUILD)/demo && ../bin/quillon DOOM.EXE
@@ -31,10 +43,11 @@ CHECK_LOGS = $(abspath $(CHECK_BUILD))/sanitizer-reports
 CHECK_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:log_path=$(CHECK_LOGS)/asan \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$(CHECK_LOGS)/ubsan
 
-$(CHECK_BUILD)/CMakeCache.txt:
-	CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON $(CMAKE_FLAGS)
-
-check: $(CHECK_BUILD)/CMakeCache.txt
+check:
+	$(PACKAGE_CHECK) build test check
+	grep -qs '^QUILL_TESTS:BOOL=ON' $(CHECK_BUILD)/CMakeCache.txt || \
+	  CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON \
+	    -DQUILL_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(CHECK_BUILD) -j $(JOBS)
 	rm -rf $(CHECK_LOGS) && mkdir -p $(CHECK_LOGS)
 	status=0; cd $(CHECK_BUILD) && { $(CHECK_ENV) ctest --output-on-failure -j $(JOBS) || status=$$?; }; \
@@ -49,10 +62,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder
 
-$(FUZZ_BUILD)/CMakeCache.txt:
-	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_FLAGS)
-
-fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+fuzz:
+	$(PACKAGE_CHECK) build check
+	test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	rm -rf $(FUZZ_BUILD)/seeds && $(FUZZ_BUILD)/bin/fuzz_seeds $(FUZZ_BUILD)/seeds
 	for target in $(FUZZ_TARGETS); do \
@@ -73,15 +85,20 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 # Figures of the release build (BUILD), each against its reference measured in the same run.
 BENCH_BUILD ?= build-bench
 
-$(BENCH_BUILD)/CMakeCache.txt:
-	cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
-
-bench: build $(BENCH_BUILD)/CMakeCache.txt
+bench: build
+	$(PACKAGE_CHECK) test
+	test -f $(BENCH_BUILD)/CMakeCache.txt || cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/quill_bench $(BUILD)/bin
 
+# The user programs into PREFIX/bin, their manual pages into PREFIX/share/man/man1.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same, in BUILD/package/ (sudo apt install ./build/package/quillon_*.deb).
+package: build
+	$(PACKAGE_CHECK) package
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -88,7 +88,8 @@ quill_layer(patch USES model storage platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
-# layers (model, storage, ...) that code calls. INSTALL makes it a user program, installed.
+# layers (model, storage, ...) that code calls. INSTALL makes it a user program: installed
+# with its manual page man/<name>.1, and packaged.
 # Every program is listed in the global property QUILL_PROGRAMS (the installed ones also in
 # QUILL_USER_PROGRAMS), every program library in QUILL_PROGRAM_LIBRARIES.
 function(quill_program name folder)
@@ -107,9 +108,21 @@ function(quill_program name folder)
   endif()
 endfunction()
 
-# Installs a user program into bin.
+# Installs a user program into bin and its manual page man/<name>.1, compressed as Debian
+# keeps manual pages, into share/man/man1.
 function(quill_install_program name)
+  set(page ${QUILL_ROOT}/man/${name}.1)
+  if(NOT EXISTS ${page})
+    message(FATAL_ERROR "${name} is installed, but its manual page ${page} is missing")
+  endif()
+  set(copy ${CMAKE_BINARY_DIR}/man/${name}.1)
+  add_custom_command(OUTPUT ${copy}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${page} ${copy}
+                     COMMAND gzip -9nf ${copy}
+                     DEPENDS ${page} VERBATIM)
+  add_custom_target(${name}_manual_page ALL DEPENDS ${copy}.gz)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   set_property(GLOBAL APPEND PROPERTY QUILL_USER_PROGRAMS ${name})
 endfunction()
 

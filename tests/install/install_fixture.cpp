@@ -1,0 +1,54 @@
+#include "install_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/file_bytes.h"
+
+namespace install_test {
+
+std::vector<std::string> ExpectedInstalledFiles(const std::string& prefix) {
+  std::vector<std::string> files;
+  for (const std::string& program : kUserPrograms) {
+    files.push_back(prefix + "bin/" + program);
+    files.push_back(prefix + "share/man/man1/" + program + ".1.gz");
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+support::ProgramResult RunTool(const std::string& tool, const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment, double timeoutSeconds) {
+  support::ProgramRun run;
+  run.program = "/usr/bin/env";
+  run.arguments = environment;
+  run.arguments.push_back(tool);
+  run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+  run.timeoutSeconds = timeoutSeconds;
+  return support::RunProgram(run);
+}
+
+std::vector<std::string> FilesBelow(const std::string& root) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) {
+      files.push_back(std::filesystem::relative(entry.path(), root).string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Decompressed(const std::string& path) {
+  const support::ProgramResult result = RunTool("gzip", {"-dc", path});
+  EXPECT_EQ(result.exitStatus, 0) << path << ": " << result.err;
+  return result.out;
+}
+
+std::string ManualPageSource(const std::string& program) {
+  return support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/man/" + program + ".1");
+}
+
+}  // namespace install_test

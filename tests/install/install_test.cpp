@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "install_fixture.h"
+#include "support/file_bytes.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace install_test {
+namespace {
+
+// make install: the user programs into bin, their manual pages into share/man/man1, nothing
+// of the tests or the helper programs.
+TEST(Install, PutsTheUserProgramsAndTheirManualPagesUnderThePrefix) {
+  support::TempDir prefix;
+  const support::ProgramResult installed =
+      RunTool(QUILL_CMAKE, {"--install", QUILL_BUILD_DIR, "--prefix", prefix.path()});
+  ASSERT_EQ(installed.exitStatus, 0) << installed.out << installed.err;
+
+  EXPECT_EQ(FilesBelow(prefix.path()), ExpectedInstalledFiles());
+  for (const std::string& program : kUserPrograms) {
+    struct stat info {};
+    ASSERT_EQ(stat(prefix.File("bin/" + program).c_str(), &info), 0) << program;
+    EXPECT_EQ(info.st_mode & 0111, 0111u) << program << " is not executable by everyone";
+    EXPECT_EQ(Decompressed(prefix.File("share/man/man1/" + program + ".1.gz")),
+              ManualPageSource(program))
+        << program;
+  }
+  // The installed program runs from there.
+  support::ProgramRun help;
+  help.program = prefix.File("bin/tblpatch");
+  help.arguments = {"--help"};
+  const support::ProgramResult shown = support::RunProgram(help);
+  EXPECT_EQ(shown.exitStatus, 0);
+  EXPECT_NE(shown.err.find("TBLPATCH"), std::string::npos) << shown.err;
+}
+
+}  // namespace
+}  // namespace install_test

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "install_fixture.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace install_test {
+namespace {
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+std::string ControlField(const std::string& package, const std::string& field) {
+  const support::ProgramResult result = RunTool("dpkg-deb", {"--field", package, field});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  return Trimmed(result.out);
+}
+
+// The names of the packages a Depends field asks for, without their versions.
+std::vector<std::string> DependedOnNames(const std::string& depends) {
+  std::vector<std::string> names;
+  std::istringstream in(depends);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    std::istringstream words(item);
+    std::string name;
+    words >> name;
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The package that make package writes, made in a folder of the test's own.
+std::string MakePackage(const support::TempDir& out) {
+  const support::ProgramResult made =
+      RunTool(QUILL_CPACK,
+              {"-G", "DEB", "--config", std::string(QUILL_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+               out.path()},
+              {}, 300);
+  EXPECT_EQ(made.exitStatus, 0) << made.out << made.err;
+  std::vector<std::string> packages;
+  for (const auto& entry : std::filesystem::directory_iterator(out.path())) {
+    if (entry.path().extension() == ".deb") packages.push_back(entry.path().string());
+  }
+  EXPECT_EQ(packages.size(), 1u);
+  return packages.empty() ? std::string() : packages[0];
+}
+
+void ExpectDebianNameAndFields(const std::string& package) {
+  const support::ProgramResult architecture = RunTool("dpkg", {"--print-architecture"});
+  ASSERT_EQ(architecture.exitStatus, 0);
+  EXPECT_EQ(std::filesystem::path(package).filename().string(),
+            std::string("quillon_") + QUILL_VERSION + "_" + Trimmed(architecture.out) + ".deb");
+  EXPECT_EQ(ControlField(package, "Package"), "quillon");
+  EXPECT_EQ(ControlField(package, "Version"), QUILL_VERSION);
+  EXPECT_NE(ControlField(package, "Maintainer"), "");
+  EXPECT_NE(ControlField(package, "Description"), "");
+}
+
+// The programs link ncurses (the wide-character library and its terminfo part) and the C and
+// C++ runtimes: without these packages they would not start.
+void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
+  const std::string depends = ControlField(package, "Depends");
+  const std::vector<std::string> names = DependedOnNames(depends);
+  for (const char* needed : {"libncursesw6", "libtinfo6", "libc6", "libstdc++6"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end())
+        << needed << " missing from " << depends;
+  }
+}
+
+// dpkg -x: the programs and manual pages alone, and the programs run from there.
+void ExpectContentsThatRunUnpacked(const std::string& package) {
+  support::TempDir root;
+  const support::ProgramResult unpacked = RunTool("dpkg", {"-x", package, root.path()});
+  ASSERT_EQ(unpacked.exitStatus, 0) << unpacked.err;
+  ASSERT_TRUE(std::filesystem::is_directory(root.File("usr")));
+  EXPECT_EQ(FilesBelow(root.path()), ExpectedInstalledFiles("usr/"));
+  for (const std::string& program : kUserPrograms) {
+    EXPECT_EQ(Decompressed(root.File("usr/share/man/man1/" + program + ".1.gz")),
+              ManualPageSource(program))
+        << program;
+  }
+  support::ProgramRun help;
+  help.program = root.File("usr/bin/tblpatch");
+  help.arguments = {"--help"};
+  const support::ProgramResult shown = support::RunProgram(help);
+  EXPECT_EQ(shown.exitStatus, 0) << shown.err;
+  EXPECT_NE(shown.err.find("TBLPATCH"), std::string::npos) << shown.err;
+}
+
+// apt install ./quillon_*.deb as apt would do it, simulated so that the machine stays as it is.
+void ExpectAptToInstallIt(const std::string& package) {
+  const support::ProgramResult simulated =
+      RunTool("apt-get", {"install", "--simulate", "--no-download", package});
+  EXPECT_EQ(simulated.exitStatus, 0) << simulated.out << simulated.err;
+  EXPECT_NE(simulated.out.find("Inst quillon"), std::string::npos) << simulated.out;
+}
+
+// One test, so that the package is made once and never twice at the same time from one build.
+TEST(Package, IsADebianPackageOfTheUserProgramsThatAptInstalls) {
+  support::TempDir out;
+  const std::string package = MakePackage(out);
+  ASSERT_FALSE(package.empty());
+  {
+    SCOPED_TRACE("name and control fields");
+    ExpectDebianNameAndFields(package);
+  }
+  {
+    SCOPED_TRACE("dependencies");
+    ExpectDependenciesOnTheLinkedLibraries(package);
+  }
+  {
+    SCOPED_TRACE("contents");
+    ExpectContentsThatRunUnpacked(package);
+  }
+  {
+    SCOPED_TRACE("apt");
+    ExpectAptToInstallIt(package);
+  }
+}
+
+}  // namespace
+}  // namespace install_test
