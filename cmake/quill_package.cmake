@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "and ULTIMATE DOOM 1.9 in a text terminal: level names, messages, quit prompts and\n"
     "cheat sequences, each within the bytes the executable reserves for it. TBLPATCH\n"
     "writes an entry table file into an executable of any of these versions, and\n"
-    "TBLCONV converts entry table files from the older numbering.")
+    "TBLCONV converts entry table files from the older numbering, and TBLDEH carries\n"
+    "the texts to and from DeHackEd patches for source ports.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -62,6 +62,7 @@ TEST(ManualPages, EachUserProgramHasItsPageWithTheUsualSections) {
       {"quillon", {"KEYS"}},
       {"tblpatch", {}},
       {"tblconv", {}},
+      {"tbldeh", {"EXAMPLES"}},
   };
   ASSERT_EQ(cases.size(), kUserPrograms.size());
   for (const Case& c : cases) {
