@@ -86,7 +86,7 @@ fuzz:
 BENCH_BUILD ?= build-bench
 
 bench: build
-	$(PACKAGE_CHECK) test
+	$(PACKAGE_CHECK) test bench
 	test -f $(BENCH_BUILD)/CMakeCache.txt || cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/quill_bench $(BUILD)/bin

@@ -108,21 +108,21 @@ function(quill_program name folder)
   endif()
 endfunction()
 
-# Installs a user program into bin and its manual page man/<name>.1, compressed as Debian
-# keeps manual pages, into share/man/man1.
+# Installs a user program into bin and its manual page man/<name>.1 into share/man/man1,
+# with the project's version put in (@PROJECT_VERSION@) and compressed as Debian keeps them.
 function(quill_install_program name)
   set(page ${QUILL_ROOT}/man/${name}.1)
   if(NOT EXISTS ${page})
     message(FATAL_ERROR "${name} is installed, but its manual page ${page} is missing")
   endif()
-  set(copy ${CMAKE_BINARY_DIR}/man/${name}.1)
-  add_custom_command(OUTPUT ${copy}.gz
-                     COMMAND ${CMAKE_COMMAND} -E copy ${page} ${copy}
-                     COMMAND gzip -9nf ${copy}
-                     DEPENDS ${page} VERBATIM)
-  add_custom_target(${name}_manual_page ALL DEPENDS ${copy}.gz)
+  set(built ${CMAKE_BINARY_DIR}/man/${name}.1)
+  configure_file(${page} ${built} @ONLY)
+  add_custom_command(OUTPUT ${built}.gz
+                     COMMAND gzip -9nkf ${built}
+                     DEPENDS ${built} VERBATIM)
+  add_custom_target(${name}_manual_page ALL DEPENDS ${built}.gz)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${built}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   set_property(GLOBAL APPEND PROPERTY QUILL_USER_PROGRAMS ${name})
 endfunction()
 

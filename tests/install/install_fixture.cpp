@@ -51,4 +51,18 @@ std::string ManualPageSource(const std::string& program) {
   return support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/man/" + program + ".1");
 }
 
+std::string InstalledManualPage(const std::string& program) {
+  std::string page = ManualPageSource(program);
+  const std::string placeholder = "@PROJECT_VERSION@";
+  for (std::size_t at = page.find(placeholder); at != std::string::npos;
+       at = page.find(placeholder, at)) {
+    page.replace(at, placeholder.size(), QUILL_VERSION);
+  }
+  return page;
+}
+
+std::string BuiltManualPagePath(const std::string& program) {
+  return std::string(QUILL_BUILD_DIR) + "/man/" + program + ".1";
+}
+
 }  // namespace install_test

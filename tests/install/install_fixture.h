@@ -28,4 +28,10 @@ std::string Decompressed(const std::string& path);
 // The source of a manual page: man/<program>.1 of the project.
 std::string ManualPageSource(const std::string& program);
 
+// The page as it is installed: the source with the project's version put in.
+std::string InstalledManualPage(const std::string& program);
+
+// The page as the build writes it, in the build folder's man/ (what groff is to accept).
+std::string BuiltManualPagePath(const std::string& program);
+
 }  // namespace install_test

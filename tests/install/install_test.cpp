@@ -26,7 +26,7 @@ TEST(Install, PutsTheUserProgramsAndTheirManualPagesUnderThePrefix) {
     ASSERT_EQ(stat(prefix.File("bin/" + program).c_str(), &info), 0) << program;
     EXPECT_EQ(info.st_mode & 0111, 0111u) << program << " is not executable by everyone";
     EXPECT_EQ(Decompressed(prefix.File("share/man/man1/" + program + ".1.gz")),
-              ManualPageSource(program))
+              InstalledManualPage(program))
         << program;
   }
   // The installed program runs from there.

@@ -18,20 +18,35 @@ std::string GroffWarnings(const std::string& page) {
   return result.err + (result.exitStatus == 0 ? "" : "groff failed\n");
 }
 
-std::vector<std::string> PagesOfTheProject() {
-  std::vector<std::string> pages;
+// The programs the project has manual pages for: the names of man/*.1.
+std::vector<std::string> ProgramsWithAPage() {
+  std::vector<std::string> programs;
   for (const auto& entry :
        std::filesystem::directory_iterator(std::string(QUILL_SOURCE_DIR) + "/man")) {
-    if (entry.path().extension() == ".1") pages.push_back(entry.path().string());
+    if (entry.path().extension() == ".1") programs.push_back(entry.path().stem().string());
   }
-  return pages;
+  return programs;
 }
 
-TEST(ManualPages, GroffFormatsEveryPageWithoutAWarning) {
-  const std::vector<std::string> pages = PagesOfTheProject();
-  ASSERT_GE(pages.size(), kUserPrograms.size());
-  for (const std::string& page : pages) {
+// Every page as the build writes it (so an installed page is never one the build left out).
+TEST(ManualPages, GroffFormatsEveryBuiltPageWithoutAWarning) {
+  const std::vector<std::string> programs = ProgramsWithAPage();
+  ASSERT_GE(programs.size(), kUserPrograms.size());
+  for (const std::string& program : programs) {
+    const std::string page = BuiltManualPagePath(program);
+    ASSERT_TRUE(support::PathExists(page)) << page;
     EXPECT_EQ(GroffWarnings(page), "") << page;
+  }
+}
+
+// The footer names the project and the version the programs print.
+TEST(ManualPages, TheTitleLineCarriesTheProjectVersion) {
+  for (const std::string& program : kUserPrograms) {
+    const std::string page = support::ReadFileBytes(BuiltManualPagePath(program));
+    const std::string titleLine = page.substr(0, page.find('\n'));
+    EXPECT_NE(titleLine.find(std::string("\"QUILLON ") + QUILL_VERSION + "\""), std::string::npos)
+        << titleLine;
+    EXPECT_EQ(page, InstalledManualPage(program));
   }
 }
 

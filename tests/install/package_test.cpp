@@ -85,7 +85,7 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   EXPECT_EQ(FilesBelow(root.path()), ExpectedInstalledFiles("usr/"));
   for (const std::string& program : kUserPrograms) {
     EXPECT_EQ(Decompressed(root.File("usr/share/man/man1/" + program + ".1.gz")),
-              ManualPageSource(program))
+              InstalledManualPage(program))
         << program;
   }
   support::ProgramRun help;
