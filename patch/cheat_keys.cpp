@@ -1,15 +1,29 @@
 #include "patch/cheat_keys.h"
 
+#include <algorithm>
+
 #include "model/cheat_codec.h"
+#include "model/cheat_keys.h"
 #include "model/letter_case.h"
 #include "patch/ascii_case.h"
 
 namespace patch {
 namespace {
 
+// The cheat key whose stored byte unscrambles to the code of the letter I, so a patch would
+// give the letter back instead of the key.
+constexpr std::string_view kKeyReadBackAsALetter = "PGUP";
+
 // Shown characters whose stored byte is no key the game can receive: the tab character
-// unscrambles to code 1, and PGUP's stored byte to the code of the letter I.
-constexpr std::string_view kWithoutKeyCode = "\x09\xC8";
+// unscrambles to code 1, and PGUP as above.
+bool HasNoKeyCode(char shown) {
+  if (shown == '\t') return true;
+  const auto keys = model::CheatKeys();
+  const auto key = std::find_if(keys.begin(), keys.end(), [](const model::CheatKey& k) {
+    return k.name == kKeyReadBackAsALetter;
+  });
+  return key != keys.end() && static_cast<unsigned char>(shown) == key->shown;
+}
 
 bool EndsLineOrValue(unsigned char code) {
   return code == 0 || code == 255 || code == '\n' || code == '\r';
@@ -18,7 +32,7 @@ bool EndsLineOrValue(unsigned char code) {
 }  // namespace
 
 std::optional<std::string> KeyCodesForShown(std::string_view shown) {
-  if (shown.find_first_of(kWithoutKeyCode) != std::string_view::npos) return std::nullopt;
+  if (std::any_of(shown.begin(), shown.end(), HasNoKeyCode)) return std::nullopt;
   const std::string stored = model::EncodeCheatText(shown);
   std::string codes;
   for (const char byte : stored) {

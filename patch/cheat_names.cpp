@@ -8,25 +8,26 @@ namespace patch {
 namespace {
 
 // Every cheat entry has a name: the sixteen of DeHackEd's Cheat block and "Map cheat", which
-// Chocolate Doom and Boom's successors read for the map cheat as well.
+// Chocolate Doom and Boom's successors read for the map cheat as well. The lengths are those of
+// the sequences the ports compile in, which an unmodified executable holds too.
 constexpr std::array<CheatName, 17> kCheatNames{{
-    {"CHEAT CODE: toggle map mode", "Map cheat", false},
-    {"CHEAT CODE: change music", "Change music", true},
-    {"CHEAT CODE: get chainsaw", "Chainsaw", false},
-    {"CHEAT CODE: toggle degreelessness mode", "God mode", false},
-    {"CHEAT CODE: get weapons+ammo+200 armor+keys", "Ammo & Keys", false},
-    {"CHEAT CODE: get weapons+ammo+200 armor", "Ammo", false},
-    {"CHEAT CODE: toggle clipping mode", "No Clipping 1", false},
-    {"CHEAT CODE: toggle clipping mode (ONLY IN DOOM II)", "No Clipping 2", false},
-    {"CHEAT CODE: toggle invulnerability", "Invincibility", false},
-    {"CHEAT CODE: toggle berserk", "Berserk", false},
-    {"CHEAT CODE: toggle partial invisibility", "Invisibility", false},
-    {"CHEAT CODE: toggle radiation shielding suit", "Radiation Suit", false},
-    {"CHEAT CODE: toggle computer area map", "Auto-map", false},
-    {"CHEAT CODE: toggle light amplification visor", "Lite-Amp Goggles", false},
-    {"CHEAT CODE: display power-up list", "BEHOLD menu", false},
-    {"CHEAT CODE: change level", "Level Warp", true},
-    {"CHEAT CODE: toggle position display", "Player Position", false},
+    {"CHEAT CODE: toggle map mode", "Map cheat", false, 4},
+    {"CHEAT CODE: change music", "Change music", true, 5},
+    {"CHEAT CODE: get chainsaw", "Chainsaw", false, 10},
+    {"CHEAT CODE: toggle degreelessness mode", "God mode", false, 5},
+    {"CHEAT CODE: get weapons+ammo+200 armor+keys", "Ammo & Keys", false, 5},
+    {"CHEAT CODE: get weapons+ammo+200 armor", "Ammo", false, 4},
+    {"CHEAT CODE: toggle clipping mode", "No Clipping 1", false, 10},
+    {"CHEAT CODE: toggle clipping mode (ONLY IN DOOM II)", "No Clipping 2", false, 6},
+    {"CHEAT CODE: toggle invulnerability", "Invincibility", false, 9},
+    {"CHEAT CODE: toggle berserk", "Berserk", false, 9},
+    {"CHEAT CODE: toggle partial invisibility", "Invisibility", false, 9},
+    {"CHEAT CODE: toggle radiation shielding suit", "Radiation Suit", false, 9},
+    {"CHEAT CODE: toggle computer area map", "Auto-map", false, 9},
+    {"CHEAT CODE: toggle light amplification visor", "Lite-Amp Goggles", false, 9},
+    {"CHEAT CODE: display power-up list", "BEHOLD menu", false, 8},
+    {"CHEAT CODE: change level", "Level Warp", true, 6},
+    {"CHEAT CODE: toggle position display", "Player Position", false, 7},
 }};
 
 }  // namespace

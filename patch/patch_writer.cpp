@@ -158,6 +158,12 @@ class PatchBuilder {
     }
   }
 
+  // A port measures a cheat against the sequence it holds itself, which base's original
+  // matches unless base was changed.
+  std::size_t PortSequenceLength(int n, const CheatName& name) const {
+    return std::min(originals_[n].size(), static_cast<std::size_t>(name.portLength));
+  }
+
   std::string CheatLines() {
     std::string lines;
     for (int n = base_.firstCheatEntry; n < static_cast<int>(originals_.size()); ++n) {
@@ -169,17 +175,17 @@ class PatchBuilder {
         LeaveOut(n, "no Cheat block line names this cheat");
       } else if (sequence.empty()) {
         LeaveOut(n, "an empty cheat sequence would answer to any key");
-      } else if (sequence.size() > originals_[n].size()) {
+      } else if (sequence.size() > PortSequenceLength(n, *name)) {
         LeaveOut(n, "its sequence has " + std::to_string(sequence.size()) +
                         " keys; the ports cut it to the original's " +
-                        std::to_string(originals_[n].size()));
+                        std::to_string(PortSequenceLength(n, *name)));
       } else if (!codes) {
         LeaveOut(n, "it holds a character with no key code in a patch (the tab or PGUP sign)");
       } else {
-        if (name->takesDigits && sequence.size() < originals_[n].size()) {
+        if (name->takesDigits && sequence.size() < PortSequenceLength(n, *name)) {
           result_.warnings.push_back({n, Description(n),
                                       "its sequence is shorter than the original's " +
-                                          std::to_string(originals_[n].size()) +
+                                          std::to_string(PortSequenceLength(n, *name)) +
                                           " keys; Chocolate Doom turns such a cheat off"});
         }
         lines += std::string(name->patchName) + " = " + *codes + "\n";

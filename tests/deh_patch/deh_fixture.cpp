@@ -21,7 +21,18 @@ model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed) {
   support::RecordingStorageUi ui;
   storage::LoadFromExe(path, table, ui);
   EXPECT_EQ(table.versionText, versionName);
+  FitCheatsToDoom(table);
   return table;
+}
+
+void FitCheatsToDoom(model::EntryTable& table) {
+  // idbehold: its slot has room for one key more than the sequence has.
+  constexpr std::size_t kPowerUpListKeys = 8;
+  const int n = EntryNumber(table.versionText, "CHEAT CODE: display power-up list");
+  const std::string visible = Visible(table.texts[n]);
+  if (visible.size() > kPowerUpListKeys) {
+    table.texts[n] = WithVisible(table.texts[n], visible.substr(0, kPowerUpListKeys));
+  }
 }
 
 std::string Rotated(std::string_view text) {

@@ -14,6 +14,10 @@ inline constexpr std::string_view kVersionNames[] = {"DOOM 1.666", "DOOM 1.9", "
 // The table of a synthetic executable of the version, loaded by the storage layer.
 model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed = 1);
 
+// A synthetic executable fills every cheat slot with keys; DOOM's own sequences do so too
+// except one, which the ports measure a patch's value against: this shortens it as DOOM has it.
+void FitCheatsToDoom(model::EntryTable& table);
+
 // Letters moved 13 places on (a printf item such as %s is kept): a new text of the same
 // length for every text with a letter, with its % items where they were.
 std::string Rotated(std::string_view text);

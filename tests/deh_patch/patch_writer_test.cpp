@@ -218,5 +218,31 @@ TEST_F(WriterFixture, CheatsAreWrittenAsKeyCodesUnderTheirNames) {
   EXPECT_FALSE(LeftOut(result, warp));
 }
 
+// The ports cut a value at the sequence they hold, even where base holds a longer one.
+TEST_F(WriterFixture, CheatsAreMeasuredAgainstThePortsSequences) {
+  const int behold = Entry("CHEAT CODE: display power-up list");
+  const int god = Entry("CHEAT CODE: toggle degreelessness mode");
+  SetOriginal(behold, "IDBEHOLDX");
+  SetOriginal(god, "IDDQD");
+  struct Case {
+    int entry;
+    std::string sequence;
+    bool written;
+  };
+  const Case cases[] = {
+      {behold, "ABCDEFGH", true},
+      {behold, "ABCDEFGHI", false},
+      {god, "ABCDE", true},
+      {god, "ABCDEF", false},
+  };
+  for (const Case& c : cases) {
+    edited.assign(base.entryCount, std::string());
+    Edit(c.entry, c.sequence);
+    const PatchExport result = Export();
+    EXPECT_EQ(LeftOut(result, c.entry), !c.written) << c.sequence;
+    EXPECT_EQ(result.cheatsWritten, c.written ? 1 : 0) << c.sequence;
+  }
+}
+
 }  // namespace
 }  // namespace deh_test

@@ -1,0 +1,57 @@
+#include "program_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "deh_fixture.h"
+#include "model/game_version.h"
+#include "storage/exe_loader.h"
+#include "storage/exe_writer.h"
+#include "storage/table_file.h"
+#include "support/etf_image.h"
+#include "support/file_bytes.h"
+#include "support/recording_ui.h"
+#include "tools/mkdoomexe/synthetic_exe.h"
+
+namespace deh_test {
+
+model::EntryTable WriteSyntheticExe(const std::string& path, std::string_view versionName,
+                                    uint64_t seed) {
+  support::WriteFileBytes(path,
+                          tools::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
+  model::EntryTable table;
+  support::RecordingStorageUi ui;
+  EXPECT_EQ(storage::LoadFromExe(path, table, ui), storage::StorageOutcome::kLoaded);
+  FitCheatsToDoom(table);
+  EXPECT_EQ(storage::SaveToExe(path, table, ui), storage::StorageOutcome::kSaved);
+  return table;
+}
+
+void WriteTableFile(const std::string& path, const model::EntryTable& like,
+                    const std::vector<std::string>& texts) {
+  support::WriteFileBytes(path, support::EtfImage(like.versionText, like.firstCheatEntry, texts));
+}
+
+model::EntryTable LoadTableFile(const std::string& path) {
+  model::EntryTable table;
+  support::RecordingStorageUi ui;
+  EXPECT_EQ(storage::LoadTableFile(path, table, ui), storage::StorageOutcome::kLoaded) << path;
+  return table;
+}
+
+support::ProgramResult RunTool(const std::string& name, const std::vector<std::string>& arguments) {
+  return support::RunProgram({support::ProjectProgram(name), arguments, "", "", 60});
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace deh_test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/entry_table.h"
+#include "support/run_program.h"
+
+namespace deh_test {
+
+// A synthetic executable of the version written to path, its cheats fitted to DOOM's; its
+// table as the storage layer loads it comes back.
+model::EntryTable WriteSyntheticExe(const std::string& path, std::string_view versionName,
+                                    uint64_t seed = 1);
+
+// An entry table file of the version holding texts (cheats in shown form), built from the
+// file layout rather than by the storage code.
+void WriteTableFile(const std::string& path, const model::EntryTable& like,
+                    const std::vector<std::string>& texts);
+
+// The texts of an entry table file as the storage layer loads it; fails the test when it
+// cannot be loaded.
+model::EntryTable LoadTableFile(const std::string& path);
+
+support::ProgramResult RunTool(const std::string& name, const std::vector<std::string>& arguments);
+
+// The lines of a program's standard error, each without its line end.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace deh_test

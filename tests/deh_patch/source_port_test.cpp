@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "deh_fixture.h"
+#include "model/entry_text.h"
+#include "patch/port_rules.h"
+#include "program_fixture.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+// Our patches read by a real source port: Debian's Chocolate Doom with the Freedoom IWAD.
+namespace deh_test {
+namespace {
+
+constexpr const char* kPortPaths[] = {"/usr/games/chocolate-doom", "/usr/bin/chocolate-doom"};
+constexpr const char* kIwad = "/usr/share/games/doom/freedoom1.wad";
+
+std::string PortProgram() {
+  for (const char* path : kPortPaths) {
+    if (support::PathExists(path)) return path;
+  }
+  return {};
+}
+
+struct PortRun {
+  std::string output;                   // standard output and standard error
+  std::vector<std::string> complaints;  // the lines that name the patch or reject it
+};
+
+// Runs the port on the patch with no screen and no sound; a demo that does not exist makes it
+// stop by itself right after the patches are read and the game set up.
+PortRun RunPort(const support::TempDir& dir, const std::string& patch) {
+  const support::ProgramResult run = support::RunProgram(
+      {"/usr/bin/env",
+       {"HOME=" + dir.path(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", PortProgram(),
+        "-iwad", kIwad, "-deh", patch, "-nosound", "-nomusic", "-timedemo", "no-such-demo"},
+       "",
+       dir.path(),
+       120});
+  EXPECT_FALSE(run.timedOut) << "the port did not stop by itself";
+  PortRun result{run.out + run.err, {}};
+  for (const std::string& line : Lines(result.output)) {
+    if (line.find(patch + ":") != std::string::npos ||
+        line.find("Error parsing dehacked file") != std::string::npos) {
+      result.complaints.push_back(line);
+    }
+  }
+  EXPECT_NE(result.output.find(" loading " + patch), std::string::npos)
+      << "the port did not read the patch:\n"
+      << result.output;
+  return result;
+}
+
+// The complaints, each followed by the line of the patch it names.
+std::string Joined(const std::vector<std::string>& complaints, const std::string& patch) {
+  const std::vector<std::string> patchLines = Lines(support::ReadFileBytes(patch));
+  std::string text;
+  for (const std::string& complaint : complaints) {
+    text += complaint + "\n";
+    const std::size_t at = complaint.find(patch + ":");
+    if (at == std::string::npos) continue;
+    const std::size_t number = std::strtoul(complaint.c_str() + at + patch.size() + 1, nullptr, 10);
+    if (number >= 1 && number <= patchLines.size()) {
+      text += "    the line: " + patchLines[number - 1] + "\n";
+    }
+  }
+  return text;
+}
+
+class SourcePortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (PortProgram().empty() || !support::PathExists(kIwad)) {
+      GTEST_SKIP() << "chocolate-doom with freedoom is not installed "
+                      "(.ci/install-packages port installs them)";
+    }
+  }
+  support::TempDir dir;
+};
+
+// The complaint check itself finds what the port says about a patch it does not take.
+TEST_F(SourcePortTest, ThePortNamesTheLinesOfAPatchItDoesNotTake) {
+  const std::string tooLong = dir.File("too_long.deh");
+  support::WriteFileBytes(tooLong, PatchHead(19) + "Text 4 8\nabcd12345678\n\n");
+  EXPECT_FALSE(RunPort(dir, tooLong).complaints.empty());
+
+  const std::string unknownCheat = dir.File("unknown_cheat.deh");
+  support::WriteFileBytes(unknownCheat, PatchHead(19) + "Cheat 0\nNo Such Cheat = abc\n\n");
+  const PortRun run = RunPort(dir, unknownCheat);
+  ASSERT_EQ(run.complaints.size(), 1u) << run.output;
+  EXPECT_NE(run.complaints[0].find(unknownCheat + ":7:"), std::string::npos) << run.complaints[0];
+}
+
+TEST_F(SourcePortTest, ExportsOfEveryVersionAreTakenWithoutAComplaint) {
+  for (const std::string_view version : kVersionNames) {
+    const model::EntryTable base = WriteSyntheticExe(dir.File("base.exe"), version, 11);
+    WriteTableFile(dir.File("edited.etf"), base, RotatedTexts(base));
+    for (const bool bex : {false, true}) {
+      const std::string patch = dir.File(bex ? "out.bex" : "out.deh");
+      std::vector<std::string> arguments = {"export", dir.File("edited.etf"), dir.File("base.exe"),
+                                            "-o", patch};
+      if (bex) arguments.push_back("--bex");
+      const support::ProgramResult exported = RunTool("tbldeh", arguments);
+      ASSERT_EQ(exported.exitStatus, 0) << version << exported.err;
+      ASSERT_NE(support::ReadFileBytes(patch).find("Cheat 0\n"), std::string::npos);
+      const PortRun run = RunPort(dir, patch);
+      EXPECT_TRUE(run.complaints.empty()) << version << (bex ? " BEX" : "") << ":\n"
+                                          << Joined(run.complaints, patch);
+    }
+  }
+}
+
+// A message entry whose slot has room past what a port takes for its original.
+int EntryWithRoomPastThePortLimit(const model::EntryTable& base) {
+  for (int n = 0; n < base.firstCheatEntry; ++n) {
+    const std::string original = Visible(base.texts[n]);
+    bool shared = false;
+    for (int m = 0; m < base.firstCheatEntry; ++m) {
+      shared = shared || (m != n && Visible(base.texts[m]) == original);
+    }
+    if (!shared && !original.empty() && patch::FormatItems(original).empty() &&
+        base.texts[n].size() > patch::PortTextLimit(original.size()) + 1) {
+      return n;
+    }
+  }
+  return -1;
+}
+
+TEST_F(SourcePortTest, ATextAtThePortLimitIsTakenAndOnePastItIsLeftOut) {
+  const model::EntryTable base = WriteSyntheticExe(dir.File("base.exe"), "DOOM 1.9", 11);
+  const int entry = EntryWithRoomPastThePortLimit(base);
+  ASSERT_GE(entry, 0) << "no entry of the synthetic executable has such a slot";
+  const std::string original = Visible(base.texts[entry]);
+  const std::size_t limit = patch::PortTextLimit(original.size());
+
+  struct Case {
+    std::size_t length;
+    int status;
+  };
+  for (const Case c : {Case{limit, 0}, Case{limit + 1, 3}}) {
+    std::vector<std::string> edited(base.entryCount);
+    edited[entry] = WithVisible(base.texts[entry],
+                                Rotated(original) + std::string(c.length - original.size(), 'x'));
+    ASSERT_EQ(Visible(edited[entry]).size(), c.length);
+    // A cheat shorter than its original too: written with a warning, and the port takes it.
+    const int warp = EntryNumber("DOOM 1.9", "CHEAT CODE: change level");
+    const std::string warpOriginal = Visible(base.texts[warp]);
+    edited[warp] = WithVisible(base.texts[warp], warpOriginal.substr(0, warpOriginal.size() - 1));
+    WriteTableFile(dir.File("edited.etf"), base, edited);
+
+    const std::string patch = dir.File("edge.deh");
+    const support::ProgramResult exported =
+        RunTool("tbldeh", {"export", dir.File("edited.etf"), dir.File("base.exe"), "-o", patch});
+    ASSERT_EQ(exported.exitStatus, c.status) << exported.err;
+    const std::string bytes = support::ReadFileBytes(patch);
+    const std::string header =
+        "Text " + std::to_string(original.size()) + " " + std::to_string(c.length) + "\n";
+    EXPECT_EQ(bytes.find(header) != std::string::npos, c.status == 0) << bytes;
+    EXPECT_NE(exported.err.find("Chocolate Doom turns such a cheat off"), std::string::npos);
+    const PortRun run = RunPort(dir, patch);
+    EXPECT_TRUE(run.complaints.empty()) << c.length << ":\n" << Joined(run.complaints, patch);
+  }
+}
+
+}  // namespace
+}  // namespace deh_test

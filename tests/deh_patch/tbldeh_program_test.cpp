@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deh_fixture.h"
+#include "model/entry_description.h"
+#include "model/game_version.h"
+#include "program_fixture.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace deh_test {
+namespace {
+
+using support::PathExists;
+using support::ReadFileBytes;
+
+// A DOOM 1.9 executable, a table with every text of it changed, and files that are neither.
+struct TbldehFixture : ::testing::Test {
+  support::TempDir dir;
+  std::string base = dir.File("base.exe");
+  std::string table = dir.File("edited.etf");
+  model::EntryTable baseTable = WriteSyntheticExe(base, "DOOM 1.9");
+  std::vector<std::string> edited = RotatedTexts(baseTable);
+
+  void SetUp() override {
+    WriteTableFile(table, baseTable, edited);
+    support::WriteFileBytes(dir.File("notes.txt"), "Not a patch and not an executable.\n");
+  }
+
+  // Every line tbldeh writes to standard error is one message of its own.
+  static void ExpectMessageLines(const support::ProgramResult& run) {
+    for (const std::string& line : Lines(run.err)) {
+      EXPECT_EQ(line.rfind("tbldeh: ", 0), 0u) << line;
+    }
+  }
+};
+
+TEST_F(TbldehFixture, ExitStatusesOfFailures) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;  // a part of standard error
+  };
+  const std::string missing = dir.File("missing.etf");
+  const std::string notes = dir.File("notes.txt");
+  const std::string out = dir.File("out.deh");
+  const Case cases[] = {
+      {{}, 2, "no command given"},
+      {{"frobnicate", table, base}, 2, "unknown command frobnicate"},
+      {{"export", table}, 2, "takes two file names"},
+      {{"export", table, base, out}, 2, "takes two file names"},
+      {{"export", table, base, "--quiet"}, 2, "unknown option --quiet"},
+      {{"export", table, base, "-o"}, 2, "-o needs a file name"},
+      {{"import", out, base, "--bex"}, 2, "--bex is for export only"},
+      {{"apply", out, base, "-o", dir.File("x.etf")}, 2, "takes no -o"},
+      {{"export", missing, base, "-o", out}, 1, missing},
+      {{"export", table, notes, "-o", out}, 1, notes},
+      {{"export", table, missing, "-o", out}, 1, missing},
+      {{"import", missing, base, "-o", dir.File("t.etf")}, 1, missing},
+      {{"import", notes, base, "-o", dir.File("t.etf")}, 1, "not a DeHackEd patch"},
+      {{"apply", notes, base}, 1, "not a DeHackEd patch"},
+  };
+  const std::string baseBytes = ReadFileBytes(base);
+  for (const Case& c : cases) {
+    const support::ProgramResult run = RunTool("tbldeh", c.arguments);
+    std::string shown;
+    for (const std::string& word : c.arguments) shown += word + " ";
+    EXPECT_EQ(run.exitStatus, c.status) << shown << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << shown << run.err;
+    EXPECT_EQ(run.out, "") << shown;
+    ExpectMessageLines(run);
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find("usage: tbldeh"), std::string::npos) << shown;
+    }
+  }
+  EXPECT_FALSE(PathExists(out));
+  EXPECT_FALSE(PathExists(dir.File("t.etf")));
+  EXPECT_EQ(ReadFileBytes(base), baseBytes);
+}
+
+TEST_F(TbldehFixture, ExportToStandardOutputOrAFile) {
+  const support::ProgramResult toOutput = RunTool("tbldeh", {"export", table, base});
+  EXPECT_EQ(toOutput.exitStatus, 0) << toOutput.err;
+  EXPECT_EQ(toOutput.out.rfind(PatchHead(19), 0), 0u);
+  ExpectMessageLines(toOutput);
+  EXPECT_NE(toOutput.err.find(" left out"), std::string::npos);  // the summary
+
+  const support::ProgramResult toFile =
+      RunTool("tbldeh", {"export", table, base, "-o", dir.File("out.deh")});
+  EXPECT_EQ(toFile.exitStatus, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(ReadFileBytes(dir.File("out.deh")), toOutput.out);
+
+  const support::ProgramResult bex = RunTool("tbldeh", {"export", table, base, "--bex"});
+  EXPECT_EQ(bex.exitStatus, 0) << bex.err;
+  EXPECT_EQ(bex.out.rfind(PatchHead(19, true) + "[STRINGS]\n", 0), 0u) << bex.out.substr(0, 300);
+}
+
+TEST_F(TbldehFixture, AnEntryLeftOutIsNamedAndGivesStatus3) {
+  // A carriage return would become a line end in some port's reading of the patch.
+  const int entry = 3;
+  std::vector<std::string> texts = edited;
+  texts[entry][1] = '\r';
+  WriteTableFile(table, baseTable, texts);
+  const support::ProgramResult run = RunTool("tbldeh", {"export", table, base});
+  EXPECT_EQ(run.exitStatus, 3) << run.err;
+  EXPECT_NE(run.err.find("tbldeh: entry 3 ("), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("carriage return"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("Text "), std::string::npos);  // the rest is written
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);
+  ExpectMessageLines(run);
+}
+
+TEST_F(TbldehFixture, ARefusedTextIsNamedWithItsLineAndGivesStatus3) {
+  const std::string original = Visible(baseTable.texts[3]);
+  const std::string tooLong(baseTable.texts[3].size() + 1, 'x');
+  const std::string patch = dir.File("hand.deh");
+  support::WriteFileBytes(patch, PatchHead(19) + "Text " + std::to_string(original.size()) + " " +
+                                     std::to_string(tooLong.size()) + "\n" + original + tooLong +
+                                     "\n\nText 3 3\nzzzyyy\n");
+  const std::string out = dir.File("out.etf");
+  const support::ProgramResult run = RunTool("tbldeh", {"import", patch, base, "-o", out});
+  EXPECT_EQ(run.exitStatus, 3) << run.err;
+  EXPECT_NE(run.err.find("tbldeh: " + patch + ":6: entry 3 ("), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(patch + ":9: not matched"), std::string::npos) << run.err;
+  ExpectMessageLines(run);
+  const model::EntryTable written = LoadTableFile(out);
+  EXPECT_EQ(written.texts[3], baseTable.texts[3]);
+}
+
+TEST_F(TbldehFixture, ImportNamesItsTableAfterThePatch) {
+  ASSERT_EQ(RunTool("tbldeh", {"export", table, base, "-o", dir.File("mod.deh")}).exitStatus, 0);
+  const support::ProgramResult run = RunTool("tbldeh", {"import", dir.File("mod.deh"), base});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  ASSERT_TRUE(PathExists(dir.File("mod.ETF")));
+  EXPECT_EQ(LoadTableFile(dir.File("mod.ETF")).texts[0], edited[0]);
+}
+
+TEST(TbldehHelpTest, HelpGoesToStandardOutput) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"export", "--help"}, {"-h"}}) {
+    const support::ProgramResult run = RunTool("tbldeh", arguments);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part : {"tbldeh export SOURCE BASE.EXE [-o OUT] [--bex]",
+                             "tbldeh import PATCH BASE.EXE [-o TABLE.ETF]",
+                             "tbldeh apply PATCH DOOM.EXE", "Exit status"}) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+  }
+}
+
+// Table version, base version.
+class TbldehVersionsTest
+    : public ::testing::TestWithParam<std::tuple<std::string_view, std::string_view>> {};
+
+// A table of another version whose entries carry base's texts changed: each entry that has an
+// entry of the same description in base gets that entry's text rotated where it fits, every
+// other entry is left empty, so that only base's own texts are changed.
+std::vector<std::string> EditedInVersion(const model::EntryTable& table,
+                                         const model::EntryTable& base) {
+  std::vector<std::string> texts(table.entryCount);
+  for (int n = 0; n < table.entryCount; ++n) {
+    const std::string description = model::EntryDescription(table.versionText, n);
+    for (int m = 0; m < base.entryCount; ++m) {
+      if (model::EntryDescription(base.versionText, m) != description) continue;
+      const std::string rotated = Rotated(Visible(base.texts[m]));
+      const std::string text = WithVisible(table.texts[n], rotated);
+      if (Visible(text) == rotated && text.size() <= base.texts[m].size()) texts[n] = text;
+      break;
+    }
+  }
+  return texts;
+}
+
+// Export then import gives back the texts; apply writes what TBLPATCH writes for the table.
+TEST_P(TbldehVersionsTest, RoundTripAndApplyAsTblpatch) {
+  const auto [tableVersion, baseVersion] = GetParam();
+  support::TempDir dir;
+  const model::EntryTable source = WriteSyntheticExe(dir.File("source.exe"), tableVersion, 3);
+  const model::EntryTable base = WriteSyntheticExe(dir.File("base.exe"), baseVersion, 3);
+  const std::vector<std::string> edited =
+      tableVersion == baseVersion ? RotatedTexts(base) : EditedInVersion(source, base);
+  WriteTableFile(dir.File("edited.etf"), source, edited);
+
+  const support::ProgramResult exported = RunTool(
+      "tbldeh", {"export", dir.File("edited.etf"), dir.File("base.exe"), "-o", dir.File("p.deh")});
+  ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+
+  const support::ProgramResult imported = RunTool(
+      "tbldeh", {"import", dir.File("p.deh"), dir.File("base.exe"), "-o", dir.File("back.etf")});
+  ASSERT_EQ(imported.exitStatus, 0) << imported.err;
+
+  // TBLPATCH writes the edited table into one copy of the base, tbldeh the patch into another.
+  const std::string baseBytes = ReadFileBytes(dir.File("base.exe"));
+  support::WriteFileBytes(dir.File("by_tblpatch.exe"), baseBytes);
+  support::WriteFileBytes(dir.File("by_tbldeh.exe"), baseBytes);
+  ASSERT_EQ(
+      RunTool("tblpatch", {dir.File("edited.etf"), dir.File("by_tblpatch.exe"), "/q"}).exitStatus,
+      0);
+  const support::ProgramResult applied =
+      RunTool("tbldeh", {"apply", dir.File("p.deh"), dir.File("by_tbldeh.exe")});
+  ASSERT_EQ(applied.exitStatus, 0) << applied.err;
+  const std::string byTblpatch = ReadFileBytes(dir.File("by_tblpatch.exe"));
+  EXPECT_NE(byTblpatch, baseBytes);
+  EXPECT_TRUE(ReadFileBytes(dir.File("by_tbldeh.exe")) == byTblpatch)
+      << "apply and TBLPATCH wrote different executables";
+
+  // The imported table holds what the executable now holds: a patch between them is empty.
+  const support::ProgramResult between =
+      RunTool("tbldeh", {"export", dir.File("back.etf"), dir.File("by_tbldeh.exe")});
+  EXPECT_EQ(between.exitStatus, 0) << between.err;
+  const int doomVersion = baseVersion == "DOOM 1.666" ? 16 : baseVersion == "DOOM 1.9" ? 19 : 21;
+  EXPECT_EQ(between.out, PatchHead(doomVersion))
+      << "the imported table differs from the patched executable";
+  const model::EntryTable back = LoadTableFile(dir.File("back.etf"));
+  if (tableVersion == baseVersion) {
+    for (int n = 0; n < base.entryCount; ++n) EXPECT_EQ(back.texts[n], edited[n]) << "entry " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPairs, TbldehVersionsTest,
+                         ::testing::Combine(::testing::ValuesIn(kVersionNames),
+                                            ::testing::ValuesIn(kVersionNames)),
+                         [](const auto& info) {
+                           auto shortName = [](std::string_view name) {
+                             std::string shortened(name);
+                             std::erase_if(shortened, [](char c) { return c == ' ' || c == '.'; });
+                             return shortened;
+                           };
+                           return shortName(std::get<0>(info.param)) + "Into" +
+                                  shortName(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace deh_test
