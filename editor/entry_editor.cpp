@@ -2,13 +2,14 @@
 
 #include "editor/character_sets.h"
 #include "editor/entry_values.h"
+#include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
 
 namespace editor {
 namespace {
 
 constexpr int kBoxLeft = 4, kBoxTop = 14, kBoxRight = 77, kBoxBottom = 22;
-constexpr int kBoxForeground = 14, kBoxBackground = 1;
+constexpr platform::TextColour kBoxForeground = platform::kYellow, kBoxBackground = platform::kBlue;
 
 }  // namespace
 

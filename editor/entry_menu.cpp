@@ -50,7 +50,7 @@ void ExtendedMenuKey(EditorState& state, int scanCode) {
       MoveList(state, [last](ListWindow& w) { PageDown(w, last); });
       break;
     case key::kF1:
-      ShowHelp(state, 0);
+      ShowHelp(state, screen::HelpMode::kScreenPage);
       break;
     case key::kF2:
       SetPathCommand(state, state.loadSavePath);

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "model/entry_description.h"
+#include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
 namespace editor {
 namespace {
 
-constexpr int kBlue = 1, kGreen = 2, kRed = 4, kLightCyan = 11, kYellow = 14, kWhite = 15;
+using platform::kBlue, platform::kGreen, platform::kRed, platform::kLightCyan, platform::kYellow,
+    platform::kWhite;
 constexpr int kShade = 177;
 
 constexpr int kListLeft = 4, kListRight = 77, kFirstListRow = 4, kLastListRow = 10;
@@ -29,10 +31,10 @@ void DrawBackground(EditorState& state) {
 
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
-  state.drawing.StatusLine(table.versionText, 1, 1, kYellow, kGreen);
+  state.drawing.StatusLine(table.versionText, 1, screen::Alignment::kCentred, kYellow, kGreen);
   state.drawing.StatusLine(
-      "FILE: " + state.currentFile + "    LAST ENTRY: " + screen::NumText(table.entryCount), 25, 0,
-      kLightCyan, kBlue);
+      "FILE: " + state.currentFile + "    LAST ENTRY: " + screen::NumText(table.entryCount), 25,
+      screen::Alignment::kLeft, kLightCyan, kBlue);
 }
 
 void DrawEntryMenu(EditorState& state) {

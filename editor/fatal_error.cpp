@@ -1,5 +1,6 @@
 #include "editor/fatal_error.h"
 
+#include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
 namespace editor {
@@ -13,9 +14,9 @@ constexpr double kToneTicks = 2;
 int FatalError(const platform::Console& console, const FatalErrorExit& exit, int code) {
   if (exit.releaseTerminal) exit.releaseTerminal();
   platform::TextScreen& screen = console.screen;
-  screen.SetColours(7, 0);
+  screen.SetColours(platform::kLightGray, platform::kBlack);
   screen.Clear();
-  screen.SetColours(12, 0);
+  screen.SetColours(platform::kLightRed, platform::kBlack);
   // Written piece by piece, so that nothing needs memory after memory ran out.
   for (char c : screen::kTerminatedText) screen.WriteCharacter(static_cast<unsigned char>(c));
   const std::string number = screen::NumText(static_cast<int16_t>(code));

@@ -8,6 +8,7 @@
 #include "platform/devices.h"
 #include "platform/directory_listing.h"
 #include "platform/path_parts.h"
+#include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
 
 namespace editor {
@@ -15,9 +16,11 @@ namespace {
 
 constexpr int kSlot = 3;
 constexpr int kLeft = 10, kTop = 2, kRight = 34, kBottom = 24;
-constexpr int kFrameColour = 9, kBackground = 1, kTitleColour = 14;
+constexpr platform::TextColour kFrameColour = platform::kLightBlue, kBackground = platform::kBlue,
+                               kTitleColour = platform::kYellow;
 constexpr int kNameLeft = 12, kNameRight = 32, kFirstListRow = 3, kLastListRow = 23;
-constexpr int kNameColour = 14, kHighlightColour = 15, kHighlightBackground = 4;
+constexpr platform::TextColour kNameColour = platform::kYellow, kHighlightColour = platform::kWhite,
+                               kHighlightBackground = platform::kRed;
 constexpr int kPage = BrowserView::kSpan + 1;
 
 // The browser's moving keys, by what they do to top and sel.
@@ -152,9 +155,9 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
     if (Navigate(view, scanCode)) {
       DrawBrowser(state.drawing, view);
     } else if (scanCode == key::kF1) {
-      ShowHelp(state, 0);
+      ShowHelp(state, screen::HelpMode::kScreenPage);
     } else if (scanCode == key::kCtrlF1) {
-      ShowHelp(state, 1);
+      ShowHelp(state, screen::HelpMode::kCheatCharacters);
     } else if (scanCode == key::kF2) {
       SetPathCommand(state, path);
       view.last = ScanFiles(state.dialogs, path + mask, view.files);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "model/cheat_keys.h"
+#include "platform/text_colours.h"
 
 namespace editor {
 namespace {
 
-constexpr int kLightBlue = 9, kLightGreen = 10, kLightRed = 12, kYellow = 14, kWhite = 15;
+using platform::kLightBlue, platform::kLightGreen, platform::kLightRed, platform::kYellow,
+    platform::kWhite;
 
 constexpr std::array<HelpLine, 12> kEntryMenuLines{{
     {0, "F2 - Change LOAD/SAVE pathname", kYellow},
@@ -103,13 +105,15 @@ const HelpPage& CheatCharacterPage() {
 // The help window and where its lines go.
 constexpr int kSlot = 1;
 constexpr int kLeft = 3, kTop = 3, kRight = 78, kBottom = 23;
-constexpr int kFrameColour = 8, kBackground = 0, kTitleColour = 15;
+constexpr platform::TextColour kFrameColour = platform::kDarkGray, kBackground = platform::kBlack,
+                               kTitleColour = platform::kWhite;
 constexpr int kTextLeft = 7, kTextRight = 74, kFirstTextRow = 5;
 constexpr int kRowWidth = kTextRight - kTextLeft + 1;
 
 // A line too long for its row continues on the next row when that row's own line is empty,
 // broken at the last blank that fits so no word is split; otherwise it is cut at the edge.
-void PrintHelpLine(screen::Drawing& drawing, const HelpPage& page, int number, int colour) {
+void PrintHelpLine(screen::Drawing& drawing, const HelpPage& page, int number,
+                   platform::TextColour colour) {
   const std::string text(page.LineText(number));
   if (text.empty()) return;
   const int row = kFirstTextRow + number;
@@ -136,21 +140,23 @@ std::string_view HelpPage::LineText(int number) const {
   return {};
 }
 
-int HelpPage::LineColour(int number) const {
-  int colour = 0;
+platform::TextColour HelpPage::LineColour(int number) const {
+  platform::TextColour colour = platform::kBlack;
   for (const HelpLine& line : lines) {
     if (line.number > number) break;
-    if (line.colour != kNoColour) colour = line.colour;
+    if (line.colour) colour = *line.colour;
   }
   return colour;
 }
 
-const HelpPage* FindHelpPage(int mode, HelpContext helpContext) {
+const HelpPage* FindHelpPage(screen::HelpMode mode, HelpContext helpContext) {
   const int page = static_cast<int>(helpContext);
-  if (mode == 0 && page >= 0 && page < static_cast<int>(kContextPages.size())) {
+  if (mode == screen::HelpMode::kScreenPage && page >= 0 &&
+      page < static_cast<int>(kContextPages.size())) {
     return &kContextPages[page];
   }
-  if (mode == 1 && helpContext == HelpContext::kEntryEditor) return &CheatCharacterPage();
+  if (mode == screen::HelpMode::kCheatCharacters && helpContext == HelpContext::kEntryEditor)
+    return &CheatCharacterPage();
   return nullptr;
 }
 
@@ -158,7 +164,7 @@ const HelpPage& CommandLineHelpPage() {
   return kContextPages[static_cast<int>(HelpContext::kCommandLine)];
 }
 
-void ShowHelp(EditorState& state, int mode) {
+void ShowHelp(EditorState& state, screen::HelpMode mode) {
   const HelpPage* page = FindHelpPage(mode, state.helpContext);
   if (page == nullptr) return;
   screen::Drawing& drawing = state.drawing;

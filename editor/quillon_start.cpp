@@ -45,7 +45,7 @@ void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) 
   state.loadSavePath = StartingLoadSavePath();
   const CommandLine commandLine = ReadCommandLine(arguments);
   if (commandLine.helpRequest) {
-    ShowHelp(state, 0);
+    ShowHelp(state, screen::HelpMode::kScreenPage);
     return;
   }
   if (commandLine.fileName.empty()) {
@@ -96,7 +96,7 @@ void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
   CheatCharacters();
   TextCharacters();
   DigitCharacters();
-  state.dialogs.SetHelpHook([&state](int mode) { ShowHelp(state, mode); });
+  state.dialogs.SetHelpHook([&state](screen::HelpMode mode) { ShowHelp(state, mode); });
   drawing.StartPalette();
   drawing.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);
   RunMenuPart(state, arguments);

@@ -5,23 +5,24 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/text_colours.h"
 
 namespace editor {
 namespace {
 
 constexpr std::array<TitleLine, 4> kTitleLines{{
-    {"Quillon 2.11", 14},
+    {"Quillon 2.11", platform::kYellow},
     {""},
-    {"Written by the Quillon developers", 9},
-    {"Edits the texts inside DOOM executables", 9},
+    {"Written by the Quillon developers", platform::kLightBlue},
+    {"Edits the texts inside DOOM executables", platform::kLightBlue},
 }};
 
 constexpr std::array<TitleLine, 5> kExitPanelLines{{
-    {"Had a problem with Quillon? Please report", 14},
+    {"Had a problem with Quillon? Please report", platform::kYellow},
     {"it, with the steps that led to it, so we"},
     {"can fix it. Write to us through:"},
     {""},
-    {"  the QUILLON issue tracker", 11},
+    {"  the QUILLON issue tracker", platform::kLightCyan},
 }};
 
 // The box spans columns 15 to 65 when fully grown; it starts 21 columns narrower on each side
@@ -33,7 +34,8 @@ constexpr int kBoxHeight = 8;       // bottom row minus top row
 constexpr int kTextRowOffset = 2;   // first text row below the box's top row
 constexpr int kTextInset = 4;       // text columns start this far inside the box's left edge
 constexpr int kFirstLineShown = 6;  // the text scrolls up into place from here
-constexpr int kFrameColour = 9, kBoxBackground = 1;
+constexpr platform::TextColour kFrameColour = platform::kLightBlue,
+                               kBoxBackground = platform::kBlue;
 
 constexpr double kFrameSeconds = 0.05;
 constexpr double kHoldSeconds = 5.0;
@@ -52,10 +54,10 @@ void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, int mode) {
   const int step = static_cast<int>(std::lround(kStartHalfWidth / 7.0));
   int halfWidth = kStartHalfWidth;
   int skip = kFirstLineShown;
-  int colour = 0;
+  platform::TextColour colour = platform::kBlack;
   for (int frame = 1; frame <= kFrameCount; ++frame) {
     const double frameStart = clock.SecondsSinceMidnight();
-    drawing.FillArea(1, 1, 80, 25, 0, 0, ' ');
+    drawing.FillArea(1, 1, 80, 25, platform::kBlack, platform::kBlack, ' ');
     drawing.DrawWindow(kFullLeft + halfWidth, frame, kFullRight - halfWidth, frame + kBoxHeight,
                        kFrameColour, kBoxBackground, ' ', drawing.FrameCharacters());
     const int textLeft = kFullLeft + halfWidth + kTextInset;
@@ -64,7 +66,7 @@ void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, int mode) {
     for (int row = frame + kTextRowOffset; row <= frame + kBoxHeight; ++row, ++index) {
       if (index >= lines.size()) continue;
       const TitleLine& line = lines[index];
-      if (line.colour >= 0) colour = line.colour;
+      if (line.colour) colour = *line.colour;
       drawing.PrintArea(std::string(line.text), textLeft, row, textRight, row, colour,
                         kBoxBackground);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/devices.h"
+#include "platform/text_colours.h"
 #include "screen/drawing.h"
 
 namespace editor {
@@ -11,8 +13,8 @@ namespace editor {
 // One line of the title box. Its colour, when set, stays in effect for the following lines
 // and, through the animation, for the following frames.
 struct TitleLine {
-  std::string_view text;  // at most 43 characters
-  int colour = -1;        // -1: keeps the colour in effect
+  std::string_view text;                                      // at most 43 characters
+  std::optional<platform::TextColour> colour = std::nullopt;  // none: keeps the colour in effect
 };
 
 inline constexpr int kTitleMode = 0;      // the start-up title

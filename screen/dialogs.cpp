@@ -1,5 +1,6 @@
 #include "screen/dialogs.h"
 
+#include "platform/text_colours.h"
 #include "platform/yes_no_keys.h"
 
 namespace screen {
@@ -15,6 +16,12 @@ constexpr int kPromptSlot = 4;
 constexpr int kPromptLeft = 20, kPromptTop = 9, kPromptRight = 60, kPromptBottom = 15;
 constexpr int kPromptTextLeft = 24, kPromptTextTop = 11, kPromptTextRight = 56,
               kPromptTextBottom = 13;
+
+// Their colours: the message box in red with a blinking title, the busy box and the question
+// window in green.
+using platform::kGreen, platform::kLightGreen, platform::kLightRed, platform::kRed,
+    platform::kWhite, platform::kYellow;
+constexpr int kMessageTitle = platform::Blinking(kYellow);
 
 constexpr int kToneHertz = 900;
 constexpr double kToneTicks = 0.2;
@@ -37,18 +44,18 @@ void Dialogs::PrintBoxText(const std::string& text, int left, int top, int right
   }
 }
 
-void Dialogs::ShowHelp(int mode) {
+void Dialogs::ShowHelp(HelpMode mode) {
   if (helpHook_) helpHook_(mode);
 }
 
 void Dialogs::MessageBox(const std::string& title, const std::string& text) {
   const int slot = settings_.messageSlot;
   drawing_.SaveRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
-  drawing_.DrawWindow(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom, 12, 4, 32,
-                      drawing_.FrameCharacters());
-  drawing_.PrintTitle(title, kMessageLeft, kMessageRight, kMessageTop, 30, 4);
-  PrintBoxText(text, kMessageTextLeft, kMessageTextTop, kMessageTextRight, kMessageTextBottom, 14,
-               4);
+  drawing_.DrawWindow(kMessageLeft, kMessageTop, kMessageRight, kMessageBottom, kLightRed, kRed,
+                      ' ', drawing_.FrameCharacters());
+  drawing_.PrintTitle(title, kMessageLeft, kMessageRight, kMessageTop, kMessageTitle, kRed);
+  PrintBoxText(text, kMessageTextLeft, kMessageTextTop, kMessageTextRight, kMessageTextBottom,
+               kYellow, kRed);
   speaker_.Tone(kToneHertz, kToneTicks);
   WaitKey();
   drawing_.RestoreRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
@@ -64,22 +71,22 @@ void Dialogs::HideBusy() {
 }
 
 void Dialogs::BusyWindow(const std::string& text) {
-  drawing_.DrawWindow(kBusyLeft, kBusyTop, kBusyRight, kBusyBottom, 14, 2, 32,
+  drawing_.DrawWindow(kBusyLeft, kBusyTop, kBusyRight, kBusyBottom, kYellow, kGreen, ' ',
                       drawing_.FrameCharacters());
-  PrintBoxText(text, kBusyTextLeft, kBusyTextTop, kBusyTextRight, kBusyTextBottom, 15, 2);
+  PrintBoxText(text, kBusyTextLeft, kBusyTextTop, kBusyTextRight, kBusyTextBottom, kWhite, kGreen);
 }
 
 void Dialogs::PromptWindow(const std::string& title) {
-  drawing_.DrawWindow(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, 10, 2, 32,
-                      drawing_.FrameCharacters());
-  drawing_.PrintTitle(title, kPromptLeft, kPromptRight, kPromptTop, 15, 2);
+  drawing_.DrawWindow(kPromptLeft, kPromptTop, kPromptRight, kPromptBottom, kLightGreen, kGreen,
+                      ' ', drawing_.FrameCharacters());
+  drawing_.PrintTitle(title, kPromptLeft, kPromptRight, kPromptTop, kWhite, kGreen);
 }
 
 bool Dialogs::AskYesNo(const std::string& title, const std::string& question) {
   drawing_.SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   PromptWindow(title);
   drawing_.PrintArea(question, kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom,
-                     15, 2);
+                     kWhite, kGreen);
   // A key typed before the question appeared is not taken as its answer.
   keyboard_.ReadKey();
   platform::YesNoAnswer answer = platform::YesNoAnswer::kNone;
@@ -106,7 +113,7 @@ std::string Dialogs::PromptLine(const std::string& title, const std::string& all
   drawing_.SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   PromptWindow(title);
   std::string answer = EditBox(kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom,
-                               15, 2, text, maxLength, allowed);
+                               kWhite, kGreen, text, maxLength, allowed);
   drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   return answer;
 }

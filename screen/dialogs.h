@@ -7,6 +7,7 @@
 #include "platform/devices.h"
 #include "screen/dialog_settings.h"
 #include "screen/drawing.h"
+#include "screen/help_mode.h"
 
 namespace screen {
 
@@ -16,8 +17,8 @@ namespace screen {
 // message box sounds the speaker and the edit box's cursor blinks by the clock.
 class Dialogs {
  public:
-  // Receives the help mode: 0 for the page of the current screen, 1 for the cheat characters.
-  using HelpHook = std::function<void(int mode)>;
+  // Receives the help F1 or CTRL+F1 asked for.
+  using HelpHook = std::function<void(HelpMode mode)>;
 
   Dialogs(Drawing& drawing, const platform::Console& console,
           DialogSettings settings = DialogSettings::Quillon());
@@ -55,7 +56,7 @@ class Dialogs {
   // The message box's and busy box's text printer of this program.
   void PrintBoxText(const std::string& text, int left, int top, int right, int bottom, int fg,
                     int bg);
-  void ShowHelp(int mode);
+  void ShowHelp(HelpMode mode);
 
   Drawing& drawing_;
   platform::Keyboard& keyboard_;

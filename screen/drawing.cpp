@@ -1,7 +1,13 @@
 #include "screen/drawing.h"
 
+#include "platform/text_colours.h"
+
 namespace screen {
 namespace {
+
+// The two panels of the main screen.
+constexpr platform::TextColour kPanelFrame = platform::kLightBlue,
+                               kPanelBackground = platform::kBlue, kPanelTitle = platform::kYellow;
 
 enum FramePart { kTopLeft, kTopRight, kBottomLeft, kBottomRight, kVertical, kHorizontal };
 
@@ -64,13 +70,13 @@ void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int b
 }
 
 void Drawing::UpperPanel(const std::string& title) {
-  DrawWindow(3, 3, 78, 11, 9, 1, 32, frame_);
-  PrintTitle(title, 3, 78, 3, 14, 1);
+  DrawWindow(3, 3, 78, 11, kPanelFrame, kPanelBackground, ' ', frame_);
+  PrintTitle(title, 3, 78, 3, kPanelTitle, kPanelBackground);
 }
 
 void Drawing::LowerPanel(const std::string& title) {
-  DrawWindow(3, 13, 78, 23, 9, 1, 32, frame_);
-  PrintTitle(title, 3, 78, 13, 14, 1);
+  DrawWindow(3, 13, 78, 23, kPanelFrame, kPanelBackground, ' ', frame_);
+  PrintTitle(title, 3, 78, 13, kPanelTitle, kPanelBackground);
 }
 
 }  // namespace screen

@@ -11,6 +11,9 @@
 
 namespace screen {
 
+// Where StatusLine puts its text on the row.
+enum class Alignment { kLeft, kCentred };
+
 // Drawing on the text screen: the seven save slots, frames, text output, the status rows and
 // panels of the main screen, and the palette. It owns the frame string and the slots.
 // Coordinates count from 1 (columns 1 to 80, rows 1 to 25); a rectangle (left, top, right,
@@ -52,9 +55,9 @@ class Drawing {
   // A window title on its top frame row at TitleColumn, written as it is.
   void PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg);
 
-  // Clears the whole row and prints at most 79 characters of text on it: align 0 from
-  // column 1, align 1 centred.
-  void StatusLine(const std::string& text, int row, int align, int fg, int bg);
+  // Clears the whole row and prints at most 79 characters of text on it, from column 1 or
+  // centred as TitleColumn centres a title.
+  void StatusLine(const std::string& text, int row, Alignment align, int fg, int bg);
   // The two fixed windows of the main screen, (3,3)-(78,11) and (3,13)-(78,23).
   void UpperPanel(const std::string& title);
   void LowerPanel(const std::string& title);

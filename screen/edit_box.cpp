@@ -111,10 +111,10 @@ class Dialogs::EditSession {
         cursor_.PageDown(Length());
         return true;
       case key::kCtrlF1:
-        dialogs_.ShowHelp(1);
+        dialogs_.ShowHelp(HelpMode::kCheatCharacters);
         return false;
       case key::kF1:
-        dialogs_.ShowHelp(0);
+        dialogs_.ShowHelp(HelpMode::kScreenPage);
         return false;
       default:
         return false;

@@ -52,13 +52,13 @@ void Drawing::PrintTitle(const std::string& title, int left, int right, int row,
   for (char c : title) screen_.WriteCharacter(static_cast<unsigned char>(c));
 }
 
-void Drawing::StatusLine(const std::string& text, int row, int align, int fg, int bg) {
+void Drawing::StatusLine(const std::string& text, int row, Alignment align, int fg, int bg) {
   screen_.PlaceCursor(1, row);
   screen_.SetColours(fg, bg);
   for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
     screen_.WriteCharacter(' ');
   }
-  screen_.PlaceCursor(align == 1 ? TitleColumn(1, 80, text) : 1, row);
+  screen_.PlaceCursor(align == Alignment::kCentred ? TitleColumn(1, 80, text) : 1, row);
   const std::size_t shown = std::min<std::size_t>(text.size(), kStatusTextLimit);
   for (std::size_t i = 0; i < shown; ++i) {
     screen_.WriteCharacter(static_cast<unsigned char>(text[i]));

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SetPath, F1InThePromptShowsTheSetPathPage) {
   EditorFixture f;
-  f.dialogs.SetHelpHook([&f](int mode) { ShowHelp(f.state, mode); });
+  f.dialogs.SetHelpHook([&f](screen::HelpMode mode) { ShowHelp(f.state, mode); });
   std::string helpTitle;
   f.machine.keyboard.Type(kF1);
   f.machine.keyboard.Then([&] { helpTitle = f.Row(3, 3, 78); });

@@ -21,9 +21,11 @@ struct ShownLine {
   int colour;
 };
 
+using screen::HelpMode;
+
 struct PageCase {
   const char* label;
-  int mode;
+  HelpMode mode;
   int context;
   std::string title;
   std::vector<ShownLine> lines;  // every other row of the text area is blank
@@ -32,7 +34,7 @@ struct PageCase {
 class HelpPageTest : public ::testing::TestWithParam<PageCase> {};
 
 // Shows the page and captures the screen while the window waits for its key.
-Screenshot ShowAndCapture(EditorFixture& f, int mode) {
+Screenshot ShowAndCapture(EditorFixture& f, HelpMode mode) {
   Screenshot shown;
   f.machine.keyboard.Then([&] { shown = Shot(f.machine.screen); });
   f.TypeAll({"a", "b"});
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, HelpPageTest,
     ::testing::Values(
         PageCase{"EntryMenu",
-                 0,
+                 HelpMode::kScreenPage,
                  0,
                  "HELP - ENTRY MENU",
                  {{5, "F2 - Change LOAD/SAVE pathname", 14},
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {15, "ESCAPE - Exit QUILLON", 12},
                   {16, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", 15}}},
         PageCase{"FileBrowser",
-                 0,
+                 HelpMode::kScreenPage,
                  1,
                  "HELP - FILE BROWSER",
                  {{5, "F2 - Change path", 14},
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {9, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", 15}}},
         // Line 10 is 74 characters for 68 cells; it continues on the free row of line 11.
         PageCase{"EntryEdit",
-                 0,
+                 HelpMode::kScreenPage,
                  2,
                  "HELP - ENTRY EDIT",
                  {{5, "CTRL+ENTER - Insert CR (carriage return: ASCII 10)", 14},
@@ -124,18 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {15, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the", 15},
                   {16, "edit box", 15}}},
         PageCase{"SetPath",
-                 0,
+                 HelpMode::kScreenPage,
                  3,
                  "HELP - SET PATH",
                  {{5, "ENTER - Save changes to pathname and continue", 10},
                   {6, "ESCAPE - Abort changes and continue", 12}}},
         PageCase{"SaveEntryTable",
-                 0,
+                 HelpMode::kScreenPage,
                  4,
                  "HELP - SAVE ENTRY TABLE",
                  {{5, "ENTER - Save to Entry Table", 10}, {6, "ESCAPE - Abort", 12}}},
         PageCase{"CommandLine",
-                 0,
+                 HelpMode::kScreenPage,
                  5,
                  "HELP - COMMAND LINE",
                  {{5, "USE: QUILLON [DOOM EXE filename]", 10},
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, "Quillon starts, at the command line", 14}}},
         // The last cell of each key row is the glyph of the key value.
         PageCase{"CheatCharacters",
-                 1,
+                 HelpMode::kCheatCharacters,
                  2,
                  "HELP - ENTRY EDIT: CHEAT CODE CHARACTERS",
                  {{5, "    KEY     |   VALUE   |  CHAR", 14},
@@ -166,9 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpPages, TitlesStartWhereTheyShould) {
   struct TitleCase {
-    int mode, context, column;
+    HelpMode mode;
+    int context, column;
   };
-  for (const TitleCase& c : {TitleCase{0, 0, 32}, TitleCase{1, 2, 20}}) {
+  for (const TitleCase& c :
+       {TitleCase{HelpMode::kScreenPage, 0, 32}, TitleCase{HelpMode::kCheatCharacters, 2, 20}}) {
     EditorFixture f;
     f.state.helpContext = static_cast<HelpContext>(c.context);
     Screenshot shown = ShowAndCapture(f, c.mode);
@@ -187,7 +191,7 @@ TEST(HelpPages, ScreenAndCursorComeBackAndContextStays) {
   f.machine.keyboard.Then(
       [&] { stillShownAfterFirstKey = f.machine.screen.At(3, 3).character == 218; });
   f.TypeAll({"b", "c"});
-  ShowHelp(f.state, 0);
+  ShowHelp(f.state, HelpMode::kScreenPage);
   EXPECT_TRUE(stillShownAfterFirstKey);  // a key pending when the window opened is dropped
   EXPECT_EQ(Shot(f.machine.screen), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), 41);
@@ -197,6 +201,7 @@ TEST(HelpPages, ScreenAndCursorComeBackAndContextStays) {
 }
 
 TEST(HelpPages, NoPageDrawsNothingAndReadsNoKey) {
+  // Mode and context as the numbers behind them, so that values outside both lists are tried.
   struct NoPage {
     int mode, context;
   };
@@ -206,10 +211,11 @@ TEST(HelpPages, NoPageDrawsNothingAndReadsNoKey) {
     const Screenshot before = Shot(f.machine.screen);
     f.state.helpContext = static_cast<HelpContext>(c.context);
     f.machine.keyboard.Type("a");
-    ShowHelp(f.state, c.mode);
+    const HelpMode mode = static_cast<HelpMode>(c.mode);
+    ShowHelp(f.state, mode);
     EXPECT_EQ(Shot(f.machine.screen), before) << c.mode << "/" << c.context;
     EXPECT_EQ(f.machine.keyboard.Polls(), 0) << c.mode << "/" << c.context;
-    EXPECT_EQ(FindHelpPage(c.mode, static_cast<HelpContext>(c.context)), nullptr);
+    EXPECT_EQ(FindHelpPage(mode, static_cast<HelpContext>(c.context)), nullptr);
   }
 }
 
@@ -221,11 +227,11 @@ TEST(HelpPages, CommandLinePageForPlainPrinting) {
   EXPECT_EQ(page.LineText(4), "Enter the DOOM EXE filename that you want to load when");
   EXPECT_EQ(page.LineText(5), "Quillon starts, at the command line");
   EXPECT_EQ(page.LineColour(5), 14);
-  EXPECT_EQ(&page, FindHelpPage(0, HelpContext::kCommandLine));
+  EXPECT_EQ(&page, FindHelpPage(HelpMode::kScreenPage, HelpContext::kCommandLine));
 }
 
 TEST(HelpPages, LongLineKeepsItsWholeTextInTheData) {
-  const HelpPage* page = FindHelpPage(0, HelpContext::kEntryEditor);
+  const HelpPage* page = FindHelpPage(HelpMode::kScreenPage, HelpContext::kEntryEditor);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->LineText(10).size(), 74u);
   EXPECT_EQ(page->LineColour(9), 14);  // line 9 is empty and keeps the colour of line 4

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/text_colours.h"
+#include "platform/text_screen.h"
+
 namespace platform {
 namespace {
 
@@ -23,6 +26,40 @@ TEST(TerminalColours, EachTextColourArrivesAsTheTerminalColourOfItsName) {
   EXPECT_EQ(TerminalColourOf(14), 11);
   EXPECT_EQ(TerminalColourOf(1), 4);
   EXPECT_EQ(TerminalColourOf(12), 9);
+}
+
+// The names the screens draw with show as the terminal colours of the same names (ANSI order:
+// black, red, green, yellow, blue, magenta, cyan, white; the bright ones 8 higher).
+TEST(TerminalColours, NamedTextColoursShowAsTheTerminalColoursOfTheirNames) {
+  struct Named {
+    TextColour colour;
+    int terminal;
+    const char* name;
+  };
+  const Named named[] = {
+      {kBlack, 0, "black"},
+      {kBlue, 4, "blue"},
+      {kGreen, 2, "green"},
+      {kCyan, 6, "cyan"},
+      {kRed, 1, "red"},
+      {kMagenta, 5, "magenta"},
+      {kBrown, 3, "dark yellow"},
+      {kLightGray, 7, "white"},
+      {kDarkGray, 8, "bright black"},
+      {kLightBlue, 12, "bright blue"},
+      {kLightGreen, 10, "bright green"},
+      {kLightCyan, 14, "bright cyan"},
+      {kLightRed, 9, "bright red"},
+      {kLightMagenta, 13, "bright magenta"},
+      {kYellow, 11, "bright yellow"},
+      {kWhite, 15, "bright white"},
+  };
+  for (const Named& n : named) EXPECT_EQ(TerminalColourOf(n.colour), n.terminal) << n.name;
+}
+
+TEST(TerminalColours, ABlinkingColourKeepsItsHueAndSetsTheBlinkBit) {
+  EXPECT_EQ(MakeAttribute(Blinking(kYellow), kRed), 0x80 | (kRed << 4) | kYellow);
+  EXPECT_EQ(TerminalColourOf(Blinking(kLightCyan) & 15), TerminalColourOf(kLightCyan));
 }
 
 TEST(TerminalColours, EgaValuesBecomeThirdsOfFullIntensity) {

@@ -138,7 +138,7 @@ struct StatusCase {
   const char* name;
   std::string text;
   int row;
-  int align;
+  Alignment align;
   std::string expectedRow;
 };
 
@@ -147,12 +147,16 @@ TEST(StatusLine, ClearsTheRowAndPrintsAtMost79Characters) {
   const std::string eightyFive = Letters(85);
   const std::string loaded = "NO DOOM ENTRY TABLE LOADED";  // 26 characters, from column 28
   const StatusCase cases[] = {
-      {"from column 1 on row 25", "FILE: X", 25, 0, "FILE: X" + std::string(73, ' ')},
-      {"centred on row 25", loaded, 25, 1, std::string(27, ' ') + loaded + std::string(27, ' ')},
-      {"centred on row 1", loaded, 1, 1, std::string(27, ' ') + loaded + std::string(27, ' ')},
-      {"79 characters are printed whole", seventyNine, 25, 0, seventyNine + " "},
-      {"85 characters show their first 79", eightyFive, 25, 0, eightyFive.substr(0, 79) + " "},
-      {"an empty text leaves a blank row", "", 25, 0, std::string(80, ' ')},
+      {"from column 1 on row 25", "FILE: X", 25, Alignment::kLeft,
+       "FILE: X" + std::string(73, ' ')},
+      {"centred on row 25", loaded, 25, Alignment::kCentred,
+       std::string(27, ' ') + loaded + std::string(27, ' ')},
+      {"centred on row 1", loaded, 1, Alignment::kCentred,
+       std::string(27, ' ') + loaded + std::string(27, ' ')},
+      {"79 characters are printed whole", seventyNine, 25, Alignment::kLeft, seventyNine + " "},
+      {"85 characters show their first 79", eightyFive, 25, Alignment::kLeft,
+       eightyFive.substr(0, 79) + " "},
+      {"an empty text leaves a blank row", "", 25, Alignment::kLeft, std::string(80, ' ')},
   };
   for (const StatusCase& c : cases) {
     ScreenFixture f;

@@ -241,8 +241,8 @@ TEST(EditBoxBlink, TheCursorShapeFollowsTheInsertToggle) {
 
 TEST(EditBoxHelp, F1AndCtrlF1CallTheHookWithoutRedrawingTheBox) {
   ScreenFixture f;
-  std::vector<int> modes;
-  f.dialogs.SetHelpHook([&](int mode) {
+  std::vector<HelpMode> modes;
+  f.dialogs.SetHelpHook([&](HelpMode mode) {
     modes.push_back(mode);
     f.machine.screen.Set(11, 6, Cell{'#', 0x4F});  // stands for a help window's leftovers
   });
@@ -254,7 +254,7 @@ TEST(EditBoxHelp, F1AndCtrlF1CallTheHookWithoutRedrawingTheBox) {
   EXPECT_EQ(
       f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, "abc", 10, Letters(26)),
       "abcd");
-  EXPECT_EQ(modes, (std::vector<int>{0, 1}));
+  EXPECT_EQ(modes, (std::vector<HelpMode>{HelpMode::kScreenPage, HelpMode::kCheatCharacters}));
 }
 
 TEST(PromptLine, EditsInTheQuestionWindowAndRestoresTheScreen) {

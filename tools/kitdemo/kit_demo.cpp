@@ -1,12 +1,14 @@
 #include "tools/kitdemo/kit_demo.h"
 
+#include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
 namespace tools {
 namespace {
 
 constexpr int kLeft = 3, kTop = 2, kRight = 78, kBottom = 24;
-constexpr int kFrameColour = 9, kBackground = 1, kTitleColour = 14, kTextColour = 15;
+constexpr platform::TextColour kFrameColour = platform::kLightBlue, kBackground = platform::kBlue,
+                               kTitleColour = platform::kYellow, kTextColour = platform::kWhite;
 constexpr int kGlyphColumn = 10, kGlyphRow = 4;  // 8 rows of 32 characters
 constexpr int kColourRow = 13;
 constexpr int kKeyRow = 17, kHistoryRow = 18, kInsertRow = 19, kHelpRow = 22;
@@ -30,7 +32,7 @@ std::string KeyTextNumbers(const std::string& keyText) {
 
 void KitDemo::Draw() {
   platform::TextScreen& textScreen = drawing_.screen();
-  drawing_.FillArea(1, 1, 80, 25, 15, 1, 177);
+  drawing_.FillArea(1, 1, 80, 25, platform::kWhite, platform::kBlue, 177);
   drawing_.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
                       drawing_.FrameCharacters());
   drawing_.PrintTitle(kTitle, kLeft, kRight, kTop, kTitleColour, kBackground);
@@ -54,14 +56,17 @@ void KitDemo::Draw() {
   drawing_.PrintArea("BLINK", 5, kColourRow + 2, 9, kColourRow + 2, kTextColour, kBackground);
   for (int colour = 0; colour < 16; ++colour) {
     const int column = kGlyphColumn + 3 * colour;
-    textScreen.Set(column, kColourRow, platform::Cell{219, platform::MakeAttribute(colour, 0)});
-    textScreen.Set(column + 1, kColourRow, platform::Cell{219, platform::MakeAttribute(colour, 0)});
+    textScreen.Set(column, kColourRow,
+                   platform::Cell{219, platform::MakeAttribute(colour, platform::kBlack)});
+    textScreen.Set(column + 1, kColourRow,
+                   platform::Cell{219, platform::MakeAttribute(colour, platform::kBlack)});
     if (colour < 8) {
-      drawing_.FillArea(column, kColourRow + 1, column + 1, kColourRow + 1, 15, colour, ' ');
+      drawing_.FillArea(column, kColourRow + 1, column + 1, kColourRow + 1, platform::kWhite,
+                        colour, ' ');
     }
   }
-  drawing_.PrintArea("MESSAGE", kGlyphColumn, kColourRow + 2, kGlyphColumn + 6, kColourRow + 2, 30,
-                     4);
+  drawing_.PrintArea("MESSAGE", kGlyphColumn, kColourRow + 2, kGlyphColumn + 6, kColourRow + 2,
+                     platform::Blinking(platform::kYellow), platform::kRed);
 
   drawing_.PrintArea(Padded("KEY 0: none", 60), 5, kKeyRow, 74, kKeyRow, kTitleColour, kBackground);
   ShowInsert();
