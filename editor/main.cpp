@@ -7,18 +7,29 @@
 #include "editor/quillon_start.h"
 #include "platform/console_keys.h"
 #include "platform/terminal_session.h"
+#include "platform/terminal_type.h"
+#include "project_version.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
 
 // QUILLON, the interactive editor of the texts inside DOOM executables.
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (editor::ReadCommandLine(arguments).versionRequest) {
+    std::cout << VersionLine("quillon") << '\n';
+    return std::cout.flush() ? 0 : 1;
+  }
   // Keys come from standard input and the screen goes to standard output: both must be the
   // terminal, or nobody could answer the editor.
-  platform::TerminalSession session;
-  if (!platform::StandardStreamsAreTerminals() || !session.Start()) {
+  if (!platform::StandardStreamsAreTerminals()) {
     return editor::RunWithoutTerminal(arguments, std::cout, std::cerr);
   }
+  if (!platform::TerminalTypeCanPlaceCursor()) {
+    return editor::RunWithoutTerminal(arguments, std::cout, std::cerr,
+                                      {true, platform::TerminalTypeName()});
+  }
+  platform::TerminalSession session;
+  if (!session.Start()) return editor::RunWithoutTerminal(arguments, std::cout, std::cerr);
   const platform::Console console = session.console();
   screen::Drawing drawing(console);
   screen::Dialogs dialogs(drawing, console);

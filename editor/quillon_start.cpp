@@ -20,6 +20,7 @@ namespace editor {
 namespace {
 
 constexpr std::array<std::string_view, 5> kHelpRequests = {"/?", "-?", "-h", "--help", "/help"};
+constexpr std::string_view kVersionRequest = "--version";
 constexpr int kNoTerminalStatus = 2;
 
 void LoadNamedFile(EditorState& state, const std::string& fileName) {
@@ -74,6 +75,12 @@ bool IsHelpRequest(const std::string& argument) {
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   CommandLine commandLine;
   for (const std::string& argument : arguments) {
+    if (argument == kVersionRequest) {
+      commandLine.versionRequest = true;
+      return commandLine;
+    }
+  }
+  for (const std::string& argument : arguments) {
     if (IsHelpRequest(argument)) {
       commandLine.helpRequest = true;
       return commandLine;
@@ -106,13 +113,20 @@ void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
 }
 
 int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,
-                       std::ostream& err) {
+                       std::ostream& err, const NoScreen& why) {
   if (ReadCommandLine(arguments).helpRequest) {
     PrintCommandLineHelp(out);
     return 0;
   }
-  err << "QUILLON needs an interactive terminal (at least 80 columns by 25 rows); "
-         "quillon --help shows its command line.\n";
+  if (why.terminalTypeUnfit) {
+    const std::string named =
+        why.terminalType.empty() ? "TERM is not set" : "TERM=" + why.terminalType;
+    err << "QUILLON cannot draw its screen: the terminal type cannot place the cursor (" << named
+        << "); set TERM to the terminal's type, such as xterm-256color.\n";
+  } else {
+    err << "QUILLON needs an interactive terminal (at least 80 columns by 25 rows); "
+           "quillon --help shows its command line.\n";
+  }
   return kNoTerminalStatus;
 }
 

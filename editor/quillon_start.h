@@ -8,8 +8,10 @@
 
 namespace editor {
 
-// What the command line asks for: the help page, a file to load at once, or neither.
+// What the command line asks for: the version line, the help page, a file to load at once, or
+// none of them.
 struct CommandLine {
+  bool versionRequest = false;
   bool helpRequest = false;
   std::string fileName;  // empty when nothing was named
 };
@@ -17,8 +19,9 @@ struct CommandLine {
 // An argument that is exactly /?, -?, -h, --help or /help, in any case.
 bool IsHelpRequest(const std::string& argument);
 
-// Any help request among the arguments wins; otherwise the arguments joined with single
-// blanks are one file name, kept as typed.
+// An argument that is exactly --version asks for the version line, whatever else is there;
+// otherwise any help request among the arguments wins; otherwise the arguments joined with
+// single blanks are one file name, kept as typed (so it may begin with "-").
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 // Whether a named file is loaded as a DOOM executable: its extension is ".exe" in any case.
@@ -33,10 +36,18 @@ inline constexpr int kUserScreenSlot = 6;
 // the exit is confirmed, then the exit panel and the user's screen put back.
 void RunQuillon(EditorState& state, const std::vector<std::string>& arguments);
 
-// Where there is no terminal: a help request prints the command-line help page as plain lines
-// and gives exit status 0; anything else says on err that a terminal is needed and gives 2.
+// Why the screen cannot be shown.
+struct NoScreen {
+  // The standard streams are a terminal, but its type cannot place the cursor.
+  bool terminalTypeUnfit = false;
+  std::string terminalType;  // that type as the environment names it, empty when unnamed
+};
+
+// Where the screen cannot be shown: a help request prints the command-line help page as plain
+// lines and gives exit status 0; anything else says on err what is missing (a terminal, or a
+// terminal type that can place the cursor) and gives 2.
 int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,
-                       std::ostream& err);
+                       std::ostream& err, const NoScreen& why = {});
 
 // The command-line help page as plain lines: its title, a blank line, then its lines.
 void PrintCommandLineHelp(std::ostream& out);

@@ -52,6 +52,25 @@ TEST(ReadCommandLine, JoinsTheArgumentsIntoOneNameUnlessOneAsksForHelp) {
   EXPECT_FALSE(ReadCommandLine({}).helpRequest);
 }
 
+TEST(ReadCommandLine, VersionRequestWinsAndNamesMayBeginWithADash) {
+  for (const Arguments& arguments : {Arguments{"--version"}, Arguments{"-h", "--version"},
+                                     Arguments{"doom.exe", "--version", "x"}}) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    const CommandLine line = ReadCommandLine(arguments);
+    EXPECT_TRUE(line.versionRequest);
+    EXPECT_FALSE(line.helpRequest);
+    EXPECT_EQ(line.fileName, "");
+  }
+  for (const Arguments& arguments : {Arguments{"--VERSION"}, Arguments{"-version"}}) {
+    EXPECT_FALSE(ReadCommandLine(arguments).versionRequest) << arguments[0];
+  }
+  // Every other word is part of the one name, as typed.
+  const CommandLine dashed = ReadCommandLine({"-t.etf", "--", "-q"});
+  EXPECT_FALSE(dashed.versionRequest);
+  EXPECT_FALSE(dashed.helpRequest);
+  EXPECT_EQ(dashed.fileName, "-t.etf -- -q");
+}
+
 TEST(IsExecutableName, TestsTheExtensionInAnyCase) {
   for (const char* name : {"doom.exe", "DOOM.EXE", "Doom.Exe", "/games/doom/doom.eXe"}) {
     EXPECT_TRUE(IsExecutableName(name)) << name;
@@ -77,6 +96,22 @@ TEST(RunWithoutTerminal, RefusesEverythingElseOnStandardError) {
     EXPECT_EQ(RunWithoutTerminal(arguments, out, err), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("QUILLON needs an interactive terminal"), std::string::npos);
+  }
+}
+
+TEST(RunWithoutTerminal, NamesAnUnfitTerminalType) {
+  struct Case {
+    std::string terminalType;
+    std::string named;
+  };
+  for (const Case& c : {Case{"dumb", "(TERM=dumb)"}, Case{"", "(TERM is not set)"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWithoutTerminal({"doom.exe"}, out, err, NoScreen{true, c.terminalType}), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("the terminal type cannot place the cursor " + c.named),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(err.str().find("needs an interactive terminal"), std::string::npos);
   }
 }
 

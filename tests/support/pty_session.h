@@ -21,7 +21,8 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   // Starts the program with TERM set to terminalType and the locale C.UTF-8; environment
-  // holds further NAME=value settings. False when it cannot be started.
+  // holds further NAME=value settings, and a bare NAME removes that variable. False when it
+  // cannot be started.
   bool Start(const std::string& program, const std::vector<std::string>& arguments,
              const std::string& workingDirectory = "",
              const std::string& terminalType = "xterm-256color",

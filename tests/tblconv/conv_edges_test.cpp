@@ -139,6 +139,42 @@ TEST_F(ConvEdgesTest, SeveralWordsAreOneNameAsACommandTail) {
             (std::vector<std::string>{"my table.etf", "my table.old"}));
 }
 
+// Any word is a name unless it is the whole command line and one of the option words; after a
+// first word "--" even those are names.
+TEST_F(ConvEdgesTest, NamesMayLookLikeOptions) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string file;     // the table converted
+    std::string oldFile;  // where its original went
+  };
+  const std::vector<Case> cases = {
+      {{"-t.etf"}, "-t.etf", "-t.old"},
+      {{"-q"}, "-q", "-q.old"},
+      {{"--", "-h"}, "-h", "-h.old"},
+      {{"--", "--version"}, "--version", "--version.old"},
+      {{"--", "?"}, "?", "?.old"},
+      {{"--", "--", "x.etf"}, "-- x.etf", "-- x.old"},
+      {{"--", "table.etf"}, "table.etf", "table.old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.words));
+    support::TempDir dir;
+    WriteFileBytes(dir.File(c.file), original_);
+    const support::ProgramResult run = RunTblconv(c.words, dir.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, kConvertedLines);
+    EXPECT_TRUE(ReadFileBytes(dir.File(c.oldFile)) == original_);
+    EXPECT_EQ(ReadFileBytes(dir.File(c.file)).size(), original_.size() + 4 - 1);
+  }
+}
+
+TEST_F(ConvEdgesTest, NothingAfterTheDoubleDashGivesTheHelpLines) {
+  const support::ProgramResult run = Run({"--"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.out, kHelpLines);
+  EXPECT_EQ(DirectoryNames(dir_.path()), std::vector<std::string>{"table.etf"});
+}
+
 TEST_F(ConvEdgesTest, RecordPastTheEndStopsWithoutAMessage) {
   std::string image = original_;
   const std::size_t lastRecord = 5 + kLayout.versionName.size() + 5 + 4 * kLayout.oldLastEntry;

@@ -63,8 +63,8 @@ TEST_F(PatchEdgesTest, HelpAnywhereShowsOnlyTheHelp) {
       {"/?", "texts.etf", "doom.exe"},
       {"texts.etf", "/?", "doom.exe"},
       {"texts.etf", "doom.exe", "/?"},
-      {"texts.etf", "doom.exe", "?"},
-      {"texts.etf", "doom.exe", "/q?"},
+      {"texts.etf", "doom.exe", "-?"},
+      {"texts.etf", "/q", "doom.exe", "/?"},
       {"-h", "texts.etf", "doom.exe"},
       {"texts.etf", "doom.exe", "--help"},
   };
@@ -118,7 +118,7 @@ TEST_F(PatchEdgesTest, QuietOptionWordsAnywhere) {
   const std::vector<std::vector<std::string>> cases = {
       {"texts.etf", "doom.exe", "q"},  {"texts.etf", "doom.exe", "Q"},
       {"texts.etf", "doom.exe", "/Q"}, {"/q", "texts.etf", "doom.exe"},
-      {"-q", "texts.etf", "doom.exe"}, {"texts.etf", "-Q", "doom.exe"},
+      {"-q", "texts.etf", "doom.exe"}, {"texts.etf", "/Q", "doom.exe"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -130,7 +130,32 @@ TEST_F(PatchEdgesTest, QuietOptionWordsAnywhere) {
   }
 }
 
-TEST_F(PatchEdgesTest, ThirdWordIsAnOptionWordWhateverItIs) {
+// Names may begin with "-" (or be "q" after "--"); only the option words are options.
+TEST_F(PatchEdgesTest, NamesBeginningWithADashAreNames) {
+  std::filesystem::rename(dir_.File("texts.etf"), dir_.File("-t.etf"));
+  std::filesystem::rename(dir_.File("doom.exe"), dir_.File("-q.exe"));
+  const support::ProgramResult run = RunTblpatch({"-t.etf", "-q.exe", "-q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(ReadFileBytes(dir_.File("-q.exe")) == Expected());
+
+  WriteExe(dir_.File("-q.exe"), model::kDoom19Name);
+  std::filesystem::rename(dir_.File("-q.exe"), dir_.File("q"));
+  const support::ProgramResult afterEnd = RunTblpatch({"/q", "--", "-t.etf", "q"}, dir_.path());
+  EXPECT_EQ(afterEnd.exitStatus, 0) << afterEnd.err;
+  EXPECT_EQ(afterEnd.err, "");
+  EXPECT_TRUE(ReadFileBytes(dir_.File("q")) == Expected());
+}
+
+TEST_F(PatchEdgesTest, AnUnknownDashWordIsAMissingFileNotAnOption) {
+  const support::ProgramResult run = RunTblpatch({"texts.etf", "-x", "/q"}, dir_.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err, "SAVE ERROR: unable to open file\n");
+  EXPECT_TRUE(ExeNow() == exe_);
+}
+
+// A third word other than q is left over: it neither names a file nor sets quiet.
+TEST_F(PatchEdgesTest, AThirdWordOtherThanQIsLeftOver) {
   const support::ProgramResult run =
       RunTblpatch({"texts.etf", "doom.exe", "other.exe"}, dir_.path());
   EXPECT_EQ(run.exitStatus, 0);

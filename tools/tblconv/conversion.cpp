@@ -19,17 +19,21 @@ class UnexpectedFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string CommandTail(const std::vector<std::string>& arguments) {
+constexpr std::string_view kEndOfOptions = "--";
+constexpr std::string_view kVersionWord = "--version";
+
+std::string JoinedWords(std::vector<std::string>::const_iterator first,
+                        std::vector<std::string>::const_iterator end) {
   std::string tail;
-  for (const std::string& word : arguments) {
-    if (&word != &arguments.front()) tail += ' ';
-    tail += word;
+  for (auto word = first; word != end; ++word) {
+    if (word != first) tail += ' ';
+    tail += *word;
   }
   return tail;
 }
 
-bool AsksForHelp(const std::string& name) {
-  return name.empty() || name == "?" || name == "/?" || name == "-h" || name == "--help";
+bool IsHelpWord(const std::string& name) {
+  return name == "?" || name == "/?" || name == "-h" || name == "--help";
 }
 
 int Convert(const std::string& name, ConverterConsole& console) {
@@ -83,16 +87,33 @@ bool ConvertTableFile(const std::string& oldName, const std::string& targetName,
   return written;
 }
 
-int RunTblconv(const std::vector<std::string>& arguments, ConverterConsole& console) {
+ConvCommandLine ReadConvCommandLine(const std::vector<std::string>& words) {
+  ConvCommandLine line;
+  if (!words.empty() && words.front() == kEndOfOptions) {
+    line.name = JoinedWords(words.begin() + 1, words.end());
+    line.help = line.name.empty();
+    return line;
+  }
+  line.name = JoinedWords(words.begin(), words.end());
+  line.help = line.name.empty() || IsHelpWord(line.name);
+  line.version = line.name == kVersionWord;
+  return line;
+}
+
+int RunTblconv(const ConvCommandLine& line, std::string_view versionLine,
+               ConverterConsole& console) {
   try {
     // The rule of the console's last row (an empty line first when the cursor is there) is
     // left out: a terminal scrolls by itself, and outside one there are no rows.
-    const std::string name = CommandTail(arguments);
-    if (AsksForHelp(name)) {
-      for (const std::string_view line : kConverterHelpLines) console.PrintLine(std::string(line));
+    if (line.version) {
+      console.PrintLine(std::string(versionLine));
       return kConversionDone;
     }
-    return Convert(name, console);
+    if (line.help) {
+      for (const std::string_view text : kConverterHelpLines) console.PrintLine(std::string(text));
+      return kConversionDone;
+    }
+    return Convert(line.name, console);
   } catch (...) {
     console.PrintLine(std::string(kDeathLine));
     return kConversionStopped;

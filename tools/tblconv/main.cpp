@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "project_version.h"
 #include "tools/tblconv/conversion.h"
 #include "tools/tblconv/stream_console.h"
 
 // Converts an entry table file from the earlier entry numbering to the current one.
 int main(int argc, char** argv) {
   tools::StreamConsole console(std::cout);
-  return tools::RunTblconv(std::vector<std::string>(argv + 1, argv + argc), console);
+  const tools::ConvCommandLine line =
+      tools::ReadConvCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  return tools::RunTblconv(line, VersionLine("tblconv"), console);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/console_keys.h"
 #include "platform/terminal_session.h"
+#include "platform/terminal_type.h"
+#include "project_version.h"
 #include "screen/dialog_settings.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
@@ -31,7 +33,8 @@ int RunOnTerminal(const tools::PatchCommandLine& line) {
   }
 }
 
-// In a script or a pipeline every box is a line on standard error and nothing waits.
+// In a script or a pipeline, or on a terminal whose type cannot place the cursor, every box is
+// a line on standard error and nothing waits.
 int RunWithoutTerminal(const tools::PatchCommandLine& line) {
   try {
     tools::LineBoxes boxes(std::cerr);
@@ -47,6 +50,12 @@ int RunWithoutTerminal(const tools::PatchCommandLine& line) {
 int main(int argc, char** argv) {
   const tools::PatchCommandLine line =
       tools::ParsePatchCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (platform::StandardStreamsAreTerminals()) return RunOnTerminal(line);
+  if (line.version) {
+    std::cout << VersionLine("tblpatch") << '\n';
+    return std::cout.flush() ? 0 : 1;
+  }
+  if (platform::StandardStreamsAreTerminals() && platform::TerminalTypeCanPlaceCursor()) {
+    return RunOnTerminal(line);
+  }
   return RunWithoutTerminal(line);
 }

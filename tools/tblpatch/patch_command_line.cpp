@@ -1,33 +1,55 @@
 #include "tools/tblpatch/patch_command_line.h"
 
+#include <array>
+#include <string_view>
+
 namespace tools {
 namespace {
 
-bool IsOptionWord(const std::string& word) {
-  return (!word.empty() && word[0] == '-') || word == "/q" || word == "/Q" || word == "/?";
+constexpr std::array<std::string_view, 3> kQuietWords = {"/q", "/Q", "-q"};
+constexpr std::array<std::string_view, 4> kHelpWords = {"/?", "-h", "-?", "--help"};
+constexpr std::string_view kVersionWord = "--version";
+constexpr std::string_view kEndOfOptions = "--";
+
+bool OneOf(const std::string& word, std::span<const std::string_view> words) {
+  for (const std::string_view known : words) {
+    if (word == known) return true;
+  }
+  return false;
 }
 
-void ApplyOptionWord(const std::string& word, PatchCommandLine& line) {
-  if (word == "-h" || word == "--help") line.help = true;
-  for (const char letter : word) {
-    if (letter == 'q' || letter == 'Q') line.quiet = true;
-    if (letter == '?') line.help = true;
+// Applies an option word; false for every other word, which is then a name.
+bool ApplyOptionWord(const std::string& word, PatchCommandLine& line) {
+  if (OneOf(word, kQuietWords)) {
+    line.quiet = true;
+  } else if (OneOf(word, kHelpWords)) {
+    line.help = true;
+  } else if (word == kVersionWord) {
+    line.version = true;
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace
 
 PatchCommandLine ParsePatchCommandLine(const std::vector<std::string>& words) {
   PatchCommandLine line;
+  bool optionsEnded = false;
   int namesTaken = 0;
   for (const std::string& word : words) {
-    if (IsOptionWord(word) || namesTaken == 2) {
-      ApplyOptionWord(word, line);
-    } else if (namesTaken++ == 0) {
-      line.tableFileName = word;
-    } else {
-      line.exeName = word;
+    if (!optionsEnded && word == kEndOfOptions) {
+      optionsEnded = true;
+      continue;
     }
+    if (!optionsEnded && ApplyOptionWord(word, line)) continue;
+    // The word after the two names is still read as options when it is a bare q, as the
+    // third word of the DOS command line was.
+    if (namesTaken == 2 && !optionsEnded && (word == "q" || word == "Q")) line.quiet = true;
+    if (namesTaken == 0) line.tableFileName = word;
+    if (namesTaken == 1) line.exeName = word;
+    ++namesTaken;
   }
   return line;
 }
