@@ -21,9 +21,13 @@ struct VersionCase {
 };
 
 const std::vector<VersionCase> kVersionCases = {
-    {"quillon", {"--version"}},  {"quillon", {"DOOM.EXE", "--version"}},
-    {"tblpatch", {"--version"}}, {"tblpatch", {"texts.etf", "DOOM.EXE", "--version", "/q"}},
+    {"quillon", {"--version"}},
+    {"quillon", {"DOOM.EXE", "--version"}},
+    {"tblpatch", {"--version"}},
+    {"tblpatch", {"texts.etf", "DOOM.EXE", "--version", "/q"}},
     {"tblconv", {"--version"}},
+    {"tbldeh", {"--version"}},
+    {"tbldeh", {"export", "texts.etf", "DOOM.EXE", "--version"}},
 };
 
 std::string ExpectedLine(const std::string& program) {

@@ -26,6 +26,11 @@ bool CommandFor(const std::string& word, DehCommand& command) {
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
     if (word == "--") break;
+    if (word == "--version") {
+      DehCommandLine line;
+      line.command = DehCommand::kVersion;
+      return line;
+    }
     if (word == "--help" || word == "-h") {
       DehCommandLine line;
       line.command = DehCommand::kHelp;

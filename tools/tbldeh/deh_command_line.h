@@ -5,7 +5,7 @@
 
 namespace tools {
 
-enum class DehCommand { kExport, kImport, kApply, kHelp, kUsageError };
+enum class DehCommand { kExport, kImport, kApply, kHelp, kVersion, kUsageError };
 
 // What tbldeh was asked to do.
 struct DehCommandLine {
@@ -18,7 +18,8 @@ struct DehCommandLine {
 };
 
 // The command word comes first; -o NAME and --bex may stand anywhere after it, and "--"
-// makes every later word a name. --help or -h anywhere asks for the help.
+// makes every later word a name. --help or -h anywhere asks for the help, --version anywhere
+// (before "--") for the version line.
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);
 
 }  // namespace tools

@@ -23,10 +23,13 @@ class DehRun {
  public:
   DehRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
-  int Run(const DehCommandLine& line) {
+  int Run(const DehCommandLine& line, std::string_view versionLine) {
     switch (line.command) {
       case DehCommand::kHelp:
         out_ << kDehHelpText << std::flush;
+        return kDehDone;
+      case DehCommand::kVersion:
+        out_ << versionLine << '\n' << std::flush;
         return kDehDone;
       case DehCommand::kUsageError:
         Line(line.problem);
@@ -116,8 +119,9 @@ class DehRun {
 
 }  // namespace
 
-int RunTbldeh(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-  return DehRun(out, err).Run(ParseDehCommandLine(words));
+int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLine,
+              std::ostream& out, std::ostream& err) {
+  return DehRun(out, err).Run(ParseDehCommandLine(words), versionLine);
 }
 
 std::string DefaultTableName(const std::string& patchName) {

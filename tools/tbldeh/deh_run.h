@@ -2,13 +2,15 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tools {
 
-// One run of tbldeh on its argument words: the patch (export without -o) or the help on
-// out, every message on err as one line. Returns the exit status.
-int RunTbldeh(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+// One run of tbldeh on its argument words: the patch (export without -o), the help or
+// versionLine on out, every message on err as one line. Returns the exit status.
+int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLine,
+              std::ostream& out, std::ostream& err);
 
 // The table name import writes without -o: the patch's name with its extension (if any)
 // replaced by .ETF.

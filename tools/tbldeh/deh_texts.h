@@ -24,6 +24,7 @@ inline constexpr std::string_view kDehHelpText =
     "  tbldeh apply PATCH DOOM.EXE\n"
     "      the same, written straight into DOOM.EXE's slots\n"
     "  tbldeh --help\n"
+    "  tbldeh --version\n"
     "\n"
     "BASE.EXE is an unmodified executable: its texts are the originals a patch names.\n"
     "A text goes into an entry only whole and within the entry's slot; every entry left\n"
