@@ -111,7 +111,9 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
 void EntryMenu(EditorState& state) {
   for (;;) {
     state.helpContext = HelpContext::kEntryMenu;
-    const std::string keyText = state.console.keyboard.ReadKey();
+    platform::Keyboard& keyboard = state.console.keyboard;
+    keyboard.WaitForKey(platform::Keyboard::kNoDeadline);  // nothing here is time-driven
+    const std::string keyText = keyboard.ReadKey();
     if (keyText.empty()) continue;
     if (!MenuKey(state, keyText)) return;
     DrawStatus(state);

@@ -140,7 +140,9 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
   std::string result;
   for (;;) {
     state.helpContext = HelpContext::kFileBrowser;
-    const std::string keyText = state.console.keyboard.ReadKey();
+    platform::Keyboard& keyboard = state.console.keyboard;
+    keyboard.WaitForKey(platform::Keyboard::kNoDeadline);
+    const std::string keyText = keyboard.ReadKey();
     if (keyText.size() == 1 && keyText[0] == key::kEscape) {
       result = screen::AbortedAnswer();
       break;

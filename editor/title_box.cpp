@@ -85,7 +85,9 @@ void HoldTitle(platform::Keyboard& keyboard, platform::Clock& clock) {
   double start = clock.SecondsSinceMidnight();
   for (;;) {
     if (clock.SecondsSinceMidnight() - start < 0) start = clock.SecondsSinceMidnight();
-    if (clock.SecondsSinceMidnight() - start > kHoldSeconds || keyboard.KeyWaiting()) break;
+    const double held = clock.SecondsSinceMidnight() - start;
+    if (held > kHoldSeconds || keyboard.KeyWaiting()) break;
+    keyboard.WaitForKey(kHoldSeconds - held);
   }
   keyboard.ReadKey();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "platform/text_screen.h"
@@ -29,14 +30,22 @@ inline bool IsExtended(const std::string& keyText, int scanCode) {
 }
 }  // namespace key
 
-// The keyboard as the programs poll it. ReadKey never blocks for a key: it gives the empty
-// text when none is waiting (a terminal backend may wait a few milliseconds first, so that
-// polling loops do not keep a processor busy).
+// The keyboard as the programs read it. ReadKey and KeyWaiting never wait: ReadKey gives the
+// empty text when no key is waiting. A loop that waits for a key calls WaitForKey between its
+// reads, so that the process sleeps until a key comes or something time-driven is due.
 class Keyboard {
  public:
+  // For WaitForKey where nothing time-driven is pending: only a key ends the wait.
+  static constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+
   virtual ~Keyboard() = default;
   virtual std::string ReadKey() = 0;
   virtual bool KeyWaiting() = 0;
+  // Rests until a key is waiting or `seconds` have passed, with what is drawn on show while
+  // it rests; with a key waiting already, or for 0 seconds or less, it returns at once and
+  // sends nothing. It may return sooner (on a signal, say), so callers read the keys and the
+  // time again afterwards and wait on.
+  virtual void WaitForKey(double seconds) = 0;
   // The Insert toggle that the keyboard keeps; the INS key flips it.
   virtual bool InsertActive() = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/headless_console.h"
 
+#include <cmath>
+
 namespace platform {
 
 void ScriptedKeyboard::TypeText(const std::string& text) {
@@ -26,6 +28,8 @@ bool ScriptedKeyboard::KeyNext() {
 }
 
 void ScriptedKeyboard::IdlePoll() {
+  if (!waitedSinceIdlePoll_) throw PolledWithoutWaiting();
+  waitedSinceIdlePoll_ = false;
   clock_.Advance(idleStep_);
   if (!script_.empty()) {
     if (auto* idle = std::get_if<IdlePolls>(&script_.front())) --idle->count;
@@ -46,6 +50,7 @@ std::string ScriptedKeyboard::ReadKey() {
     return std::string();
   }
   idlePolls_ = 0;
+  waitedSinceIdlePoll_ = true;
   std::string keyText = std::get<std::string>(script_.front());
   script_.pop_front();
   // Like the BIOS, the INS key flips the toggle and is still delivered as a key.
@@ -58,6 +63,13 @@ bool ScriptedKeyboard::KeyWaiting() {
   if (KeyNext()) return true;
   IdlePoll();
   return false;
+}
+
+void ScriptedKeyboard::WaitForKey(double seconds) {
+  waits_.push_back(seconds);
+  waitedSinceIdlePoll_ = true;
+  if (KeyNext()) return;
+  if (script_.empty() && std::isinf(seconds)) throw KeyScriptExhausted();
 }
 
 std::string HeadlessConsole::RowText(int row, int fromColumn, int toColumn) const {

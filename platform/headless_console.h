@@ -19,28 +19,32 @@ class FakeClock : public Clock {
   static constexpr double kSleepOverrun = 1e-6;
 
   double SecondsSinceMidnight() override { return now_; }
-  void Sleep(double seconds) override {
-    sleeps_ += 1;
-    now_ += (seconds > 0 ? seconds : 0) + kSleepOverrun;
-  }
-  long Sleeps() const { return sleeps_; }
+  void Sleep(double seconds) override { now_ += (seconds > 0 ? seconds : 0) + kSleepOverrun; }
   void Set(double seconds) { now_ = seconds; }
   void Advance(double seconds) { now_ += seconds; }
 
  private:
   double now_ = 36000.0;
-  long sleeps_ = 0;
 };
 
-// Thrown when a program keeps polling after its script has run out: a test that forgot a key
-// fails instead of hanging.
+// Thrown when a program keeps polling after its script has run out, or waits for a key with
+// no deadline when no key is left to come: a test that forgot a key fails instead of hanging.
 class KeyScriptExhausted : public std::runtime_error {
  public:
   KeyScriptExhausted() : std::runtime_error("the key script ran out while the program waited") {}
 };
 
+// Thrown when a program finds no key twice in a row without waiting in between: in a terminal
+// that loop would keep a processor busy instead of sleeping until a key comes.
+class PolledWithoutWaiting : public std::logic_error {
+ public:
+  PolledWithoutWaiting()
+      : std::logic_error("the program read the keyboard again without waiting for a key") {}
+};
+
 // A keyboard fed from a script. Every poll that finds no key moves the fake clock on by
-// idleStep, so waits measured with the clock end in tests too. Steps of the script are key
+// idleStep, so waits measured with the clock end in tests too; WaitForKey runs the actions due
+// and returns at once, leaving the clock to the poll after it. Steps of the script are key
 // texts or actions (run when the script reaches them, for example to look at the screen).
 class ScriptedKeyboard : public Keyboard {
  public:
@@ -60,10 +64,14 @@ class ScriptedKeyboard : public Keyboard {
   void set_idle_limit(long polls) { idleLimit_ = polls; }
 
   bool ScriptDone();
+  // Reads of the keyboard (ReadKey, KeyWaiting) so far, and the seconds each wait for a key
+  // was given (Keyboard::kNoDeadline for a wait for a key alone).
   long Polls() const { return polls_; }
+  const std::vector<double>& Waits() const { return waits_; }
 
   std::string ReadKey() override;
   bool KeyWaiting() override;
+  void WaitForKey(double seconds) override;
   bool InsertActive() override { return insert_; }
 
  private:
@@ -83,6 +91,8 @@ class ScriptedKeyboard : public Keyboard {
   long idleLimit_ = 200000;
   long idlePolls_ = 0;
   long polls_ = 0;
+  std::vector<double> waits_;
+  bool waitedSinceIdlePoll_ = true;
 };
 
 class RecordingSpeaker : public Speaker {

@@ -91,6 +91,7 @@ bool Dialogs::AskYesNo(const std::string& title, const std::string& question) {
   keyboard_.ReadKey();
   platform::YesNoAnswer answer = platform::YesNoAnswer::kNone;
   while (answer == platform::YesNoAnswer::kNone) {
+    keyboard_.WaitForKey(platform::Keyboard::kNoDeadline);
     answer = platform::YesNoAnswerOf(keyboard_.ReadKey());
   }
   drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
@@ -99,8 +100,9 @@ bool Dialogs::AskYesNo(const std::string& title, const std::string& question) {
 
 void Dialogs::WaitKey() {
   keyboard_.ReadKey();
-  while (!keyboard_.KeyWaiting()) {
-  }
+  do {
+    keyboard_.WaitForKey(platform::Keyboard::kNoDeadline);
+  } while (!keyboard_.KeyWaiting());
   keyboard_.ReadKey();
 }
 

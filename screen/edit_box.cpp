@@ -43,8 +43,11 @@ class Dialogs::EditSession {
     DrawBox();
     DrawCursor();
     blinkReference_ = Now();
+    platform::Keyboard& keyboard = dialogs_.keyboard_;
+    double untilBlink = kBlinkShown;
     for (;;) {
-      const std::string keyText = dialogs_.keyboard_.ReadKey();
+      keyboard.WaitForKey(untilBlink);
+      const std::string keyText = keyboard.ReadKey();
       if (!keyText.empty()) {
         if (keyText.size() == 1 && keyText[0] == platform::key::kEnter) return buffer_;
         if (keyText.size() == 1 && keyText[0] == platform::key::kEscape) {
@@ -55,7 +58,7 @@ class Dialogs::EditSession {
           DrawCursor();
         }
       }
-      BlinkStep();
+      untilBlink = BlinkStep();
     }
   }
 
@@ -162,17 +165,22 @@ class Dialogs::EditSession {
                           dialogs_.InsertModeOn() ? kInsertCursor : kOverwriteCursor);
   }
 
-  // The cursor shows for the first half of each period and the plain box for the second.
-  void BlinkStep() {
+  // The cursor shows for the first half of each period and the plain box for the second; a
+  // new period starts when one is over or the time of day fell back at midnight. Gives the
+  // seconds until the blink has something to draw again.
+  double BlinkStep() {
     const double now = Now();
     const double elapsed = now - blinkReference_;
-    if (elapsed > kBlinkPeriod) {
+    if (elapsed > kBlinkPeriod || elapsed < 0) {
       blinkReference_ = now;
-    } else if (elapsed > kBlinkShown) {
-      DrawBox();
-    } else {
-      DrawCursor();
+      return 0;  // the next pass shows the cursor
     }
+    if (elapsed > kBlinkShown) {
+      DrawBox();
+      return kBlinkPeriod - elapsed;
+    }
+    DrawCursor();
+    return kBlinkShown - elapsed;
   }
 
   Dialogs& dialogs_;

@@ -1,10 +1,13 @@
 #include "platform/posix/terminal_keyboard.h"
 
 #include <poll.h>
+#include <signal.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 
 #include "platform/real_clock.h"
@@ -15,7 +18,6 @@ TerminalKeyboard::TerminalKeyboard(std::function<void()> atWaitPoint, int fd)
     : atWaitPoint_(std::move(atWaitPoint)), fd_(fd) {}
 
 std::string TerminalKeyboard::ReadKey() {
-  atWaitPoint_();
   if (keys_.empty()) Gather();
   if (keys_.empty()) return std::string();
   std::string keyText = std::move(keys_.front());
@@ -24,24 +26,26 @@ std::string TerminalKeyboard::ReadKey() {
 }
 
 bool TerminalKeyboard::KeyWaiting() {
-  atWaitPoint_();
   if (keys_.empty()) Gather();
   return !keys_.empty();
 }
 
-void TerminalKeyboard::Gather() {
-  const double end = SteadySeconds() + kPollWait;
+void TerminalKeyboard::WaitForKey(double seconds) {
+  const double end = SteadySeconds() + seconds;
   while (true) {
-    ReadWaitingBytes();
-    decoder_.Tick(SteadySeconds());
-    TakeDecodedKeys();
+    Gather();
     if (!keys_.empty()) return;
     const double now = SteadySeconds();
     if (now >= end) return;
     // Wake in time to report a lone Escape.
-    const double until = std::min(end, decoder_.Deadline());
-    if (!WaitForInput(until - now)) atWaitPoint_();
+    Rest(std::min(end, decoder_.Deadline()) - now);
   }
+}
+
+void TerminalKeyboard::Gather() {
+  ReadWaitingBytes();
+  decoder_.Tick(SteadySeconds());
+  TakeDecodedKeys();
 }
 
 void TerminalKeyboard::ReadWaitingBytes() {
@@ -68,15 +72,31 @@ void TerminalKeyboard::TakeDecodedKeys() {
   }
 }
 
-bool TerminalKeyboard::WaitForInput(double seconds) {
-  if (seconds <= 0) return true;
-  if (stopped_ || inputEnded_) {
-    timespec pause{0, static_cast<long>(seconds * 1e9)};
-    return nanosleep(&pause, nullptr) == 0;
+void TerminalKeyboard::Rest(double seconds) {
+  if (!(seconds > 0)) return;
+  // A window size change is held back while the screen is brought up to date, and let through
+  // only inside pselect (POSIX, unlike ppoll): one that comes in between still ends the rest
+  // and is drawn at once.
+  sigset_t resize, open;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &resize, &open);
+  atWaitPoint_();
+  fd_set input;
+  FD_ZERO(&input);
+  // With no input left, only the time or a signal ends the rest.
+  const bool watchInput = !stopped_ && !inputEnded_;
+  if (watchInput) FD_SET(fd_, &input);
+  const int count = watchInput ? fd_ + 1 : 0;
+  if (std::isinf(seconds)) {
+    pselect(count, &input, nullptr, nullptr, nullptr, &open);
+  } else {
+    const double whole = std::floor(seconds);
+    const timespec timeout{static_cast<time_t>(whole),
+                           static_cast<long>((seconds - whole) * 1e9)};
+    pselect(count, &input, nullptr, nullptr, &timeout, &open);
   }
-  pollfd input{fd_, POLLIN, 0};
-  const int milliseconds = std::max(1, static_cast<int>(seconds * 1000 + 0.5));
-  return !(poll(&input, 1, milliseconds) < 0 && errno == EINTR);
+  sigprocmask(SIG_SETMASK, &open, nullptr);
 }
 
 }  // namespace platform

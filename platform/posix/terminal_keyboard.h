@@ -10,15 +10,13 @@
 namespace platform {
 
 // The keyboard of a terminal: reads the raw bytes of standard input itself and decodes them
-// with a KeyDecoder. ReadKey and KeyWaiting wait up to kPollWait for input before they report
-// none, so that polling loops rest the processor. The INS key flips the Insert toggle as it
-// arrives.
+// with a KeyDecoder. ReadKey and KeyWaiting take what has arrived without waiting; WaitForKey
+// sleeps in ppoll until input, a signal or its time (and wakes in time to settle a lone
+// Escape). The INS key flips the Insert toggle as it arrives.
 class TerminalKeyboard : public Keyboard {
  public:
-  static constexpr double kPollWait = 0.01;
-
-  // atWaitPoint runs at the start of every poll and whenever a wait is interrupted (a window
-  // size change): it brings the terminal up to date with the screen.
+  // atWaitPoint runs before every rest and again after a signal cut one short (a window size
+  // change): it brings the terminal up to date with the screen.
   explicit TerminalKeyboard(std::function<void()> atWaitPoint, int fd = 0);
 
   // Decodes from now on with the terminal's key strings.
@@ -28,14 +26,15 @@ class TerminalKeyboard : public Keyboard {
 
   std::string ReadKey() override;
   bool KeyWaiting() override;
+  void WaitForKey(double seconds) override;
   bool InsertActive() override { return insert_; }
 
  private:
   void Gather();
   void ReadWaitingBytes();
   void TakeDecodedKeys();
-  // Waits up to `seconds` for input; false when the wait was cut short by a signal.
-  bool WaitForInput(double seconds);
+  // One rest of at most `seconds` (for ever when infinite) that input or a signal ends.
+  void Rest(double seconds);
 
   std::function<void()> atWaitPoint_;
   int fd_;

@@ -13,10 +13,10 @@ namespace platform {
 
 // The console of a program that runs in a terminal: the text screen, shown on the terminal,
 // with its keyboard, clock, bell and palette. Nothing touches the terminal until the program
-// starts it: explicitly with Start or Present, or by polling the keyboard or sounding a tone.
+// starts it: explicitly with Start or Present, or by waiting for a key or sounding a tone.
 // A program that ends without doing either leaves the terminal exactly as it was.
 //
-// The screen is sent to the terminal whenever the program polls the keyboard, sounds a tone or
+// The screen is sent to the terminal whenever the program waits for a key, sounds a tone or
 // (once started) sleeps on the clock, so what waits for the user is always on show.
 //
 // The terminal comes back as it was (normal screen, cursor, settings, colours) when the session

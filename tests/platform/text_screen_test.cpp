@@ -52,9 +52,44 @@ TEST(ScriptedKeyboard, IdlePollsMoveTheClockAndRunOutLoudly) {
   EXPECT_GT(machine.clock.SecondsSinceMidnight(), start);
   EXPECT_THROW(
       {
-        for (int i = 0; i < 20; ++i) machine.keyboard.ReadKey();
+        for (int i = 0; i < 20; ++i) {
+          machine.keyboard.WaitForKey(0.01);
+          machine.keyboard.ReadKey();
+        }
       },
       KeyScriptExhausted);
+}
+
+// A loop that reads the keyboard over and over without waiting would keep a terminal's
+// processor busy; one empty read after a key or a wait (dropping a waiting key) is fine.
+TEST(ScriptedKeyboard, AnEmptyReadWithoutAWaitSinceTheLastOneFails) {
+  HeadlessConsole machine;
+  machine.keyboard.Idle(5);
+  machine.keyboard.Type("a");
+  EXPECT_EQ(machine.keyboard.ReadKey(), "");
+  machine.keyboard.WaitForKey(Keyboard::kNoDeadline);
+  EXPECT_FALSE(machine.keyboard.KeyWaiting());
+  EXPECT_THROW(machine.keyboard.ReadKey(), PolledWithoutWaiting);
+  machine.keyboard.WaitForKey(0.5);
+  EXPECT_EQ(machine.keyboard.ReadKey(), "");
+  for (int i = 0; i < 2; ++i) {
+    machine.keyboard.WaitForKey(0.5);
+    machine.keyboard.KeyWaiting();
+  }
+  EXPECT_EQ(machine.keyboard.ReadKey(), "a");
+  EXPECT_EQ(machine.keyboard.ReadKey(), "") << "the first empty read after a key";
+  EXPECT_EQ(machine.keyboard.Waits(), (std::vector<double>{Keyboard::kNoDeadline, 0.5, 0.5, 0.5}));
+}
+
+// No key can end a wait for a key alone once the script is over: it fails at once.
+TEST(ScriptedKeyboard, AWaitWithNoDeadlineAfterTheLastKeyRunsOutAtOnce) {
+  HeadlessConsole machine;
+  machine.keyboard.Type("a");
+  machine.keyboard.WaitForKey(Keyboard::kNoDeadline);
+  EXPECT_EQ(machine.keyboard.ReadKey(), "a");
+  machine.keyboard.WaitForKey(0.2);  // a timed wait ends by itself
+  EXPECT_THROW(machine.keyboard.WaitForKey(Keyboard::kNoDeadline), KeyScriptExhausted);
+  EXPECT_EQ(machine.keyboard.Polls(), 1);
 }
 
 TEST(ScriptedKeyboard, InsKeyFlipsTheToggle) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "screen/storage_dialogs.h"
 #include "screen_fixture.h"
 
@@ -224,6 +227,25 @@ TEST(WaitKey, DropsOneKeyThenWaitsForTheNext) {
     f.dialogs.WaitKey();
     EXPECT_EQ(f.machine.clock.SecondsSinceMidnight() != start, c.clockMoved) << c.name;
     EXPECT_EQ(f.machine.keyboard.ReadKey(), c.leftOver) << c.name;
+  }
+}
+
+// Nothing in these windows changes by itself, so they rest until a key comes.
+TEST(WaitingDialogs, WaitForAKeyWithNoDeadline) {
+  const std::pair<const char*, std::function<void(Dialogs&)>> dialogs[] = {
+      {"message box", [](Dialogs& d) { d.MessageBox("LOAD ERROR", "text"); }},
+      {"yes/no question", [](Dialogs& d) { d.AskYesNo("QUESTION", "text"); }},
+      {"key wait", [](Dialogs& d) { d.WaitKey(); }},
+  };
+  for (const auto& [name, run] : dialogs) {
+    ScreenFixture f;
+    f.machine.keyboard.Idle(2);
+    f.machine.keyboard.Type("y");
+    run(f.dialogs);
+    EXPECT_TRUE(f.machine.keyboard.ScriptDone()) << name;
+    const std::vector<double>& waits = f.machine.keyboard.Waits();
+    ASSERT_FALSE(waits.empty()) << name;
+    for (double wait : waits) EXPECT_EQ(wait, platform::Keyboard::kNoDeadline) << name;
   }
 }
 

@@ -76,12 +76,14 @@ void KitDemo::Draw() {
 
 KitDemo::Outcome KitDemo::Run() {
   blinkReference_ = console_.clock.SecondsSinceMidnight();
+  double untilBlink = 0;
   while (true) {
+    console_.keyboard.WaitForKey(untilBlink);
     const std::string keyText = console_.keyboard.ReadKey();
     if (keyText.size() == 1 && keyText[0] == kQuitKey) return Outcome::kQuit;
     if (keyText.size() == 1 && keyText[0] == kFatalKey) return Outcome::kFatal;
     if (!keyText.empty()) ShowKey(keyText);
-    BlinkStep();
+    untilBlink = BlinkStep();
   }
 }
 
@@ -104,7 +106,7 @@ void KitDemo::ShowInsert() {
                      kBackground);
 }
 
-void KitDemo::BlinkStep() {
+double KitDemo::BlinkStep() {
   // The edit box's cursor: shown for 0.1 second, hidden for 0.1 second, redrawn every pass.
   const double now = console_.clock.SecondsSinceMidnight();
   const double elapsed = now - blinkReference_;
@@ -113,11 +115,14 @@ void KitDemo::BlinkStep() {
   const std::uint8_t attribute = platform::MakeAttribute(kTextColour, kBackground);
   if (elapsed > 0.2 || elapsed < 0) {
     blinkReference_ = now;
-  } else if (elapsed > 0.1) {
-    textScreen.Set(16, kInsertRow, platform::Cell{' ', attribute});
-  } else {
-    textScreen.Set(16, kInsertRow, platform::Cell{cursor, attribute});
+    return 0;
   }
+  if (elapsed > 0.1) {
+    textScreen.Set(16, kInsertRow, platform::Cell{' ', attribute});
+    return 0.2 - elapsed;
+  }
+  textScreen.Set(16, kInsertRow, platform::Cell{cursor, attribute});
+  return 0.1 - elapsed;
 }
 
 }  // namespace tools

@@ -26,13 +26,14 @@ class KitDemo {
 
   // Draws the whole screen.
   void Draw();
-  // Polls the keyboard until Ctrl+Q or Ctrl+E.
+  // Reads keys until Ctrl+Q or Ctrl+E, waiting only as long as the blink allows.
   Outcome Run();
 
  private:
   void ShowKey(const std::string& keyText);
   void ShowInsert();
-  void BlinkStep();
+  // Draws the blink's phase; the seconds until it changes.
+  double BlinkStep();
 
   screen::Drawing& drawing_;
   platform::Console console_;
