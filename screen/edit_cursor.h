@@ -12,8 +12,10 @@ struct EditArea {
 };
 
 // The cursor of an edit box and its moves. The moves keep it inside the box and never past
-// the end cell (the cell just after the last character) while the text fits the box. Moves that
-// depend on the text take its current length.
+// the end cell (the cell just after the last character). A text that does not fit the box (one
+// from a file can be longer than the box) has its end cell outside it: the box's last cell then
+// takes that part, so the cursor still never leaves the box. Moves that depend on the text take
+// its current length.
 class EditCursor {
  public:
   explicit EditCursor(EditArea area) : area_(area), column_(area.left), row_(area.top) {}
@@ -36,8 +38,13 @@ class EditCursor {
   void PageDown(int length);
 
  private:
-  int EndColumn(int length) const { return area_.left + length % area_.Width(); }
-  int LastTextRow(int length) const { return area_.top + length / area_.Width(); }
+  bool EndsOutside(int length) const { return area_.top + length / area_.Width() > area_.bottom; }
+  int EndColumn(int length) const {
+    return EndsOutside(length) ? area_.right : area_.left + length % area_.Width();
+  }
+  int LastTextRow(int length) const {
+    return EndsOutside(length) ? area_.bottom : area_.top + length / area_.Width();
+  }
 
   EditArea area_;
   int column_;

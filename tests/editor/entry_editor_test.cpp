@@ -182,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CheatCase{"comma_refused", "AB\xFF\0\0"s, {",", "c"}, "ABC\xFF\0"s}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A table file can hold a text longer than the 666 cells of the box: the cursor starts on the
+// box's last cell, UP goes to the row above it, and the frame below the box stays as it was.
+TEST_F(EntryEditorTest, ATextLongerThanTheBoxKeepsTheCursorOffTheFrame) {
+  std::string letters;
+  for (int i = 0; i < 700; ++i) letters.push_back(static_cast<char>('a' + i % 26));
+  state.table.texts[kMessage] = letters;
+  std::string frameRow;
+  Goto(std::to_string(kMessage));
+  Then([&] { frameRow = Row(23); });
+  Key(kEnter);
+  Then([&] {
+    EXPECT_EQ(Row(23), frameRow);
+    EXPECT_EQ(Row(22, 4, 76), letters.substr(592, 73));
+  });
+  Key(kUp);
+  Then([&] { EXPECT_EQ(Row(23), frameRow); });
+  machine.keyboard.SetInsert(false);
+  Key("!");  // overwrites the character of the cell above the last one: offset 591
+  Then([&] { EXPECT_EQ(Row(23), frameRow); });
+  Key(kEnter);
+  Run();
+  std::string expected = letters;
+  expected[591] = '!';
+  EXPECT_EQ(state.table.texts[kMessage], expected);
+}
+
 TEST_F(EntryEditorTest, ShowsOnlyTheVisibleTextUnderItsOwnTitle) {
   state.table.texts[kCheat] = "IDCLEV\x01\0\0\xFF"s;
   Goto(std::to_string(kCheat));

@@ -58,8 +58,8 @@ TEST(EditBoxMoves, KeepTheCursorInsideTheBoxAndWithinTheText) {
       {"no move leaves an empty box", "", {kDown, kPgDn, kEnd, kRight, kUp}, {11, 5}},
       {"RIGHT from the end of the second-last row of a full box", Letters(39), {kUp, kEnd, kRight},
        {11, 8}},
-      {"DOWN keeps a full box's cursor on the bottom row", Letters(40), {kUp, kDown}, {11, 8}},
-      {"PGDN keeps a full box's cursor on the bottom row", Letters(40), {kPgUp, kPgDn}, {11, 8}},
+      {"DOWN keeps a full box's cursor on the bottom row", Letters(40), {kUp, kDown}, {20, 8}},
+      {"PGDN keeps a full box's cursor on the bottom row", Letters(40), {kPgUp, kPgDn}, {20, 8}},
       {"ignored extended keys do not move", text, {kF2, platform::key::Extended(62)}, {16, 7}},
   };
   // clang-format on
@@ -75,6 +75,58 @@ TEST(EditBoxMoves, KeepTheCursorInsideTheBoxAndWithinTheText) {
         f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, c.text, 39, Letters(26));
     EXPECT_EQ(seen, c.cursor) << c.name;
     EXPECT_EQ(result, c.text) << c.name << ": moves change no text";
+  }
+}
+
+// A text can come in longer than the box (a table file holds up to 666 characters, whatever
+// the box of its entry): its end cell then lies outside the box, and the cursor starts on the
+// box's last cell instead. Nothing may ever be drawn outside the box.
+TEST(EditBoxMoves, ATextThatFillsTheBoxKeepsTheCursorAndTheDrawingInside) {
+  const std::string longer = Letters(45);
+  // clang-format off
+  const MoveCase cases[] = {
+      {"a longer text starts on the last cell", longer, {}, {20, 8}},
+      {"UP from there keeps the column", longer, {kUp}, {20, 7}},
+      {"DOWN stays on the bottom row", longer, {kDown}, {20, 8}},
+      {"RIGHT stays on the last cell", longer, {kRight}, {20, 8}},
+      {"LEFT moves one cell", longer, {kLeft}, {19, 8}},
+      {"PGDN and END come back to the last cell", longer, {kPgUp, kHome, kPgDn, kEnd}, {20, 8}},
+      {"a text of exactly the box's cells starts on the last cell", Letters(40), {}, {20, 8}},
+      {"its UP keeps the column", Letters(40), {kUp}, {20, 7}},
+  };
+  // clang-format on
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenFixture f;
+    const Screenshot before = f.Shot();
+    const auto nothingOutsideTheBox = [&] {
+      const Screenshot now = f.Shot();
+      for (int row = 1; row <= TextScreen::kRows; ++row) {
+        for (int column = 1; column <= TextScreen::kColumns; ++column) {
+          const bool inside =
+              column >= kBoxLeft && column <= kBoxRight && row >= kBoxTop && row <= kBoxBottom;
+          if (!inside && CellOf(now, column, row) != CellOf(before, column, row)) {
+            ADD_FAILURE() << "drawn outside the box at (" << column << ", " << row << ")";
+            return;
+          }
+        }
+      }
+    };
+    f.machine.keyboard.Then(nothingOutsideTheBox);
+    for (const std::string& key : c.keys) {
+      f.machine.keyboard.Type(key);
+      f.machine.keyboard.Then(nothingOutsideTheBox);
+    }
+    CellPosition seen;
+    f.machine.keyboard.Then([&] {
+      seen = FindBlockCursor(f.machine.screen, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+    });
+    f.machine.keyboard.Type(kEnter);
+    const std::string result =
+        f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 14, 1, c.text, 39, Letters(26));
+    EXPECT_EQ(seen, c.cursor);
+    EXPECT_EQ(result, c.text);
+    nothingOutsideTheBox();
   }
 }
 
