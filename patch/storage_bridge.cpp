@@ -1,10 +1,8 @@
 #include "patch/storage_bridge.h"
 
-#include "model/identify_version.h"
-#include "platform/file_services.h"
 #include "storage/exe_loader.h"
+#include "storage/exe_opening.h"
 #include "storage/exe_writer.h"
-#include "storage/file_byte_source.h"
 #include "storage/storage_outcome.h"
 #include "storage/storage_texts.h"
 #include "storage/table_file.h"
@@ -21,15 +19,6 @@ StorageStep StepOf(bool done) {
   return done ? StorageStep::kDone : StorageStep::kFailed;
 }
 
-bool HoldsExeSignature(const std::string& fileName) {
-  platform::File file;
-  if (platform::OpenForReading(fileName, file) != platform::FileResult::kOk) return false;
-  storage::FileByteSource source(file);
-  const bool found = model::IdentifyVersion(source).version.has_value();
-  file.Close();
-  return found;
-}
-
 }  // namespace
 
 StorageStep LoadExeTexts(const std::string& fileName, model::EntryTable& table,
@@ -41,7 +30,7 @@ StorageStep LoadExeTexts(const std::string& fileName, model::EntryTable& table,
 
 StorageStep LoadExeOrTableTexts(const std::string& fileName, model::EntryTable& table,
                                 storage::StorageUi& ui) {
-  if (HoldsExeSignature(fileName)) return LoadExeTexts(fileName, table, ui);
+  if (storage::HoldsExeSignature(fileName)) return LoadExeTexts(fileName, table, ui);
   const StorageOutcome outcome = storage::LoadTableFile(fileName, table, ui);
   storage::ReportLoadTableFile(outcome, ui);
   // A table cut short would give the entries after the cut their base texts.

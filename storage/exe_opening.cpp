@@ -5,22 +5,37 @@
 #include "storage/file_exists.h"
 
 namespace storage {
+namespace {
 
 using platform::FileResult;
+
+model::Identification Identify(platform::File& file) {
+  FileByteSource source(file);
+  return model::IdentifyVersion(source);
+}
+
+}  // namespace
 
 OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file) {
   if (!FileExists(fileName)) return {ExeOpening::kCannotOpen};
   if (platform::OpenForReadWrite(fileName, file) != FileResult::kOk) {
     return {ExeOpening::kFileFailed};
   }
-  FileByteSource source(file);
-  const model::Identification identification = model::IdentifyVersion(source);
+  const model::Identification identification = Identify(file);
   if (identification.readFailed) return {ExeOpening::kFileFailed};
   if (!identification.version) {
     if (file.Close() != FileResult::kOk) return {ExeOpening::kFileFailed};
     return {ExeOpening::kNotRecognised};
   }
   return {ExeOpening::kOpen, *identification.version};
+}
+
+bool HoldsExeSignature(const std::string& fileName) {
+  platform::File file;
+  if (platform::OpenForReading(fileName, file) != FileResult::kOk) return false;
+  const bool found = Identify(file).version.has_value();
+  file.Close();
+  return found;
 }
 
 StorageOutcome UnopenedOutcome(ExeOpening opening) {

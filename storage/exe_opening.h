@@ -24,6 +24,11 @@ struct OpenedExe {
 // access is asked for by loads too, so a read-only file fails in the same way for both.
 OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file);
 
+// Whether the file holds the signature of a known version. It is opened only for reading, so
+// a read-only executable is told apart as well, and closed again; a file that cannot be read
+// holds none.
+bool HoldsExeSignature(const std::string& fileName);
+
 // The outcome of an operation that ends with kCannotOpen or kNotRecognised.
 StorageOutcome UnopenedOutcome(ExeOpening opening);
 
