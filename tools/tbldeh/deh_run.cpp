@@ -10,6 +10,7 @@
 #include "patch/patch_report.h"
 #include "patch/patch_writer.h"
 #include "patch/storage_bridge.h"
+#include "platform/path_parts.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
 #include "tools/tbldeh/line_storage_ui.h"
@@ -125,11 +126,10 @@ int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLin
 }
 
 std::string DefaultTableName(const std::string& patchName) {
-  const std::size_t slash = patchName.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = patchName.rfind('.');
-  const bool hasExtension = dot != std::string::npos && dot > nameStart;
-  return (hasExtension ? patchName.substr(0, dot) : patchName) + std::string(kTableExtension);
+  const platform::PathParts parts = platform::SplitPath(patchName);
+  // A name that is nothing but an extension (".deh") is kept whole: the table gets a name.
+  const std::string kept = parts.base.empty() ? parts.Name() : parts.base;
+  return parts.folder + kept + std::string(kTableExtension);
 }
 
 }  // namespace tools

@@ -13,7 +13,7 @@ int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLin
               std::ostream& out, std::ostream& err);
 
 // The table name import writes without -o: the patch's name with its extension (if any)
-// replaced by .ETF.
+// replaced by .ETF, in the patch's folder.
 std::string DefaultTableName(const std::string& patchName);
 
 }  // namespace tools
