@@ -60,7 +60,7 @@ check:
 # FUZZ_BUILD/found/<target>/ and belongs in tests/fuzz_found/inputs/<target>/ once fixed.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder
+FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder patch_reader
 
 fuzz:
 	$(PACKAGE_CHECK) build check

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "patch/ascii_case.h"
-
 namespace patch {
 namespace {
 
@@ -135,11 +133,6 @@ std::string MnemonicForDescription(std::string_view description) {
     if (entry.description == description) return std::string(entry.mnemonic);
   }
   return LevelMnemonic(description);
-}
-
-bool MnemonicSetsDescription(std::string_view mnemonic, std::string_view description) {
-  const std::string own = MnemonicForDescription(description);
-  return !own.empty() && EqualIgnoringAsciiCase(own, mnemonic);
 }
 
 }  // namespace patch

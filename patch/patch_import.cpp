@@ -6,6 +6,7 @@
 #include "model/entry_description.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
+#include "patch/ascii_case.h"
 #include "patch/bex_mnemonics.h"
 #include "patch/cheat_keys.h"
 #include "patch/cheat_names.h"
@@ -21,6 +22,7 @@ class PatchTaking {
     for (int n = 0; n < count; ++n) {
       originals_.push_back(model::SplitEntryText(table.texts[n]).visibleText);
       descriptions_.push_back(model::EntryDescription(table.versionText, n));
+      mnemonics_.push_back(MnemonicForDescription(descriptions_.back()));
     }
   }
 
@@ -61,7 +63,7 @@ class PatchTaking {
     if (entries.empty()) {
       const std::string wanted = model::UpperCase(block.original);
       for (int n = 0; n < MessageCount(); ++n) {
-        if (model::UpperCase(originals_[n]) == wanted) {
+        if (originals_[n].size() == wanted.size() && model::UpperCase(originals_[n]) == wanted) {
           entries.push_back(n);
           result_.caseMatches.push_back(
               {block.line, n, descriptions_[n], "the original was found in another letter case"});
@@ -82,7 +84,7 @@ class PatchTaking {
     }
     bool found = false;
     for (int n = 0; n < MessageCount(); ++n) {
-      if (!MnemonicSetsDescription(line.name, descriptions_[n])) continue;
+      if (mnemonics_[n].empty() || !EqualIgnoringAsciiCase(mnemonics_[n], line.name)) continue;
       found = true;
       Take(line.line, n, line.value);
     }
@@ -141,6 +143,7 @@ class PatchTaking {
   model::EntryTable& table_;
   std::vector<std::string> originals_;
   std::vector<std::string> descriptions_;
+  std::vector<std::string> mnemonics_;  // empty for an entry [STRINGS] cannot name
   PatchImport result_;
 };
 

@@ -44,6 +44,8 @@ class PatchBuilder {
       const std::string given = n < static_cast<int>(edited.size()) ? edited[n] : std::string();
       const bool cheat = base.IsCheatEntry(n);
       originals_.push_back(model::SplitEntryText(base.texts[n]).visibleText);
+      descriptions_.push_back(model::EntryDescription(base.versionText, n));
+      mnemonics_.push_back(MnemonicForDescription(descriptions_.back()));
       replacements_.push_back(
           model::SplitEntryText(WrittenOver(base.texts[n], given, cheat)).visibleText);
     }
@@ -84,7 +86,7 @@ class PatchBuilder {
   int MessageCount() const {
     return std::min<int>(base_.firstCheatEntry, static_cast<int>(originals_.size()));
   }
-  std::string Description(int n) const { return model::EntryDescription(base_.versionText, n); }
+  const std::string& Description(int n) const { return descriptions_[n]; }
   std::string Named(int n) const {
     return "entry " + std::to_string(n) + " (" + Description(n) + ")";
   }
@@ -108,7 +110,7 @@ class PatchBuilder {
     if (!text.empty() && (IsPortSpace(text.front()) || IsPortSpace(text.back()))) return false;
     if (text.find('\\') != std::string::npos) return false;
     // Every entry of the same mnemonic gets this one value.
-    return !Disagreeing(n, [this](int m) { return MnemonicForDescription(Description(m)); });
+    return !Disagreeing(n, [this](int m) -> const std::string& { return mnemonics_[m]; });
   }
 
   // The rule a change breaks, or an empty text.
@@ -135,12 +137,13 @@ class PatchBuilder {
     std::map<std::string, bool> lineWritten;
     for (int n = 0; n < MessageCount(); ++n) {
       if (!Changed(n)) continue;
-      if (const auto other = Disagreeing(n, [this](int m) { return originals_[m]; })) {
+      if (const auto other =
+              Disagreeing(n, [this](int m) -> const std::string& { return originals_[m]; })) {
         LeaveOut(n, "it shares its original text with " + Named(*other) +
                         ", which gets another text; a patch can replace it only once");
         continue;
       }
-      const std::string mnemonic = MnemonicForDescription(Description(n));
+      const std::string& mnemonic = mnemonics_[n];
       const bool asString = FitsStrings(n, mnemonic);
       if (const std::string rule = BrokenRule(n, !asString); !rule.empty()) {
         LeaveOut(n, rule);
@@ -211,6 +214,8 @@ class PatchBuilder {
   PatchStyle style_;
   std::vector<std::string> originals_;
   std::vector<std::string> replacements_;
+  std::vector<std::string> descriptions_;
+  std::vector<std::string> mnemonics_;  // empty for an entry [STRINGS] cannot name
   PatchExport result_;
 };
 

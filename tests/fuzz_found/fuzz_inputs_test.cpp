@@ -35,6 +35,9 @@ std::vector<Target> Targets() {
          return support::CheckKeyDecoderInput(input);
        },
        support::KeyDecoderSeeds},
+      {"patch_reader",
+       [](std::string_view input, const std::string&) { return support::CheckPatchInput(input); },
+       support::PatchSeeds},
   };
 }
 

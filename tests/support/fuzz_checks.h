@@ -26,6 +26,10 @@ std::string CheckExeInput(std::string_view input, const std::string& workDir);
 // The bytes are a table file for TBLCONV's reader; what it reads is converted as well.
 std::string CheckOldTableInput(std::string_view input, const std::string& workDir);
 
+// The bytes are a DeHackEd or BEX patch for the patch reader; what it reads is imported into
+// the table of a synthetic executable, which is exported and imported back.
+std::string CheckPatchInput(std::string_view input);
+
 // The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.
 std::string CheckKeyDecoderInput(std::string_view input);
 
@@ -52,6 +56,7 @@ std::vector<std::string> TableFileSeeds();
 std::vector<std::string> ExeSeeds();
 std::vector<std::string> OldTableSeeds();
 std::vector<std::string> KeyDecoderSeeds();
+std::vector<std::string> PatchSeeds();
 
 // Where a fuzz build can see the file reads themselves (it wraps read, lseek and close), the
 // checks also make sure no read asks for bytes they must not: outside the slots and probes of
