@@ -47,6 +47,17 @@ std::string Decompressed(const std::string& path) {
   return result.out;
 }
 
+void ExpectEveryProgramToRunFrom(const std::string& binDir) {
+  for (const std::string& program : kUserPrograms) {
+    support::ProgramRun run;
+    run.program = binDir + "/" + program;
+    run.arguments = {"--version"};
+    const support::ProgramResult result = support::RunProgram(run);
+    EXPECT_EQ(result.exitStatus, 0) << run.program << ": " << result.err;
+    EXPECT_EQ(result.out, program + " (QUILLON) " + QUILL_VERSION + "\n") << run.program;
+  }
+}
+
 std::string ManualPageSource(const std::string& program) {
   return support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/man/" + program + ".1");
 }

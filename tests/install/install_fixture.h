@@ -25,6 +25,10 @@ std::vector<std::string> FilesBelow(const std::string& root);
 // The text of a gzip-compressed file.
 std::string Decompressed(const std::string& path);
 
+// Runs every user program in `binDir` with --version and checks that each prints its one
+// version line and succeeds: the programs start from where they were put.
+void ExpectEveryProgramToRunFrom(const std::string& binDir);
+
 // The source of a manual page: man/<program>.1 of the project.
 std::string ManualPageSource(const std::string& program);
 

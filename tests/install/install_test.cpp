@@ -29,13 +29,7 @@ TEST(Install, PutsTheUserProgramsAndTheirManualPagesUnderThePrefix) {
               InstalledManualPage(program))
         << program;
   }
-  // The installed program runs from there.
-  support::ProgramRun help;
-  help.program = prefix.File("bin/tblpatch");
-  help.arguments = {"--help"};
-  const support::ProgramResult shown = support::RunProgram(help);
-  EXPECT_EQ(shown.exitStatus, 0);
-  EXPECT_NE(shown.err.find("TBLPATCH"), std::string::npos) << shown.err;
+  ExpectEveryProgramToRunFrom(prefix.File("bin"));
 }
 
 }  // namespace

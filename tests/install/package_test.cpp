@@ -88,12 +88,7 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
               InstalledManualPage(program))
         << program;
   }
-  support::ProgramRun help;
-  help.program = root.File("usr/bin/tblpatch");
-  help.arguments = {"--help"};
-  const support::ProgramResult shown = support::RunProgram(help);
-  EXPECT_EQ(shown.exitStatus, 0) << shown.err;
-  EXPECT_NE(shown.err.find("TBLPATCH"), std::string::npos) << shown.err;
+  ExpectEveryProgramToRunFrom(root.File("usr/bin"));
 }
 
 // apt install ./quillon_*.deb as apt would do it, simulated so that the machine stays as it is.

@@ -47,12 +47,7 @@ TEST(WithoutGoogleTest, TheProgramsBuildAndRun) {
   for (const std::string& name : support::DirectoryNames(build + "/bin")) {
     EXPECT_NE(name.rfind("test_", 0), 0u) << name << " was built without GoogleTest";
   }
-  support::ProgramRun help;
-  help.program = build + "/bin/quillon";
-  help.arguments = {"--help"};
-  const support::ProgramResult shown = support::RunProgram(help);
-  EXPECT_EQ(shown.exitStatus, 0) << shown.err;
-  EXPECT_NE(shown.out.find("QUILLON"), std::string::npos) << shown.out;
+  ExpectEveryProgramToRunFrom(build + "/bin");
 }
 
 // Asked for the tests all the same, the build stops at once and names what it is missing.
