@@ -1,14 +1,15 @@
 #include "platform/posix/terminal_display.h"
 
-#include <curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
 #include "platform/cp437.h"
@@ -19,61 +20,57 @@
 namespace platform {
 namespace {
 
-// The capability without its padding ("$<5>"), as a plain write sends it.
-std::string Unpadded(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '<') {
-      const std::size_t end = text.find('>', i);
-      if (end != std::string::npos) {
-        i = end;
-        continue;
-      }
-    }
-    plain.push_back(text[i]);
-  }
-  return plain;
-}
+// The DOS palette registers' values at start-up, which come back when the program ends on a
+// terminal that cannot reset its colours by itself.
+constexpr std::array<int, 16> kStandardPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                  56, 57, 58, 59, 60, 61, 62, 63};
 
-bool LocaleCanShow(char32_t glyph) {
-  if (glyph < 128) return true;
+// The glyph in the locale's encoding, or empty where the locale cannot show it in one cell.
+std::string LocaleBytes(char32_t glyph) {
+  if (glyph < 128) return std::string(1, static_cast<char>(glyph));
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
-  if (std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) == static_cast<std::size_t>(-1)) {
-    return false;
+  const std::size_t count = std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state);
+  if (count == static_cast<std::size_t>(-1) || wcwidth(static_cast<wchar_t>(glyph)) != 1) {
+    return std::string();
   }
-  return wcwidth(static_cast<wchar_t>(glyph)) == 1;
+  return std::string(bytes, count);
+}
+
+// The terminal's character for a line-drawing character of the alternate set ('q' for a
+// horizontal line and so on), from its acsc pairs; 0 where it has none.
+char AlternateCharacter(const std::string& pairs, char lineDrawing) {
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    if (pairs[i] == lineDrawing) return pairs[i + 1];
+  }
+  return 0;
 }
 
 }  // namespace
 
 bool TerminalDisplay::Open() {
-  if (screen_ != nullptr) return true;
+  if (open_) return true;
   if (!isatty(STDOUT_FILENO)) return false;
   const char* terminalName = std::getenv("TERM");
   if (terminalName == nullptr || *terminalName == '\0') return false;
 
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");  // numbers keep their one format whatever the language
-  SCREEN* terminal = newterm(nullptr, stdout, stdin);
-  if (terminal == nullptr) return false;
-  screen_ = terminal;
-  set_term(terminal);
-  if (TerminfoString("cup").empty()) {  // a terminal that cannot place the cursor shows no screen
-    endwin();
-    delscreen(terminal);
-    screen_ = nullptr;
+  if (!SetUpTerminfo(terminalName, STDOUT_FILENO)) return false;
+  // A terminal that cannot place the cursor shows no screen.
+  if (TerminfoString("cup").empty() || tcgetattr(STDOUT_FILENO, &savedSettings_) != 0) {
+    DropTerminfo();
     return false;
   }
-  raw();
-  noecho();
-  nonl();
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  typeahead(-1);  // input is read elsewhere; waiting input must not hold back the output
-  keypad(stdscr, TRUE);
-  leaveok(stdscr, TRUE);
-  curs_set(0);
+  // Every key as it comes, nothing echoed, no signal keys: the keyboard decodes them all.
+  termios raw = savedSettings_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP | BRKINT | PARMRK);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &raw);
+  open_ = true;
+  output_.SetUp();
   SetUpColours();
   hasReverse_ = !TerminfoString("rev").empty();
   SetUpGlyphs();
@@ -81,186 +78,218 @@ bool TerminalDisplay::Open() {
   sizeKnown_ = false;
   tooSmall_ = false;
   paletteChanged_ = false;
-  levelsSaved_ = false;
+  std::fflush(stdout);
+  std::string start;
+  for (const char* name : {"smcup", "smkx", "civis"}) start += WithoutPadding(TerminfoString(name));
+  Write(start);
   return true;
 }
 
 void TerminalDisplay::SetUpColours() {
   colourMode_ = ColourMode::kNone;
-  if (!has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+  if (TerminfoString("setaf").empty() || TerminfoString("setab").empty()) return;
+  const int colours = TerminfoNumber("colors");
+  const int pairs = TerminfoNumber("pairs");
+  if (colours >= 16 && pairs >= 129) {
     colourMode_ = ColourMode::kSixteen;
-    for (int background = 0; background < 8; ++background) {
-      for (int foreground = 0; foreground < 16; ++foreground) {
-        init_pair(static_cast<short>(1 + foreground + 16 * background),
-                  static_cast<short>(TerminalColourOf(foreground)),
-                  static_cast<short>(TerminalColourOf(background)));
-      }
-    }
-  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-    // 64 pairs but pair 0 is fixed: light grey on black, the commonest, uses pair 0 and black
-    // on black takes its number.
+  } else if (colours >= 8 && pairs >= 64) {
     colourMode_ = ColourMode::kEight;
-    for (int background = 0; background < 8; ++background) {
-      for (int foreground = 0; foreground < 8; ++foreground) {
-        const int pair = foreground + 8 * background;
-        if (pair == 7) continue;
-        init_pair(static_cast<short>(pair == 0 ? 7 : pair),
-                  static_cast<short>(TerminalColourOf(foreground)),
-                  static_cast<short>(TerminalColourOf(background)));
-      }
-    }
   }
 }
 
 void TerminalDisplay::SetUpGlyphs() {
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const std::string alternatePairs = TerminfoString("acsc");
+  const bool hasAlternateSet = !TerminfoString("smacs").empty();
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t glyph = Cp437Glyph(static_cast<std::uint8_t>(byte));
-    if ((utf8 && wcwidth(static_cast<wchar_t>(glyph)) == 1) || LocaleCanShow(glyph)) {
-      glyphs_[byte] = Glyph{static_cast<wchar_t>(glyph), 0};
+    std::string bytes = LocaleBytes(glyph);
+    if (!bytes.empty()) {
+      glyphs_[byte] = Glyph{bytes, false};
       continue;
     }
     const GlyphStandIn standIn = Cp437StandIn(static_cast<std::uint8_t>(byte));
-    if (standIn.lineDrawing != 0) {
-      glyphs_[byte] = Glyph{static_cast<wchar_t>(standIn.lineDrawing), A_ALTCHARSET};
+    const char alternate = standIn.lineDrawing != 0 && hasAlternateSet
+                               ? AlternateCharacter(alternatePairs, standIn.lineDrawing)
+                               : 0;
+    if (alternate != 0) {
+      glyphs_[byte] = Glyph{std::string(1, alternate), true};
     } else {
-      glyphs_[byte] = Glyph{static_cast<wchar_t>(standIn.ascii), 0};
+      glyphs_[byte] = Glyph{std::string(1, standIn.ascii), false};
     }
   }
 }
 
 void TerminalDisplay::Close() {
-  if (screen_ == nullptr) return;
+  if (!open_) return;
   PutBackColours();
-  curs_set(1);
-  endwin();
-  delscreen(static_cast<SCREEN*>(screen_));
-  screen_ = nullptr;
-  std::fflush(stdout);
+  std::string end = output_.Take();
+  if (terminalRows_ > 0) end += TerminfoCommand("cup", terminalRows_ - 1, 0);
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    end += WithoutPadding(TerminfoString(name));
+  }
+  Write(end);
+  tcsetattr(STDOUT_FILENO, TCSADRAIN, &savedSettings_);
+  DropTerminfo();
+  open_ = false;
 }
 
 void TerminalDisplay::PutBackColours() {
   if (!paletteChanged_) return;
   const std::string original = TerminfoString("oc");
   if (!original.empty()) {
-    putp(original.c_str());
-  } else if (levelsSaved_) {
-    for (int colour = 0; colour < 16 && colour < COLORS; ++colour) {
-      init_color(static_cast<short>(colour), savedLevels_[colour][0], savedLevels_[colour][1],
-                 savedLevels_[colour][2]);
+    output_.Send(WithoutPadding(original));
+  } else {
+    for (int entry = 0; entry < 16; ++entry) {
+      const ColourLevels levels = EgaColourLevels(kStandardPalette[entry]);
+      output_.Send(
+          TerminfoCommand("initc", TerminalColourOf(entry), levels.red, levels.green, levels.blue));
     }
   }
   paletteChanged_ = false;
 }
 
 std::string TerminalDisplay::RestoreBytes() const {
-  if (screen_ == nullptr) return std::string();
+  if (!open_) return std::string();
   // CAN first: it ends an escape sequence that a signal may have cut in half.
   std::string bytes = "\x18";
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
-    bytes += Unpadded(TerminfoString(name));
-  if (paletteChanged_) bytes += Unpadded(TerminfoString("oc"));
+    bytes += WithoutPadding(TerminfoString(name));
+  if (paletteChanged_) bytes += WithoutPadding(TerminfoString("oc"));
   return bytes;
 }
 
 void TerminalDisplay::Show(const TextScreen& textScreen) {
-  if (screen_ == nullptr) return;
+  if (!open_) return;
   if (!sizeKnown_ || TakeTerminalResize()) ApplyTerminalSize();
-  if (tooSmall_) return;
-  if (!repaintAll_ && textScreen.Revision() == shownRevision_) return;
-  bool changed = false;
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell cell = textScreen.At(column, row);
-      Cell& shown = shown_[(row - 1) * TextScreen::kColumns + (column - 1)];
-      if (!repaintAll_ && shown == cell) continue;
-      DrawCell(column, row, cell);
-      shown = cell;
-      changed = true;
+  if (!tooSmall_ && (repaintAll_ || textScreen.Revision() != shownRevision_)) {
+    for (int row = 1; row <= TextScreen::kRows; ++row) DrawRow(textScreen, row);
+    shownRevision_ = textScreen.Revision();
+    repaintAll_ = false;
+  }
+  Write(output_.Take());
+}
+
+void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
+  // How far the cursor may be moved on by rewriting cells that show already.
+  constexpr int kLongestRewrite = 6;
+  Cell* shownRow = &shown_[(row - 1) * TextScreen::kColumns];
+  for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    const Cell cell = textScreen.At(column, row);
+    if (!repaintAll_ && shownRow[column - 1] == cell) continue;
+    if (output_.ScrollsAt(row - 1, column - 1)) continue;
+    // A few unchanged cells in the current look between the cursor and this one: sending them
+    // again can be shorter than a move.
+    if (output_.KnowsCursor() && output_.CursorRow() == row - 1 && output_.KnowsLook()) {
+      const int from = output_.CursorColumn() + 1;  // in screen columns
+      const int gap = column - from;
+      if (gap > 0 && gap <= kLongestRewrite) {
+        std::string rewrite;
+        bool sameLook = true;
+        for (int between = from; between < column && sameLook; ++between) {
+          const Cell shown = shownRow[between - 1];
+          sameLook = LookOf(shown) == output_.Look();
+          rewrite += glyphs_[shown.character].bytes;
+        }
+        if (sameLook && rewrite.size() < output_.MoveBytes(row - 1, column - 1).size()) {
+          for (int between = from; between < column; ++between) {
+            output_.Put(glyphs_[shownRow[between - 1].character].bytes);
+          }
+        }
+      }
+    }
+    output_.MoveTo(row - 1, column - 1);
+    output_.SetLook(LookOf(cell));
+    output_.Put(glyphs_[cell.character].bytes);
+    shownRow[column - 1] = cell;
+  }
+}
+
+CellLook TerminalDisplay::LookOf(Cell cell) const {
+  const int foreground = cell.attribute & 15;
+  const int background = (cell.attribute >> 4) & 7;
+  CellLook look;
+  look.lineDrawing = glyphs_[cell.character].lineDrawing;
+  look.blink = (cell.attribute & 0x80) != 0;
+  switch (colourMode_) {
+    case ColourMode::kSixteen:
+      look.foreground = TerminalColourOf(foreground);
+      look.background = TerminalColourOf(background);
+      break;
+    case ColourMode::kEight:
+      // Light grey on black is the terminal's own default pair.
+      if ((foreground & 7) != 7 || background != 0) {
+        look.foreground = TerminalColourOf(foreground & 7);
+        look.background = TerminalColourOf(background);
+      }
+      look.bold = (foreground & 8) != 0;
+      break;
+    case ColourMode::kNone: {
+      const MonochromeVideo video = MonochromeVideoOf(foreground, background, hasReverse_);
+      look.reverse = video.reverse;
+      look.bold = video.bold;
+      break;
     }
   }
-  shownRevision_ = textScreen.Revision();
-  repaintAll_ = false;
-  if (changed) refresh();
+  return look;
 }
 
 void TerminalDisplay::ApplyTerminalSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
+    terminalRows_ = size.ws_row;
+    terminalColumns_ = size.ws_col;
+  } else {
+    terminalRows_ = TerminfoNumber("lines");
+    terminalColumns_ = TerminfoNumber("cols");
   }
   sizeKnown_ = true;
-  erase();
-  clearok(curscr, TRUE);
-  tooSmall_ = LINES < TextScreen::kRows || COLS < TextScreen::kColumns;
+  output_.SetSize(terminalRows_, terminalColumns_);
+  output_.SetLook(CellLook{});
+  output_.Send(WithoutPadding(TerminfoString("clear")), true);
+  tooSmall_ = terminalRows_ < TextScreen::kRows || terminalColumns_ < TextScreen::kColumns;
   if (tooSmall_) {
     DrawNotice();
-    refresh();
   } else {
     repaintAll_ = true;
   }
 }
 
 void TerminalDisplay::DrawNotice() {
-  attrset(A_NORMAL);
-  for (int line = 0; line < static_cast<int>(kSmallTerminalNotice.size()) && line < LINES; ++line) {
-    mvaddnstr(line, 0, kSmallTerminalNotice[line], COLS);
+  output_.SetLook(CellLook{});
+  for (int line = 0; line < static_cast<int>(kSmallTerminalNotice.size()) && line < terminalRows_;
+       ++line) {
+    output_.MoveTo(line, 0);
+    const std::string text(kSmallTerminalNotice[line]);
+    output_.Send(text.substr(0, static_cast<std::size_t>(std::max(terminalColumns_, 0))), true);
   }
-}
-
-void TerminalDisplay::DrawCell(int column, int row, Cell cell) {
-  const int foreground = cell.attribute & 15;
-  const int background = (cell.attribute >> 4) & 7;
-  const Glyph& glyph = glyphs_[cell.character];
-  attr_t attributes = glyph.extraAttributes;
-  short pair = 0;
-  switch (colourMode_) {
-    case ColourMode::kSixteen:
-      pair = static_cast<short>(1 + foreground + 16 * background);
-      break;
-    case ColourMode::kEight: {
-      const int index = (foreground & 7) + 8 * background;
-      pair = static_cast<short>(index == 7 ? 0 : index == 0 ? 7 : index);
-      if (foreground & 8) attributes |= A_BOLD;
-      break;
-    }
-    case ColourMode::kNone: {
-      const MonochromeVideo video = MonochromeVideoOf(foreground, background, hasReverse_);
-      if (video.reverse) attributes |= A_REVERSE;
-      if (video.bold) attributes |= A_BOLD;
-      break;
-    }
-  }
-  if (cell.attribute & 0x80) attributes |= A_BLINK;
-  const wchar_t text[2] = {glyph.character, L'\0'};
-  cchar_t drawn;
-  setcchar(&drawn, text, attributes, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &drawn);
 }
 
 void TerminalDisplay::Bell() {
-  if (screen_ == nullptr) return;
-  beep();
+  if (!open_) return;
+  const std::string bell = TerminfoString("bel");
+  Write(output_.Take() + (bell.empty() ? std::string("\a") : WithoutPadding(bell)));
 }
 
 void TerminalDisplay::SetPaletteEntry(int entry, int value) {
-  if (screen_ == nullptr || colourMode_ == ColourMode::kNone || !can_change_color()) return;
+  if (!open_ || colourMode_ == ColourMode::kNone) return;
+  if (!TerminfoFlag("ccc") || TerminfoString("initc").empty()) return;
   if (entry < 0 || entry > 15 || (entry > 7 && colourMode_ != ColourMode::kSixteen)) return;
   const int colour = TerminalColourOf(entry);
-  if (colour >= COLORS) return;
-  if (!levelsSaved_) {
-    for (int c = 0; c < 16 && c < COLORS; ++c) {
-      color_content(static_cast<short>(c), &savedLevels_[c][0], &savedLevels_[c][1],
-                    &savedLevels_[c][2]);
-    }
-    levelsSaved_ = true;
-  }
+  if (colour >= TerminfoNumber("colors")) return;
   const ColourLevels levels = EgaColourLevels(value & 63);
-  init_color(static_cast<short>(colour), static_cast<short>(levels.red),
-             static_cast<short>(levels.green), static_cast<short>(levels.blue));
+  output_.Send(TerminfoCommand("initc", colour, levels.red, levels.green, levels.blue));
   paletteChanged_ = true;
-  refresh();
+  Write(output_.Take());
+}
+
+void TerminalDisplay::Write(const std::string& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t count = write(STDOUT_FILENO, bytes.data() + sent, bytes.size() - sent);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;  // the terminal is gone: nothing more to show
+    sent += static_cast<std::size_t>(count);
+  }
 }
 
 }  // namespace platform

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <termios.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/posix/terminal_output.h"
 #include "platform/text_screen.h"
 
 namespace platform {
 
-// Shows a TextScreen on the terminal of standard output through ncurses: full screen on the
-// alternate screen, the terminal's cursor hidden, every cell byte drawn as its code page 437
-// glyph in its colours, the 80 by 25 cells at the top left. A smaller terminal gets a notice
-// instead until it is large enough again.
+// Shows a TextScreen on the terminal of standard output, with the commands terminfo gives for
+// it: full screen on the alternate screen, the terminal's cursor hidden, every cell byte drawn
+// as its code page 437 glyph in its colours, the 80 by 25 cells at the top left. Each update
+// sends only the cells that changed, in one write, and leaves the terminal's colours as the
+// last cell had them, so that the next update needs no colour command for the same colours. A
+// smaller terminal gets a notice instead until it is large enough again.
 class TerminalDisplay {
  public:
   TerminalDisplay() = default;
@@ -24,7 +29,7 @@ class TerminalDisplay {
   bool Open();
   // Leaves full-screen mode and puts back the terminal's own colours.
   void Close();
-  bool IsOpen() const { return screen_ != nullptr; }
+  bool IsOpen() const { return open_; }
 
   // Sends what changed since the last call (everything after a size change).
   void Show(const TextScreen& textScreen);
@@ -42,18 +47,26 @@ class TerminalDisplay {
  private:
   enum class ColourMode { kNone, kEight, kSixteen };
   struct Glyph {
-    wchar_t character;
-    unsigned int extraAttributes;  // the alternate character set for line-drawing stand-ins
+    std::string bytes;  // in the locale's encoding, or the alternate character set's byte
+    bool lineDrawing = false;
   };
 
   void SetUpColours();
   void SetUpGlyphs();
   void ApplyTerminalSize();
   void DrawNotice();
-  void DrawCell(int column, int row, Cell cell);
+  CellLook LookOf(Cell cell) const;
+  // Draws the changed cells of one row, rewriting a few unchanged ones between them where
+  // that is shorter than moving over them.
+  void DrawRow(const TextScreen& textScreen, int row);
   void PutBackColours();
+  void Write(const std::string& bytes);
 
-  void* screen_ = nullptr;  // curses' SCREEN, kept out of this header (its tag is "screen")
+  bool open_ = false;
+  termios savedSettings_{};
+  TerminalOutput output_;
+  int terminalRows_ = 0;
+  int terminalColumns_ = 0;
   ColourMode colourMode_ = ColourMode::kNone;
   std::array<Glyph, 256> glyphs_{};
   std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
@@ -63,8 +76,6 @@ class TerminalDisplay {
   bool tooSmall_ = false;
   bool hasReverse_ = false;
   bool paletteChanged_ = false;
-  bool levelsSaved_ = false;
-  std::array<std::array<short, 3>, 16> savedLevels_{};
 };
 
 }  // namespace platform

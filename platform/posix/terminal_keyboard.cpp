@@ -92,8 +92,7 @@ void TerminalKeyboard::Rest(double seconds) {
     pselect(count, &input, nullptr, nullptr, nullptr, &open);
   } else {
     const double whole = std::floor(seconds);
-    const timespec timeout{static_cast<time_t>(whole),
-                           static_cast<long>((seconds - whole) * 1e9)};
+    const timespec timeout{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
     pselect(count, &input, nullptr, nullptr, &timeout, &open);
   }
   sigprocmask(SIG_SETMASK, &open, nullptr);

@@ -4,8 +4,27 @@
 
 namespace platform {
 
+// Reads the terminfo entry of a terminal type for the terminal on fd and makes it the current
+// one; false where there is none. DropTerminfo lets the current one go.
+bool SetUpTerminfo(const char* terminalType, int fd);
+void DropTerminfo();
+
 // A string capability of the terminal curses was set up for (after setupterm or newterm), or
 // the empty text where the terminal has none.
 std::string TerminfoString(const char* name);
+// A boolean capability (false where absent) and a numeric one (-1 where absent).
+bool TerminfoFlag(const char* name);
+int TerminfoNumber(const char* name);
+// Reads the terminfo entry of a terminal type for the terminal on fd and makes it the current
+// one; false where there is none. DropTerminfo lets the current one go.
+bool SetUpTerminfo(const char* terminalType, int fd);
+void DropTerminfo();
+
+// A string capability with its parameters filled in and without padding ("$<5>"), as a plain
+// write sends it; empty where the terminal has none.
+std::string TerminfoCommand(const char* name, int first = 0, int second = 0, int third = 0,
+                            int fourth = 0);
+// The text without its padding.
+std::string WithoutPadding(const std::string& text);
 
 }  // namespace platform

@@ -65,12 +65,13 @@ void ExpectDebianNameAndFields(const std::string& package) {
   EXPECT_NE(ControlField(package, "Description"), "");
 }
 
-// The programs link ncurses (the wide-character library and its terminfo part) and the C and
-// C++ runtimes: without these packages they would not start.
+// The programs link ncurses' terminfo library (they write the screen themselves from the
+// terminal's capabilities) and the C and C++ runtimes: without these packages they would not
+// start.
 void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   const std::string depends = ControlField(package, "Depends");
   const std::vector<std::string> names = DependedOnNames(depends);
-  for (const char* needed : {"libncursesw6", "libtinfo6", "libc6", "libstdc++6"}) {
+  for (const char* needed : {"libtinfo6", "libc6", "libstdc++6"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end())
         << needed << " missing from " << depends;
   }
