@@ -7,16 +7,19 @@ namespace {
 
 constexpr int kStatusTextLimit = 79;
 
-}  // namespace
-
-void Drawing::PrintArea(const std::string& text, int left, int top, int right, int bottom, int fg,
-                        int bg) {
-  screen_.SetColours(fg, bg);
+// Gives each character of the text the cell it goes to in the rectangle: left to right,
+// wrapping at the right edge, until the rows run out. put(character, column, row) returns
+// true when the character ends its row instead of taking the cell.
+template <typename Put>
+void WalkCells(const std::string& text, int left, int top, int right, int bottom, Put put) {
   int column = left;
   int row = top;
   for (char c : text) {
     if (row > bottom) break;
-    PutCharacter(column, row, ShownCharacter(static_cast<unsigned char>(c)));
+    if (put(static_cast<unsigned char>(c), column, row)) {
+      column = left - 1;
+      ++row;
+    }
     if (++column > right) {
       column = left;
       ++row;
@@ -24,26 +27,26 @@ void Drawing::PrintArea(const std::string& text, int left, int top, int right, i
   }
 }
 
+}  // namespace
+
+void Drawing::PrintArea(const std::string& text, int left, int top, int right, int bottom, int fg,
+                        int bg) {
+  screen_.SetColours(fg, bg);
+  WalkCells(text, left, top, right, bottom, [this](unsigned char code, int column, int row) {
+    PutCharacter(column, row, ShownCharacter(code));
+    return false;
+  });
+}
+
 void Drawing::PrintLines(const std::string& text, int left, int top, int right, int bottom, int fg,
                          int bg) {
   screen_.SetColours(fg, bg);
-  int column = left;
-  int row = top;
-  for (char c : text) {
-    if (row > bottom) break;
+  WalkCells(text, left, top, right, bottom, [this](unsigned char code, int column, int row) {
     screen_.PlaceCursor(column, row);
-    const unsigned char code = static_cast<unsigned char>(c);
-    if (c == ';') {
-      column = left - 1;
-      ++row;
-    } else if (code >= 32 && code <= 126) {
-      screen_.WriteCharacter(code);
-    }
-    if (++column > right) {
-      column = left;
-      ++row;
-    }
-  }
+    if (code == ';') return true;
+    if (code >= 32 && code <= 126) screen_.WriteCharacter(code);
+    return false;
+  });
 }
 
 void Drawing::PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg) {
