@@ -13,7 +13,7 @@
 #   quill_storage   model, platform
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
-#   quill_editor    model, storage, screen, platform (QUILLON's own code)
+#   quill_editor    model, storage, screen, platform, patch (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -128,7 +128,7 @@ endfunction()
 
 # The programs, one line each:
 #             program   folder          layers its own code calls          for users
-quill_program(quillon   editor          USES model storage screen platform INSTALL)
+quill_program(quillon   editor          USES model storage screen platform patch INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)

@@ -45,6 +45,7 @@ struct EditorState {
   std::string currentFile;
   int16_t currentFileKind = kExecutableFile;
   std::string tableFileName;
+  std::string patchFileName;  // the name F8 proposes: the one it wrote last
   HelpContext helpContext = HelpContext::kCommandLine;
 };
 

@@ -7,6 +7,7 @@
 #include "editor/file_commands.h"
 #include "editor/help_pages.h"
 #include "editor/menu_moves.h"
+#include "editor/patch_commands.h"
 #include "editor/set_path_command.h"
 #include "platform/devices.h"
 #include "screen/aborted_answer.h"
@@ -66,6 +67,12 @@ void ExtendedMenuKey(EditorState& state, int scanCode) {
       break;
     case key::kF6:
       SaveTableAsCommand(state);
+      break;
+    case key::kF7:
+      ImportPatchCommand(state);
+      break;
+    case key::kF8:
+      ExportPatchCommand(state);
       break;
     default:
       break;

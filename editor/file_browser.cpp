@@ -95,7 +95,7 @@ int ScanFiles(screen::Dialogs& dialogs, const std::string& pattern, FileList& fi
   const std::string mask = split.Name();
   files.clear();
   for (std::string& name : platform::RegularFileNames(split.folder)) {
-    if (!MatchesMask(name, mask)) continue;
+    if (!MatchesAnyMask(name, mask)) continue;
     if (static_cast<int>(files.size()) == kMostFilesShown) {
       dialogs.MessageBox("BROWSE ERROR", "not enough memory to display all files!");
       break;

@@ -17,9 +17,9 @@ inline constexpr int kMostFilesShown = 512;
 inline constexpr const char* kNoFiles = "no files";
 
 // Lists the regular files that match pattern: a directory ending in "/" (or nothing, for
-// the working directory) followed by a mask such as "*.exe". Gives back last, the index of
-// the last name. A 513th match shows "BROWSE ERROR" over the current screen and ends the
-// scan with the first 512 names.
+// the working directory) followed by a mask such as "*.exe", or several separated by ";". Gives
+// back last, the index of the last name. A 513th match shows "BROWSE ERROR" over the current screen
+// and ends the scan with the first 512 names.
 int ScanFiles(screen::Dialogs& dialogs, const std::string& pattern, FileList& files);
 
 // What the browser window shows.

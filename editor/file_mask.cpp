@@ -43,4 +43,14 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
          MatchesPart(BareExtension(nameParts), BareExtension(maskParts));
 }
 
+bool MatchesAnyMask(const std::string& name, const std::string& masks) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = masks.find(';', start);
+    if (MatchesMask(name, masks.substr(start, end - start))) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
 }  // namespace editor

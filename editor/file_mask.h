@@ -12,4 +12,8 @@ namespace editor {
 // matches "doom.EXE" and "my.old.exe", and "*" alone matches only names without an extension.
 bool MatchesMask(const std::string& name, const std::string& mask);
 
+// Whether the name matches one of the masks of a list separated by ";", such as
+// "*.deh;*.bex".
+bool MatchesAnyMask(const std::string& name, const std::string& masks);
+
 }  // namespace editor

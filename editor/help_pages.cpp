@@ -13,7 +13,7 @@ namespace {
 using platform::kLightBlue, platform::kLightGreen, platform::kLightRed, platform::kYellow,
     platform::kWhite;
 
-constexpr std::array<HelpLine, 12> kEntryMenuLines{{
+constexpr std::array<HelpLine, 14> kEntryMenuLines{{
     {0, "F2 - Change LOAD/SAVE pathname", kYellow},
     {1, "F3 - Load from EXE", kLightRed},
     {2, "F4 - Save to EXE"},
@@ -26,6 +26,8 @@ constexpr std::array<HelpLine, 12> kEntryMenuLines{{
     {9, "ENTER - Edit entry"},
     {10, "ESCAPE - Exit QUILLON", kLightRed},
     {11, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
+    {13, "F7 - Import DeHackEd patch (.DEH/.BEX) into the table", kLightBlue},
+    {14, "F8 - Export the table as a DeHackEd patch"},
 }};
 
 constexpr std::array<HelpLine, 4> kFileBrowserLines{{

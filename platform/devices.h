@@ -21,6 +21,7 @@ inline std::string Extended(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64;
+inline constexpr int kF7 = 65, kF8 = 66;
 inline constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
 inline constexpr int kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83, kCtrlF1 = 94;
 

@@ -13,7 +13,7 @@ constexpr unsigned char kEsc = 27;
 constexpr std::size_t kLongestSequence = 32;
 
 // Function keys the programs do not test, decoded so that they do not leak as garbage.
-constexpr int kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
+constexpr int kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
 
 enum class Shape { kIncomplete, kComplete, kInvalid };
 
@@ -127,9 +127,9 @@ int ScanCodeOfNumber(int number) {
     case 17:
       return key::kF6;
     case 18:
-      return kF7;
+      return key::kF7;
     case 19:
-      return kF8;
+      return key::kF8;
     case 20:
       return kF9;
     case 21:

@@ -13,25 +13,12 @@ struct KeyCapability {
   int scanCode;  // 0 for Enter
 };
 
-constexpr std::array<KeyCapability, 18> kKeyCapabilities = {{
-    {"kf1", key::kF1},
-    {"kf2", key::kF2},
-    {"kf3", key::kF3},
-    {"kf4", key::kF4},
-    {"kf5", key::kF5},
-    {"kf6", key::kF6},
-    {"kf25", key::kCtrlF1},
-    {"kcuu1", key::kUp},
-    {"kcud1", key::kDown},
-    {"kcub1", key::kLeft},
-    {"kcuf1", key::kRight},
-    {"khome", key::kHome},
-    {"kend", key::kEnd},
-    {"kpp", key::kPgUp},
-    {"knp", key::kPgDn},
-    {"kdch1", key::kDel},
-    {"kich1", key::kIns},
-    {"kent", 0},
+constexpr std::array<KeyCapability, 20> kKeyCapabilities = {{
+    {"kf1", key::kF1},      {"kf2", key::kF2},     {"kf3", key::kF3},     {"kf4", key::kF4},
+    {"kf5", key::kF5},      {"kf6", key::kF6},     {"kf7", key::kF7},     {"kf8", key::kF8},
+    {"kf25", key::kCtrlF1}, {"kcuu1", key::kUp},   {"kcud1", key::kDown}, {"kcub1", key::kLeft},
+    {"kcuf1", key::kRight}, {"khome", key::kHome}, {"kend", key::kEnd},   {"kpp", key::kPgUp},
+    {"knp", key::kPgDn},    {"kdch1", key::kDel},  {"kich1", key::kIns},  {"kent", 0},
 }};
 
 }  // namespace

@@ -47,5 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"doom.ex", "doom.ex?", true}, MaskCase{"doom.exe", "????.???", true},
         MaskCase{"doomed.exe", "????.???", false}, MaskCase{"doom.exe", "doom.?", false}));
 
+// A list of masks: a name matching any one of them.
+TEST(MaskListTest, MatchesAnyMaskOfTheList) {
+  const MaskCase cases[] = {
+      {"MOD.DEH", "*.deh;*.bex", true},      {"mod.bex", "*.deh;*.bex", true},
+      {"mod.bex.txt", "*.deh;*.bex", false}, {"mod.etf", "*.deh;*.bex", false},
+      {"README", "*.deh;*", true},           {"doom.exe", "*.exe", true},
+      {"doom.exe", "*.etf;", false},         {"x.deh", ";*.deh", true},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(MatchesAnyMask(c.name, c.mask), c.matches) << c.name << " against " << c.mask;
+  }
+}
+
 }  // namespace
 }  // namespace editor
