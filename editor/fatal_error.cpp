@@ -18,11 +18,11 @@ int FatalError(const platform::Console& console, const FatalErrorExit& exit, int
   screen.Clear();
   screen.SetColours(platform::kLightRed, platform::kBlack);
   // Written piece by piece, so that nothing needs memory after memory ran out.
-  for (char c : screen::kTerminatedText) screen.WriteCharacter(static_cast<unsigned char>(c));
+  for (char c : platform::kTerminatedText) screen.WriteCharacter(static_cast<unsigned char>(c));
   const std::string number = screen::NumText(static_cast<int16_t>(code));
   for (char c : number) screen.WriteCharacter(static_cast<unsigned char>(c));
   screen.PlaceCursor(1, screen.CursorRow() + 1);
-  exit.message << screen::kTerminatedText << number << std::endl;
+  exit.message << platform::kTerminatedText << number << std::endl;
   console.speaker.Tone(kToneHertz, kToneTicks);
   return code;
 }
@@ -34,7 +34,7 @@ int RunGuarded(const platform::Console& console, const FatalErrorExit& exit,
     body();
     return 0;
   } catch (...) {
-    code = screen::FailureCodeOf(std::current_exception());
+    code = platform::FailureCodeOf(std::current_exception());
   }
   return FatalError(console, exit, code);
 }

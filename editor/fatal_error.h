@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "platform/devices.h"
-#include "screen/fatal_ending.h"
+#include "platform/fatal_ending.h"
 
 namespace editor {
 

@@ -1,5 +1,6 @@
 #include "tools/tbldeh/deh_run.h"
 
+#include <exception>
 #include <optional>
 
 #include "model/entry_table.h"
@@ -10,6 +11,7 @@
 #include "patch/patch_report.h"
 #include "patch/patch_writer.h"
 #include "patch/storage_bridge.h"
+#include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
@@ -122,7 +124,15 @@ class DehRun {
 
 int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLine,
               std::ostream& out, std::ostream& err) {
-  return DehRun(out, err).Run(ParseDehCommandLine(words), versionLine);
+  try {
+    return DehRun(out, err).Run(ParseDehCommandLine(words), versionLine);
+  } catch (...) {
+    // A failure nothing handled ends tbldeh as it ends the other programs: its number is
+    // the exit status.
+    const int code = platform::FailureCodeOf(std::current_exception());
+    err << kDehLinePrefix << platform::kTerminatedText << code << '\n' << std::flush;
+    return code;
+  }
 }
 
 std::string DefaultTableName(const std::string& patchName) {

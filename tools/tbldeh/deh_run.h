@@ -8,7 +8,9 @@
 namespace tools {
 
 // One run of tbldeh on its argument words: the patch (export without -o), the help or
-// versionLine on out, every message on err as one line. Returns the exit status.
+// versionLine on out, every message on err as one line. Returns the exit status; a failure
+// nothing handled ends the run with "tbldeh: PROGRAM TERMINATED DUE TO ERROR " and the
+// failure's number, which is the status.
 int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLine,
               std::ostream& out, std::ostream& err);
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-namespace screen {
+namespace platform {
 
 // The failure codes of the fatal ending every program shares, one per kind of failure that
 // no operation handles where it happens. The code is also the program's exit status; none of
@@ -24,4 +24,4 @@ int FailureCodeOf(const std::exception_ptr& failure);
 // The fatal ending's words; the failure code follows them.
 inline constexpr std::string_view kTerminatedText = "PROGRAM TERMINATED DUE TO ERROR ";
 
-}  // namespace screen
+}  // namespace platform

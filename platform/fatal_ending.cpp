@@ -1,10 +1,10 @@
-#include "screen/fatal_ending.h"
+#include "platform/fatal_ending.h"
 
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
-namespace screen {
+namespace platform {
 
 int FailureCodeOf(const std::exception_ptr& failure) {
   if (!failure) return failure_code::kInternalError;
@@ -31,4 +31,4 @@ int FailureCodeOf(const std::exception_ptr& failure) {
   }
 }
 
-}  // namespace screen
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "screen/fatal_ending.h"
+#include "platform/fatal_ending.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace screen::testing {
+namespace platform {
 namespace {
 
 template <typename Failure>
@@ -30,4 +30,4 @@ TEST(FailureCodeOf, NumbersEachKindOfFailure) {
 }
 
 }  // namespace
-}  // namespace screen::testing
+}  // namespace platform
