@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/entry_description.h"
+#include "platform/display_text.h"
 #include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
@@ -32,9 +33,14 @@ void DrawBackground(EditorState& state) {
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
   state.drawing.StatusLine(table.versionText, 1, screen::Alignment::kCentred, kYellow, kGreen);
-  state.drawing.StatusLine(
-      "FILE: " + state.currentFile + "    LAST ENTRY: " + screen::NumText(table.entryCount), 25,
-      screen::Alignment::kLeft, kLightCyan, kBlue);
+  // The file name shows as the terminal's characters, the rest of the row as it is.
+  platform::DisplayText fileRow = platform::DisplayBytes("FILE: ");
+  const platform::DisplayText name = platform::DisplayFileName(state.currentFile);
+  const platform::DisplayText rest =
+      platform::DisplayBytes("    LAST ENTRY: " + screen::NumText(table.entryCount));
+  fileRow.insert(fileRow.end(), name.begin(), name.end());
+  fileRow.insert(fileRow.end(), rest.begin(), rest.end());
+  state.drawing.StatusLine(fileRow, 25, screen::Alignment::kLeft, kLightCyan, kBlue);
 }
 
 void DrawEntryMenu(EditorState& state) {

@@ -7,6 +7,7 @@
 #include "editor/set_path_command.h"
 #include "platform/devices.h"
 #include "platform/directory_listing.h"
+#include "platform/display_text.h"
 #include "platform/path_parts.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
@@ -122,9 +123,9 @@ void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int 
   for (int row = kFirstListRow; row <= kLastListRow && index <= last; ++row, ++index) {
     if (index < 0 || index >= static_cast<int>(files.size())) continue;
     const bool highlighted = index == sel;
-    drawing.PrintArea(files[index], kNameLeft, row, kNameRight, row,
-                      highlighted ? kHighlightColour : kNameColour,
-                      highlighted ? kHighlightBackground : kBackground);
+    drawing.PrintDisplayText(platform::DisplayFileName(files[index]), kNameLeft, row, kNameRight,
+                             highlighted ? kHighlightColour : kNameColour,
+                             highlighted ? kHighlightBackground : kBackground);
   }
 }
 

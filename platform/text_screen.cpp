@@ -36,8 +36,8 @@ void TextScreen::SetColours(int foreground, int background) {
   attribute_ = MakeAttribute(foreground, background);
 }
 
-void TextScreen::WriteCharacter(std::uint8_t character) {
-  Set(cursorColumn_, cursorRow_, Cell{character, attribute_});
+void TextScreen::WriteCharacter(std::uint8_t character, char32_t unicode) {
+  Set(cursorColumn_, cursorRow_, Cell{character, attribute_, unicode});
   if (cursorColumn_ < kColumns) {
     PlaceCursor(cursorColumn_ + 1, cursorRow_);
   } else if (cursorRow_ < kRows) {

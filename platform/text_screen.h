@@ -7,9 +7,14 @@ namespace platform {
 
 // One character cell of the text screen: a code page 437 character and its attribute byte
 // (foreground in bits 0 to 3, background in bits 4 to 6, blink in bit 7).
+//
+// A file name can hold characters that code page 437 lacks (see display_text.h): such a cell
+// keeps the character itself as a Unicode code point in `unicode`, and a stand-in byte in
+// `character` for whatever can show only bytes. Every other cell has `unicode` 0.
 struct Cell {
   std::uint8_t character = ' ';
   std::uint8_t attribute = 0x07;
+  char32_t unicode = 0;
   bool operator==(const Cell&) const = default;
 };
 
@@ -37,8 +42,8 @@ class TextScreen {
 
   // Writes at the cursor in the current colours and moves the cursor one cell right, to the
   // start of the next row after column 80. The screen never scrolls: past the last cell the
-  // cursor stays on row 25.
-  void WriteCharacter(std::uint8_t character);
+  // cursor stays on row 25. A cell for a character code page 437 lacks also gets its code point.
+  void WriteCharacter(std::uint8_t character, char32_t unicode = 0);
 
   // Fills the screen with blanks in the current colours and homes the cursor.
   void Clear();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/devices.h"
+#include "platform/display_text.h"
 #include "screen/glyphs.h"
 #include "screen/screen_region.h"
 #include "screen/text_rules.h"
@@ -52,12 +53,19 @@ class Drawing {
   // without being written.
   void PrintLines(const std::string& text, int left, int top, int right, int bottom, int fg,
                   int bg);
+  // One row of display characters (a file name, see platform/display_text.h) from left, cut at
+  // right; the cursor is left after the last character printed.
+  void PrintDisplayText(const platform::DisplayText& text, int left, int row, int right, int fg,
+                        int bg);
   // A window title on its top frame row at TitleColumn, written as it is.
   void PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg);
 
   // Clears the whole row and prints at most 79 characters of text on it, from column 1 or
   // centred as TitleColumn centres a title.
   void StatusLine(const std::string& text, int row, Alignment align, int fg, int bg);
+  // The same for display characters, so that a file name on the row shows as the terminal's
+  // characters.
+  void StatusLine(const platform::DisplayText& text, int row, Alignment align, int fg, int bg);
   // The two fixed windows of the main screen, (3,3)-(78,11) and (3,13)-(78,23).
   void UpperPanel(const std::string& title);
   void LowerPanel(const std::string& title);

@@ -49,6 +49,17 @@ void Drawing::PrintLines(const std::string& text, int left, int top, int right, 
   });
 }
 
+void Drawing::PrintDisplayText(const platform::DisplayText& text, int left, int row, int right,
+                               int fg, int bg) {
+  screen_.SetColours(fg, bg);
+  int column = left;
+  for (const platform::DisplayCharacter& character : text) {
+    if (column > right || column > platform::TextScreen::kColumns) break;
+    screen_.PlaceCursor(column++, row);
+    screen_.WriteCharacter(character.byte, character.unicode);
+  }
+}
+
 void Drawing::PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg) {
   screen_.SetColours(fg, bg);
   screen_.PlaceCursor(TitleColumn(left, right, title), row);
@@ -56,16 +67,20 @@ void Drawing::PrintTitle(const std::string& title, int left, int right, int row,
 }
 
 void Drawing::StatusLine(const std::string& text, int row, Alignment align, int fg, int bg) {
+  StatusLine(platform::DisplayBytes(text), row, align, fg, bg);
+}
+
+void Drawing::StatusLine(const platform::DisplayText& text, int row, Alignment align, int fg,
+                         int bg) {
   screen_.PlaceCursor(1, row);
   screen_.SetColours(fg, bg);
   for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
     screen_.WriteCharacter(' ');
   }
-  screen_.PlaceCursor(align == Alignment::kCentred ? TitleColumn(1, 80, text) : 1, row);
+  const int length = static_cast<int>(text.size());
+  screen_.PlaceCursor(align == Alignment::kCentred ? TitleColumn(1, 80, length) : 1, row);
   const std::size_t shown = std::min<std::size_t>(text.size(), kStatusTextLimit);
-  for (std::size_t i = 0; i < shown; ++i) {
-    screen_.WriteCharacter(static_cast<unsigned char>(text[i]));
-  }
+  for (std::size_t i = 0; i < shown; ++i) screen_.WriteCharacter(text[i].byte, text[i].unicode);
 }
 
 }  // namespace screen

@@ -23,7 +23,8 @@ void Drawing::RestoreRegion(int slot, int left, int top, int right, int bottom) 
       screen_.Set(column, row,
                   platform::Cell{saved.character,
                                  platform::MakeAttribute(AttrForeground(saved.attribute),
-                                                         AttrBackground(saved.attribute))});
+                                                         AttrBackground(saved.attribute)),
+                                 saved.unicode});
     }
   }
   screen_.PlaceCursor(region.cursorColumn, region.cursorRow);

@@ -15,8 +15,12 @@ int AttrBackground(int attr) {
 }
 
 int TitleColumn(int left, int right, const std::string& title) {
+  return TitleColumn(left, right, static_cast<int>(title.size()));
+}
+
+int TitleColumn(int left, int right, int length) {
   // Twice the exact start column is a whole number; an odd one is a half to round to even.
-  const int twice = right + left - static_cast<int>(title.size());
+  const int twice = right + left - length;
   if (twice % 2 == 0) return twice / 2;
   const int below = (twice - 1) / 2;
   const int above = (twice + 1) / 2;

@@ -16,6 +16,8 @@ int AttrBackground(int attr);
 // The column where a title starts on a window's top frame row spanning left to right:
 // (right - left) / 2 + left - length / 2, rounded to the nearest column, halves to the even one.
 int TitleColumn(int left, int right, const std::string& title);
+// The same for a title of this many characters.
+int TitleColumn(int left, int right, int length);
 
 // Whether the character occurs in set.
 bool Contains(const std::string& set, char character);

@@ -188,27 +188,37 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
         for (int between = from; between < column && sameLook; ++between) {
           const Cell shown = shownRow[between - 1];
           sameLook = LookOf(shown) == output_.Look();
-          rewrite += glyphs_[shown.character].bytes;
+          rewrite += GlyphOf(shown).bytes;
         }
         if (sameLook && rewrite.size() < output_.MoveBytes(row - 1, column - 1).size()) {
           for (int between = from; between < column; ++between) {
-            output_.Put(glyphs_[shownRow[between - 1].character].bytes);
+            output_.Put(GlyphOf(shownRow[between - 1]).bytes);
           }
         }
       }
     }
     output_.MoveTo(row - 1, column - 1);
     output_.SetLook(LookOf(cell));
-    output_.Put(glyphs_[cell.character].bytes);
+    output_.Put(GlyphOf(cell).bytes);
     shownRow[column - 1] = cell;
   }
+}
+
+TerminalDisplay::Glyph TerminalDisplay::GlyphOf(Cell cell) const {
+  // A character code page 437 lacks (from a file name) shows as itself where the locale can
+  // show it in one cell, otherwise as the cell's stand-in byte.
+  if (cell.unicode != 0) {
+    std::string bytes = LocaleBytes(cell.unicode);
+    if (!bytes.empty()) return Glyph{std::move(bytes), false};
+  }
+  return glyphs_[cell.character];
 }
 
 CellLook TerminalDisplay::LookOf(Cell cell) const {
   const int foreground = cell.attribute & 15;
   const int background = (cell.attribute >> 4) & 7;
   CellLook look;
-  look.lineDrawing = glyphs_[cell.character].lineDrawing;
+  look.lineDrawing = GlyphOf(cell).lineDrawing;
   look.blink = (cell.attribute & 0x80) != 0;
   switch (colourMode_) {
     case ColourMode::kSixteen:

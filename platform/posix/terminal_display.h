@@ -53,6 +53,8 @@ class TerminalDisplay {
 
   void SetUpColours();
   void SetUpGlyphs();
+  // What the terminal is sent for the cell.
+  Glyph GlyphOf(Cell cell) const;
   void ApplyTerminalSize();
   void DrawNotice();
   CellLook LookOf(Cell cell) const;

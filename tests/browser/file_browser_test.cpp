@@ -9,6 +9,7 @@
 #include "browser/editor_fixture.h"
 #include "editor/file_mask.h"
 #include "platform/directory_listing.h"
+#include "support/character_locale.h"
 #include "support/working_directory.h"
 
 namespace editor {
@@ -155,6 +156,55 @@ TEST(FileBrowser, EnterGivesTheNameAndTheScreenComesBack) {
   EXPECT_EQ(f.state.helpContext, HelpContext::kFileBrowser);
   EXPECT_EQ(Shot(f.machine.screen), before);
   EXPECT_EQ(f.machine.screen.CursorColumn(), cursorColumn);
+  EXPECT_TRUE(f.machine.keyboard.ScriptDone());
+}
+
+// In a UTF-8 locale the names show as the terminal's characters, one cell each: a letter of
+// code page 437 as its byte, any other as itself (behind its stand-in byte), a byte that does
+// not decode as its own glyph. Help over the list gives the same cells back, and ENTER gives
+// the name's own bytes.
+TEST(FileBrowser, NamesShowAsTheTerminalsCharacters) {
+  const support::CharacterLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.set());
+  struct Shown {
+    std::string name;
+    std::vector<Cell> cells;  // characters and code points; attributes are not compared
+  };
+  const std::vector<Shown> names = {
+      {"\xC3\x84.exe", {{142}, {'.'}, {'e'}, {'x'}, {'e'}}},
+      {"\xD0\x96\xD1\x83\xD0\xBA.exe",
+       {{'?', 0, 0x416}, {'?', 0, 0x443}, {'?', 0, 0x43A}, {'.'}, {'e'}, {'x'}, {'e'}}},
+      {"\xE9t\xE9.exe", {{0xE9}, {'t'}, {0xE9}, {'.'}, {'e'}, {'x'}, {'e'}}},
+  };
+  BrowserFolder dir;
+  for (const Shown& shown : names) dir.AddFile(shown.name);
+  const FileList files = Expected(dir, "*.exe");
+  ASSERT_EQ(files.size(), names.size());
+  EditorFixture f;
+  const auto checkRows = [&](const char* when) {
+    for (int index = 0; index < static_cast<int>(files.size()); ++index) {
+      const int row = kFirstRow + index;
+      const Shown* shown = nullptr;
+      for (const Shown& candidate : names) {
+        if (candidate.name == files[index]) shown = &candidate;
+      }
+      ASSERT_NE(shown, nullptr);
+      for (int i = 0; i < 21; ++i) {
+        const Cell cell = f.machine.screen.At(kNameLeft + i, row);
+        const bool inName = i < static_cast<int>(shown->cells.size());
+        EXPECT_EQ(cell.character, inName ? shown->cells[i].character : ' ')
+            << when << ", row " << row << ", cell " << i;
+        EXPECT_EQ(cell.unicode, inName ? shown->cells[i].unicode : 0)
+            << when << ", row " << row << ", cell " << i;
+      }
+    }
+  };
+  f.machine.keyboard.Then([&] { checkRows("listed"); });
+  f.TypeAll({kF1, "a", "b"});  // the help window drops one key, then waits for another
+  f.machine.keyboard.Then([&] { checkRows("after the help"); });
+  f.TypeAll({kDown, kEnter});
+  std::string path = dir.Slashed();
+  EXPECT_EQ(FileBrowser(f.state, "LOAD FROM EXE", path, "*.exe"), files[1]);
   EXPECT_TRUE(f.machine.keyboard.ScriptDone());
 }
 

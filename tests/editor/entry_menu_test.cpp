@@ -9,6 +9,7 @@
 #include "editor/quillon_fixture.h"
 #include "model/entry_description.h"
 #include "screen/glyphs.h"
+#include "support/character_locale.h"
 
 namespace editor::test {
 namespace {
@@ -89,6 +90,33 @@ TEST_F(EntryMenuTest, NoTableStateShowsAnEmptyFirstRowAndThePasteBuffer) {
 
 // END, PGDN and the goto put the window five rows before entry 0, so the two rows sit at the
 // bottom of the list; HOME and PGUP bring them back, UP and DOWN leave the window.
+// The file name on the last row shows as the terminal's characters in a UTF-8 locale, one cell
+// per character, and the row's limit of 79 cells counts characters, not bytes.
+TEST_F(EntryMenuTest, TheFileNameOnTheLastRowShowsAsTheTerminalsCharacters) {
+  const support::CharacterLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.set());
+  state.currentFile = "/d/\xC3\x84\xD0\x96.ETF";
+  DrawStatus(state);
+  const std::vector<platform::Cell> name = {{'/'}, {'d'}, {'/'}, {142}, {'?', 0, 0x416},
+                                            {'.'}, {'E'}, {'T'}, {'F'}};
+  for (int i = 0; i < static_cast<int>(name.size()); ++i) {
+    EXPECT_EQ(machine.screen.At(7 + i, 25).character, name[i].character) << i;
+    EXPECT_EQ(machine.screen.At(7 + i, 25).unicode, name[i].unicode) << i;
+  }
+  EXPECT_EQ(Row(25, 1, 6), "FILE: ");
+  EXPECT_EQ(Row(25, 16, 32), "    LAST ENTRY: " + std::to_string(state.table.entryCount));
+
+  std::string longName;
+  for (int i = 0; i < 80; ++i) longName += "\xD0\x96";
+  state.currentFile = longName;
+  DrawStatus(state);
+  for (int column = 7; column <= 79; ++column) {
+    EXPECT_EQ(machine.screen.At(column, 25).unicode, U'\u0416') << column;
+  }
+  EXPECT_EQ(machine.screen.At(80, 25).character, ' ');
+  EXPECT_EQ(machine.screen.At(80, 25).unicode, 0u);
+}
+
 TEST_F(EntryMenuTest, NoTableStateWindowMovesBeforeEntryZero) {
   auto expectAtBottom = [&](int highlightedRow) {
     Then([&, highlightedRow] {

@@ -1,0 +1,21 @@
+#include "platform/display_text.h"
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+DisplayText DisplayBytes(std::string_view bytes) {
+  DisplayText text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) text.push_back({static_cast<std::uint8_t>(byte)});
+  return text;
+}
+
+DisplayCharacter DisplayUnicode(char32_t codePoint) {
+  if (codePoint < 128) return {static_cast<std::uint8_t>(codePoint)};
+  const int byte = Cp437FromUnicode(codePoint);
+  if (byte >= 0) return {static_cast<std::uint8_t>(byte)};
+  return {kForeignStandIn, codePoint};
+}
+
+}  // namespace platform
