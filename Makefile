@@ -21,7 +21,7 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 test:
-	$(PACKAGE_CHECK) build test
+	$(PACKAGE_CHECK) build test port
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DQUILL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -44,7 +44,7 @@ CHECK_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_r
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$(CHECK_LOGS)/ubsan
 
 check:
-	$(PACKAGE_CHECK) build test check
+	$(PACKAGE_CHECK) build test port check
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(CHECK_BUILD)/CMakeCache.txt || \
 	  CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON \
 	    -DQUILL_TESTS=ON $(CMAKE_FLAGS)
