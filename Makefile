@@ -4,7 +4,7 @@ JOBS ?= 2
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install package demo clean check fuzz bench
+.PHONY: all build test install package demo clean check fuzz bench windows windows-zip test-windows
 
 # Every target first checks the Debian packages it needs (.ci/install-packages holds the one
 # list): as root it installs what is missing, otherwise it stops with the command that would.
@@ -91,6 +91,28 @@ bench: build
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/quill_bench $(BUILD)/bin
 
+# The Windows console programs, cross-built with mingw-w64 and linked statically:
+# WINDOWS_BUILD/bin/*.exe, and for users WINDOWS_BUILD/quillon-windows.zip with the README.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+windows:
+	$(PACKAGE_CHECK) build windows
+	test -f $(WINDOWS_BUILD)/CMakeCache.txt || $(WINDOWS_CONFIGURE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target user_programs
+
+windows-zip: windows
+	cmake --build $(WINDOWS_BUILD) --target windows_zip
+
+# The Windows build's own tests under Wine, headless, in a fresh Wine folder in WINDOWS_BUILD.
+test-windows:
+	$(PACKAGE_CHECK) build test windows
+	grep -qs '^QUILL_TESTS:BOOL=ON' $(WINDOWS_BUILD)/CMakeCache.txt || $(WINDOWS_CONFIGURE) -DQUILL_TESTS=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	rm -rf $(WINDOWS_BUILD)/wineprefix
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 # The user programs into PREFIX/bin, their manual pages into PREFIX/share/man/man1.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -101,4 +123,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINDOWS_BUILD)

@@ -1,4 +1,4 @@
-# Cross-building the Windows console programs on Debian with mingw-w64:
+# Cross-building the Windows console programs on Debian with mingw-w64 (make windows):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 # The programs are linked statically, so they need no DLL beyond those Windows itself has.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -20,8 +20,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Test programs run under Wine when ctest starts them.
-find_program(QUILL_WINE NAMES wine64 wine)
+# Test programs run under Wine, headless and in a Wine folder of the build's own, made on the
+# first run; Wine's .NET and browser installers are not wanted there.
+find_program(QUILL_WINE NAMES wine wine64)
 if(QUILL_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${QUILL_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+      "WINEDLLOVERRIDES=mscoree,mshtml=" ${QUILL_WINE})
 endif()

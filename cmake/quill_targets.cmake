@@ -75,8 +75,19 @@ else()
   set(QUILL_PLATFORM_BACKEND platform/posix)
 endif()
 quill_layer(model)
-quill_layer(platform FOLDERS platform platform/winconsole ${QUILL_PLATFORM_BACKEND}
-            EXCLUDE "/headless_[^/]*$")
+quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$")
+# The Windows console logic that reaches the console only through platform/win32/console_calls.h
+# (which buffer is active, what is drawn, which keys come, what is given back). On other systems
+# it is a library of its own, so that its tests run there too against a recording fake.
+set(QUILL_WIN32_CONSOLE_LOGIC console_display console_key_events console_keyboard
+                              console_session)
+if(NOT WIN32)
+  list(TRANSFORM QUILL_WIN32_CONSOLE_LOGIC PREPEND ${QUILL_ROOT}/platform/win32/
+       OUTPUT_VARIABLE logic_sources)
+  list(TRANSFORM logic_sources APPEND .cpp)
+  add_library(quill_win32_console_logic STATIC EXCLUDE_FROM_ALL ${logic_sources})
+  target_link_libraries(quill_win32_console_logic PUBLIC quill_platform)
+endif()
 if(NOT WIN32)
   set(CURSES_NEED_WIDE TRUE)
   find_package(Curses REQUIRED)
@@ -135,3 +146,25 @@ quill_program(tblconv   tools/tblconv   USES model storage platform        INSTA
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
+
+# Once every program is defined: the target user_programs builds the user programs alone, and on
+# Windows windows_zip packs them with the README for users.
+function(quill_user_program_targets)
+  get_property(user_programs GLOBAL PROPERTY QUILL_USER_PROGRAMS)
+  add_custom_target(user_programs DEPENDS ${user_programs})
+  if(WIN32)
+    set(files ${QUILL_ROOT}/README.md)
+    foreach(program ${user_programs})
+      list(APPEND files $<TARGET_FILE:${program}>)
+    endforeach()
+    set(zip ${CMAKE_BINARY_DIR}/quillon-windows.zip)
+    add_custom_target(windows_zip
+                      COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+                      COMMAND zip -j -q ${zip} ${files}
+                      DEPENDS ${user_programs}
+                      COMMENT "Packing ${zip}")
+  endif()
+endfunction()
+if(NOT QUILL_ON_DEMAND)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quill_user_program_targets)
+endif()

@@ -5,12 +5,26 @@
 namespace platform {
 namespace {
 
+#if defined(_WIN32)
+// Windows takes both, and a drive letter's colon ends a folder too ("C:DOOM.EXE" is DOOM.EXE
+// in the current folder of drive C).
+constexpr char kSeparator = '\\';
+
+bool IsSeparatorHere(char c) {
+  return c == '\\' || c == '/' || c == ':';
+}
+#else
 constexpr char kSeparator = '/';
+
+bool IsSeparatorHere(char c) {
+  return c == kSeparator;
+}
+#endif
 
 }  // namespace
 
 bool IsPathSeparator(char c) {
-  return c == kSeparator;
+  return IsSeparatorHere(c);
 }
 
 PathParts SplitPath(std::string_view path) {

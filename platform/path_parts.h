@@ -15,8 +15,8 @@ struct PathParts {
   std::string Name() const { return base + extension; }
 };
 
-// Whether c separates the folders of a path: "/" here. Every split of a path asks this, so
-// it is the one place that would take "\" too.
+// Whether c separates the folders of a path: "/" on POSIX systems; "\", "/" and a drive's
+// ":" on Windows. Every split of a path asks this.
 bool IsPathSeparator(char c);
 
 // Splits a path, scanning from its end: "/doom/table.etf" gives "/doom/", "table" and ".etf";
@@ -24,7 +24,8 @@ bool IsPathSeparator(char c);
 // in the folder is no extension).
 PathParts SplitPath(std::string_view path);
 
-// The folder with a separator at its end, one added where it has none ("" gives "/").
+// The folder with a separator at its end, one added where it has none ("" gives "/", or "\"
+// on Windows).
 std::string AsFolder(std::string folder);
 
 }  // namespace platform

@@ -108,9 +108,8 @@ bool NamesADevice(const std::wstring& name) {
     return !drive && !share;
   }
   const std::size_t separator = name.find_last_of(L"\\/:");
-  std::wstring_view last = std::wstring_view(name).substr(separator == std::wstring::npos
-                                                               ? 0
-                                                               : separator + 1);
+  std::wstring_view last =
+      std::wstring_view(name).substr(separator == std::wstring::npos ? 0 : separator + 1);
   last = last.substr(0, last.find(L'.'));
   while (!last.empty() && last.back() == L' ') last.remove_suffix(1);
   for (std::wstring_view device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
@@ -157,6 +156,13 @@ bool IsReadOnly(DWORD attributes) {
 
 bool IsDirectory(DWORD attributes) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A folder or a device that exists under the name: no service renames, replaces or deletes it.
+bool LeadsToNonRegular(const std::wstring& name) {
+  const DWORD attributes = AttributesOf(name);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0;
 }
 
 }  // namespace
@@ -280,8 +286,9 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
     return result;
   }
   const std::string folder = FolderOf(besideName);
-  const std::string stem = "~" + std::to_string(static_cast<unsigned long>(GetCurrentProcessId())) +
-                           "-";
+  std::string stem = "~";
+  stem += std::to_string(static_cast<unsigned long>(GetCurrentProcessId()));
+  stem += '-';
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const std::string candidate = folder + stem + std::to_string(attempt) + ".tmp";
     WideFromUtf8(candidate, wide);
@@ -319,6 +326,7 @@ FileResult RenameFile(const std::string& from, const std::string& to) {
   if (const FileResult result = WideName(from, wideFrom); result != FileResult::kOk) return result;
   if (const FileResult result = WideName(to, wideTo); result != FileResult::kOk) return result;
   if (AttributesOf(wideFrom) == INVALID_FILE_ATTRIBUTES) return LastResult();
+  if (LeadsToNonRegular(wideFrom)) return FileResult::kAccessDenied;
   if (AttributesOf(wideTo) != INVALID_FILE_ATTRIBUTES) return FileResult::kAccessDenied;
   if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), 0)) return LastResult();
   return FileResult::kOk;
@@ -329,14 +337,23 @@ FileResult ReplaceFile(const std::string& from, const std::string& to) {
   std::wstring wideTo;
   if (const FileResult result = WideName(from, wideFrom); result != FileResult::kOk) return result;
   if (const FileResult result = WideName(to, wideTo); result != FileResult::kOk) return result;
-  const DWORD target = AttributesOf(wideTo);
-  if (IsDirectory(target) || IsReadOnly(target)) return FileResult::kAccessDenied;
+  if (LeadsToNonRegular(wideFrom) || LeadsToNonRegular(wideTo) ||
+      IsReadOnly(AttributesOf(wideTo))) {
+    return FileResult::kAccessDenied;
+  }
   // Written through, so that the new file is on the disk when the call returns.
   if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return LastResult();
   }
   return FileResult::kOk;
+}
+
+bool NamesNonRegularFile(const std::string& name) {
+  std::wstring wide;
+  if (name.empty() || !WideFromUtf8(name, wide)) return false;
+  if (NamesADevice(wide)) return true;
+  return LeadsToNonRegular(wide);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

@@ -9,8 +9,8 @@ bool WideFromUtf8(std::string_view text, std::wstring& wide) {
   if (text.empty()) return true;
   if (text.find('\0') != std::string_view::npos) return false;
   const int size = static_cast<int>(text.size());
-  const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size,
-                                         nullptr, 0);
+  const int needed =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
   if (needed <= 0) return false;
   wide.resize(static_cast<std::size_t>(needed));
   return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(),

@@ -339,6 +339,7 @@ TEST(SaveToExe, FailuresThatWriteNothing) {
 }
 
 TEST(SaveToExe, AWriteFailureKeepsTheSlotsWrittenSoFarAndReportsOnce) {
+  if (!support::FileSizeLimit::kAvailable) GTEST_SKIP() << "no file size limit here";
   TempDir dir;
   WriteExe(dir.File("source.exe"), model::kDoom1666Name, 1);
   const std::string image = WriteExe(dir.File("target.exe"), model::kDoom1666Name, 2);

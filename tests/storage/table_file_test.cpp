@@ -221,6 +221,7 @@ TEST(SaveTableFile, AReadOnlyFileIsNeverReplaced) {
 }
 
 TEST(SaveTableFile, AFailingWriteLeavesTheOldFileAndNoTemporaryFile) {
+  if (!support::FileSizeLimit::kAvailable) GTEST_SKIP() << "no file size limit here";
   TempDir dir;
   model::EntryTable table = LoadedFromExe(dir, model::kDoom1666Name, 7);
   table.changed = true;

@@ -19,6 +19,11 @@ std::vector<std::string> DirectoryNames(const std::string& path);
 // with an error instead of ending the process) and puts the old limit back when it goes.
 class FileSizeLimit {
  public:
+#if defined(_WIN32)
+  static constexpr bool kAvailable = false;
+#else
+  static constexpr bool kAvailable = true;
+#endif
   explicit FileSizeLimit(long bytes);
   ~FileSizeLimit();
   FileSizeLimit(const FileSizeLimit&) = delete;

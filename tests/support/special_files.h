@@ -15,12 +15,20 @@ struct SpecialCase {
   SpecialKind kind;
   const char* label;
 };
+#if defined(_WIN32)
+// Windows makes only folders at a path of one's choosing; its devices and pipes have names of
+// their own, which the Windows platform tests try.
+inline constexpr SpecialCase kSpecialCases[] = {
+    {SpecialKind::kDirectory, "directory"},
+};
+#else
 inline constexpr SpecialCase kSpecialCases[] = {
     {SpecialKind::kFifo, "FIFO"},
     {SpecialKind::kSocket, "socket"},
     {SpecialKind::kCharacterDevice, "character device"},
     {SpecialKind::kDirectory, "directory"},
 };
+#endif
 
 // Makes the special file at path; a failure is reported to GoogleTest.
 void MakeSpecialFile(SpecialKind kind, const std::string& path);

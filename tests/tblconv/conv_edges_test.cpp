@@ -77,7 +77,9 @@ TEST_F(ConvEdgesTest, AFileThatIsItsOwnOldFileIsNeverDeleted) {
   // stands for a file system that ignores case, where case.OLD and case.old are one file.
   WriteFileBytes(dir_.File("table.old"), original_);
   WriteFileBytes(dir_.File("case.old"), original_);
+#if !defined(_WIN32)  // where the file system ignores case itself, case.OLD is case.old already
   std::filesystem::create_symlink("case.old", dir_.File("case.OLD"));
+#endif
   for (const std::string name : {"table.old", "case.OLD"}) {
     SCOPED_TRACE(name);
     const support::ProgramResult run = Run({name}, "y");
@@ -113,8 +115,9 @@ TEST_F(ConvEdgesTest, NamesWithoutExtensionAndWithDirectories) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = c.name[0] == '/' ? c.name : dir_.File(c.name);
-    const std::string oldPath = c.oldName[0] == '/' ? c.oldName : dir_.File(c.oldName);
+    const bool absolute = std::filesystem::path(c.name).is_absolute();
+    const std::string path = absolute ? c.name : dir_.File(c.name);
+    const std::string oldPath = absolute ? c.oldName : dir_.File(c.oldName);
     WriteFileBytes(path, original_);
     const support::ProgramResult run = Run({c.name});
     EXPECT_EQ(run.exitStatus, 0);

@@ -295,13 +295,25 @@ TEST(PatchPathsTest, NamesWithDirectoriesAbsoluteAndRelative) {
   EXPECT_EQ(absolute.exitStatus, 0) << absolute.err;
   EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) == expected);
 
-  // Names are case-sensitive: the same name in other letters is another file.
+  WriteExe(dir.File(exeName), model::kUltimateDoomName);
   const support::ProgramResult otherCase =
       RunTblpatch({"tables/old set/my texts.etf", exeName, "/q"}, dir.path());
+#if defined(_WIN32)
+  // Windows ignores letter case in names, and takes "\" between folders as well as "/".
+  EXPECT_EQ(otherCase.exitStatus, 0) << otherCase.err;
+  EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) == expected);
+  WriteExe(dir.File(exeName), model::kUltimateDoomName);
+  const support::ProgramResult backslashes =
+      RunTblpatch({"TABLES\\OLD SET\\MY TEXTS.ETF", "games\\doom.dir\\Doom.Exe", "/q"}, dir.path());
+  EXPECT_EQ(backslashes.exitStatus, 0) << backslashes.err;
+  EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) == expected);
+#else
+  // Names are case-sensitive: the same name in other letters is another file.
   EXPECT_EQ(otherCase.exitStatus, 1);
   EXPECT_EQ(otherCase.err,
             "LOAD ERROR: unable to open file\n"
             "SAVE ERROR: there is no entry table loaded in memory to save!\n");
+#endif
 }
 
 }  // namespace

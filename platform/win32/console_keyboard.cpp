@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_keyboard.h"
+#include "platform/win32/console_keyboard.h"
 
 #include <chrono>
 #include <cmath>

@@ -152,8 +152,8 @@ bool RecordingConsoleCalls::SetCursorVisible(ConsoleHandle buffer, bool visible)
 bool RecordingConsoleCalls::WriteCells(ConsoleHandle buffer, const std::vector<ConsoleCell>& cells,
                                        int left, int top, int columns, int rows) {
   log.push_back("WriteCells(" + NameOf(buffer) + ", " + std::to_string(left) + ", " +
-                std::to_string(top) + ", " + std::to_string(columns) + ", " +
-                std::to_string(rows) + ")");
+                std::to_string(top) + ", " + std::to_string(columns) + ", " + std::to_string(rows) +
+                ")");
   ++cellWrites;
   if (!IsOpen(buffer) || cells.size() != static_cast<std::size_t>(columns) * rows) return false;
   Buffer& written = buffers_[buffer];

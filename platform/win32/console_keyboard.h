@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/devices.h"
-#include "platform/winconsole/console_calls.h"
-#include "platform/winconsole/console_key_events.h"
+#include "platform/win32/console_calls.h"
+#include "platform/win32/console_key_events.h"
 
 namespace platform {
 

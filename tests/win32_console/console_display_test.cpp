@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_display.h"
+#include "platform/win32/console_display.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_F(DisplayFixture, CellsShowTheirCodePage437GlyphsAndAttributes) {
     std::uint8_t attribute;
     char16_t glyph;
   };
-  const Case cases[] = {{'A', 0x1F, u'A'},        {0, 0x07, u' '},         {1, 0x70, u'\u263A'},
+  const Case cases[] = {{'A', 0x1F, u'A'},       {0, 0x07, u' '},         {1, 0x70, u'\u263A'},
                         {10, 0x4E, u'\u25D9'},   {27, 0x07, u'\u2190'},   {127, 0x07, u'\u2302'},
                         {0xC9, 0x1B, u'\u2554'}, {0xB0, 0x03, u'\u2591'}, {0xFF, 0x07, u'\u00A0'},
                         {0x82, 0x0F, u'\u00E9'}, {0xE1, 0x7F, u'\u00DF'}};
@@ -121,18 +121,17 @@ TEST_F(DisplayFixture, ASmallWindowShowsTheNoticeUntilItIsLargeEnough) {
     const char* what;
     ConsoleWindow window;
   };
-  const Case small[] = {{"too narrow", {0, 0, 79, 40}}, {"too low", {0, 0, 132, 24}},
-                        {"tiny", {2, 7, 20, 2}}};
+  const Case small[] = {
+      {"too narrow", {0, 0, 79, 40}}, {"too low", {0, 0, 132, 24}}, {"tiny", {2, 7, 20, 2}}};
   for (const Case& c : small) {
     calls.log.clear();
     calls.window = c.window;
     display.WindowChanged();
     screen.Set(1, 1, Cell{'A', 0x1F});
     display.Show(screen, Shown(0));
-    const std::string write = "WriteCells(own1, " + std::to_string(c.window.left) + ", " +
-                              std::to_string(c.window.top) + ", " +
-                              std::to_string(c.window.columns) + ", " +
-                              std::to_string(c.window.rows) + ")";
+    const std::string write =
+        "WriteCells(own1, " + std::to_string(c.window.left) + ", " + std::to_string(c.window.top) +
+        ", " + std::to_string(c.window.columns) + ", " + std::to_string(c.window.rows) + ")";
     EXPECT_EQ(Writes(), (Lines{write})) << c.what;
     const int width = std::min(c.window.columns, 32) - 1;
     EXPECT_EQ(calls.RowText(buffer, c.window.top, c.window.left, c.window.left + width),

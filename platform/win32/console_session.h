@@ -7,9 +7,9 @@
 #include "platform/devices.h"
 #include "platform/terminal_devices.h"
 #include "platform/text_screen.h"
-#include "platform/winconsole/console_calls.h"
-#include "platform/winconsole/console_display.h"
-#include "platform/winconsole/console_keyboard.h"
+#include "platform/win32/console_calls.h"
+#include "platform/win32/console_display.h"
+#include "platform/win32/console_keyboard.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/text_screen.h"
-#include "platform/winconsole/console_calls.h"
+#include "platform/win32/console_calls.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_session.h"
+#include "platform/win32/console_session.h"
 
 #include <atomic>
 #include <cmath>

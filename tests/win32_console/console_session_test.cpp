@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_session.h"
+#include "platform/win32/console_session.h"
 
 #include <gtest/gtest.h>
 
@@ -178,15 +178,14 @@ TEST_P(EndingTest, TheEndingHandlerGivesEverythingBackOnce) {
   EXPECT_EQ(calls.CallsNamed("CloseHandle"), (Lines{"CloseHandle(own1)"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, EndingTest,
-    ::testing::Values(EndingCase{"CtrlC", ConsoleEnding::kCtrlC},
-                      EndingCase{"CtrlBreak", ConsoleEnding::kCtrlBreak},
-                      EndingCase{"Close", ConsoleEnding::kClose},
-                      EndingCase{"Logoff", ConsoleEnding::kLogoff},
-                      EndingCase{"Shutdown", ConsoleEnding::kShutdown},
-                      EndingCase{"Crash", ConsoleEnding::kCrash}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest,
+                         ::testing::Values(EndingCase{"CtrlC", ConsoleEnding::kCtrlC},
+                                           EndingCase{"CtrlBreak", ConsoleEnding::kCtrlBreak},
+                                           EndingCase{"Close", ConsoleEnding::kClose},
+                                           EndingCase{"Logoff", ConsoleEnding::kLogoff},
+                                           EndingCase{"Shutdown", ConsoleEnding::kShutdown},
+                                           EndingCase{"Crash", ConsoleEnding::kCrash}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SessionFixture, AnEndingAfterTheShutdownFindsNoSession) {
   ASSERT_TRUE(session.Start());
@@ -267,9 +266,12 @@ ConsoleInput KeyRecord(std::uint16_t virtualKey, char16_t character, bool down =
 TEST_F(SessionFixture, KeysComeAsKeyTextsAndInsFlipsTheInsertToggle) {
   ASSERT_TRUE(session.Start());
   Keyboard& keyboard = session.console().keyboard;
-  calls.pendingInput = {KeyRecord('A', 'a'), KeyRecord('A', 'a', false),
-                        KeyRecord(vk::kInsert, 0), KeyRecord(vk::kF1, 0),
-                        ConsoleInput{ConsoleInput::Kind::kOther, {}}, KeyRecord(vk::kReturn, '\r')};
+  calls.pendingInput = {KeyRecord('A', 'a'),
+                        KeyRecord('A', 'a', false),
+                        KeyRecord(vk::kInsert, 0),
+                        KeyRecord(vk::kF1, 0),
+                        ConsoleInput{ConsoleInput::Kind::kOther, {}},
+                        KeyRecord(vk::kReturn, '\r')};
   EXPECT_FALSE(keyboard.InsertActive());
   EXPECT_TRUE(keyboard.KeyWaiting());
   EXPECT_TRUE(keyboard.InsertActive());
@@ -294,8 +296,8 @@ TEST(ConsolePaletteValues, EgaValuesAsConsoleColours) {
     std::uint32_t colour;
   };
   // Bits 0 to 2 are blue, green and red at two thirds, bits 3 to 5 the same at one third.
-  const Case cases[] = {{0, 0x000000}, {1, 0xAA0000}, {2, 0x00AA00}, {4, 0x0000AA},
-                        {8, 0x550000}, {16, 0x005500}, {32, 0x000055}, {20, 0x0055AA},
+  const Case cases[] = {{0, 0x000000},  {1, 0xAA0000},     {2, 0x00AA00},  {4, 0x0000AA},
+                        {8, 0x550000},  {16, 0x005500},    {32, 0x000055}, {20, 0x0055AA},
                         {63, 0xFFFFFF}, {64 + 7, 0xAAAAAA}};
   for (const Case& c : cases) {
     EXPECT_EQ(WinConsoleSession::ColourOfPaletteValue(c.value), c.colour) << c.value;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/winconsole/console_key_events.h"
+#include "platform/win32/console_key_events.h"
 
 namespace platform {
 

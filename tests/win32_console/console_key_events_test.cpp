@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_key_events.h"
+#include "platform/win32/console_key_events.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/winconsole/console_calls.h"
+#include "platform/win32/console_calls.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "platform/winconsole/console_display.h"
+#include "platform/win32/console_display.h"
 
 #include <cmath>
 #include <cstring>
