@@ -19,6 +19,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# This compiler's -Wrestrict reports a string concatenation of its own library inlined at -O2
+# or above as an overlapping copy, where there is none.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # Test programs run under Wine, headless and in a Wine folder of the build's own, made on the
 # first run; Wine's .NET and browser installers are not wanted there.

@@ -155,7 +155,9 @@ TEST_F(ConvEdgesTest, NamesMayLookLikeOptions) {
       {{"-q"}, "-q", "-q.old"},
       {{"--", "-h"}, "-h", "-h.old"},
       {{"--", "--version"}, "--version", "--version.old"},
+#if !defined(_WIN32)  // no file name holds a "?" there
       {{"--", "?"}, "?", "?.old"},
+#endif
       {{"--", "--", "x.etf"}, "-- x.etf", "-- x.old"},
       {{"--", "table.etf"}, "table.etf", "table.old"},
   };
