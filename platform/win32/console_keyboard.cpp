@@ -1,21 +1,20 @@
 #include "platform/win32/console_keyboard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
 namespace platform {
 
-ConsoleKeyboard::ConsoleKeyboard(ConsoleCalls& calls, std::function<void()> atWaitPoint,
-                                 std::function<void()> windowChanged)
-    : calls_(calls),
-      atWaitPoint_(std::move(atWaitPoint)),
-      windowChanged_(std::move(windowChanged)) {}
+ConsoleKeyboard::ConsoleKeyboard(ConsoleCalls& calls, Hooks hooks)
+    : calls_(calls), hooks_(std::move(hooks)) {}
 
 std::string ConsoleKeyboard::ReadKey() {
-  atWaitPoint_();
-  if (keys_.empty()) Gather();
+  hooks_.beforeRead();
+  if (keys_.empty()) ReadWaiting();
   if (keys_.empty()) return std::string();
   std::string keyText = std::move(keys_.front());
   keys_.pop_front();
@@ -23,23 +22,27 @@ std::string ConsoleKeyboard::ReadKey() {
 }
 
 bool ConsoleKeyboard::KeyWaiting() {
-  atWaitPoint_();
-  if (keys_.empty()) Gather();
+  hooks_.beforeRead();
+  if (keys_.empty()) ReadWaiting();
   return !keys_.empty();
 }
 
-void ConsoleKeyboard::Gather() {
-  if (ReadWaiting()) return;
-  const int milliseconds = static_cast<int>(std::lround(kPollWait * 1000));
-  if (input_ == nullptr) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    return;
+void ConsoleKeyboard::WaitForKey(double seconds) {
+  hooks_.beforeRead();
+  const double end = hooks_.steadyTime() + seconds;
+  while (true) {
+    ReadWaiting();
+    if (!keys_.empty()) return;
+    const double now = hooks_.steadyTime();
+    if (!(now < end)) return;
+    hooks_.atWaitPoint();
+    // The blink is drawn by this program, so the rest ends in time for its next change.
+    Rest(std::min(end, hooks_.nextDisplayChange(now)) - now);
   }
-  if (calls_.WaitForInput(input_, milliseconds)) ReadWaiting();
 }
 
-bool ConsoleKeyboard::ReadWaiting() {
-  if (input_ == nullptr) return !keys_.empty();
+void ConsoleKeyboard::ReadWaiting() {
+  if (input_ == nullptr) return;
   bool resized = false;
   std::vector<std::string> keys;
   for (const ConsoleInput& input : calls_.ReadInput(input_)) {
@@ -53,11 +56,24 @@ bool ConsoleKeyboard::ReadWaiting() {
     if (key::IsExtended(keyText, key::kIns)) insert_ = !insert_;
     keys_.push_back(std::move(keyText));
   }
-  if (resized) {
-    windowChanged_();
-    atWaitPoint_();
+  if (resized) hooks_.windowChanged();
+}
+
+void ConsoleKeyboard::Rest(double seconds) {
+  if (!(seconds > 0)) return;
+  // Rounded up, so that the rest never ends before the time it was given.
+  const double milliseconds = std::ceil(seconds * 1000);
+  const int wait = std::isinf(seconds) || milliseconds > std::numeric_limits<int>::max()
+                       ? -1
+                       : static_cast<int>(milliseconds);
+  if (input_ != nullptr) {
+    calls_.WaitForInput(input_, wait);
+  } else if (wait >= 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+  } else {
+    // Nothing can come: only the time could end this rest, and it has none.
+    while (true) std::this_thread::sleep_for(std::chrono::hours(24));
   }
-  return !keys_.empty();
 }
 
 }  // namespace platform

@@ -11,33 +11,41 @@
 namespace platform {
 
 // The keyboard of a Windows console: the key events of the console input, as DOS key texts.
-// ReadKey and KeyWaiting wait up to kPollWait for input before they report none, so that
-// polling loops rest the processor. The INS key flips the Insert toggle as it arrives.
+// ReadKey and KeyWaiting take what has arrived without waiting; WaitForKey brings the screen
+// up to date and sleeps on the console input until a record comes, its time is up or the
+// display has something time-driven to show (the blink's next change). The INS key flips the
+// Insert toggle as it arrives.
 class ConsoleKeyboard : public Keyboard {
  public:
-  static constexpr double kPollWait = 0.01;
+  struct Hooks {
+    std::function<void()> beforeRead;     // before every read (it may start the console)
+    std::function<void()> atWaitPoint;    // before every rest: shows the screen
+    std::function<void()> windowChanged;  // a record told of a new window or buffer size
+    std::function<double()> steadyTime;   // seconds on a clock that never jumps
+    // When the display next changes on its own (steady clock), infinity for never.
+    std::function<double(double now)> nextDisplayChange;
+  };
 
-  // atWaitPoint runs at the start of every poll and after a change of the window size, which
-  // windowChanged is told of first.
-  ConsoleKeyboard(ConsoleCalls& calls, std::function<void()> atWaitPoint,
-                  std::function<void()> windowChanged);
+  ConsoleKeyboard(ConsoleCalls& calls, Hooks hooks);
 
-  // Reads input from now on; until then, and after Stop, polls only wait.
+  // Reads input from now on; until then, and after Stop, reads find nothing and waits only
+  // sleep.
   void Start(ConsoleHandle input) { input_ = input; }
   void Stop() { input_ = nullptr; }
 
   std::string ReadKey() override;
   bool KeyWaiting() override;
+  void WaitForKey(double seconds) override;
   bool InsertActive() override { return insert_; }
 
  private:
-  void Gather();
-  // Reads every waiting record; true when keys are waiting afterwards.
-  bool ReadWaiting();
+  // Reads every record waiting now.
+  void ReadWaiting();
+  // One rest of at most `seconds` (for ever when infinite) that any input record ends.
+  void Rest(double seconds);
 
   ConsoleCalls& calls_;
-  std::function<void()> atWaitPoint_;
-  std::function<void()> windowChanged_;
+  Hooks hooks_;
   ConsoleHandle input_ = nullptr;
   ConsoleKeyMapper mapper_;
   std::deque<std::string> keys_;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/terminal_colours.h"
 
@@ -37,8 +38,10 @@ WinConsoleSession::WinConsoleSession(ConsoleCalls& calls, Clock& timeOfDay,
     : calls_(calls),
       steadyTime_(std::move(steadyTime)),
       display_(calls),
-      keyboard_(
-          calls, [this] { AtWaitPoint(); }, [this] { display_.WindowChanged(); }),
+      keyboard_(calls, ConsoleKeyboard::Hooks{
+                           [this] { StartIfNotStarted(); }, [this] { AtWaitPoint(); },
+                           [this] { display_.WindowChanged(); }, [this] { return steadyTime_(); },
+                           [this](double now) { return display_.NextBlinkChange(now); }}),
       clock_(timeOfDay, [this] { ShowIfShowing(); }),
       speaker_([this](int hertz, double ticks) { Ring(hertz, ticks); }),
       palette_([this](int entry, int value) { SetPaletteEntry(entry, value); }) {
@@ -113,6 +116,16 @@ void WinConsoleSession::GiveBack() {
   givenBack_ = true;
   // Through the own buffer, whose size and window nobody minds, while it is still active.
   if (coloursChanged_) calls_.SetColourTable(ownBuffer_, usersColours_);
+  // A console that shows every buffer on one terminal (Wine's on a Unix terminal) neither
+  // repaints the user's buffer nor shows its cursor when it is made active again: the own
+  // buffer is blanked with its cursor shown first, so that nothing of the program stays there.
+  // A console with buffers of their own never shows this.
+  ConsoleWindow window;
+  if (calls_.GetWindow(ownBuffer_, window) && window.columns > 0 && window.rows > 0) {
+    const std::vector<ConsoleCell> blank(static_cast<std::size_t>(window.columns) * window.rows);
+    calls_.WriteCells(ownBuffer_, blank, window.left, window.top, window.columns, window.rows);
+  }
+  calls_.SetCursorVisible(ownBuffer_, true);
   calls_.SetActiveScreenBuffer(usersBuffer_);
   calls_.SetMode(input_, usersInputMode_);
 }
@@ -138,8 +151,12 @@ void WinConsoleSession::Shutdown() {
   state_ = State::kEnded;
 }
 
-void WinConsoleSession::AtWaitPoint() {
+void WinConsoleSession::StartIfNotStarted() {
   if (state_ == State::kNotStarted) Start();
+}
+
+void WinConsoleSession::AtWaitPoint() {
+  StartIfNotStarted();
   ShowIfShowing();
 }
 

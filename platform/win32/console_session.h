@@ -69,6 +69,7 @@ class WinConsoleSession {
  private:
   enum class State { kNotStarted, kShowing, kNoConsole, kEnded };
 
+  void StartIfNotStarted();
   void AtWaitPoint();
   void ShowIfShowing();
   void Ring(int hertz, double ticks);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct SessionFixture : ::testing::Test {
   }
 };
 
+ConsoleInput KeyRecord(std::uint16_t virtualKey, char16_t character, bool down = true) {
+  ConsoleInput input;
+  input.kind = ConsoleInput::Kind::kKey;
+  input.key = ConsoleKeyEvent{down, 1, virtualKey, 0, character, 0};
+  return input;
+}
+
 TEST_F(SessionFixture, NothingIsTouchedUntilTheSessionStarts) {
   session.screen().Set(1, 1, Cell{'A', 0x1F});
   session.console().palette.SetEntry(1, 8);
@@ -73,7 +81,10 @@ TEST_F(SessionFixture, ShutdownGivesTheUsersBufferBackAndThenClosesItsOwn) {
   ASSERT_TRUE(session.Start());
   calls.log.clear();
   session.Shutdown();
-  EXPECT_EQ(calls.log, (Lines{"SetActiveScreenBuffer(users)", "SetMode(input, 0x1f7)",
+  // The own buffer is blanked with its cursor shown before the switch, for a console that
+  // shows every buffer on one terminal.
+  EXPECT_EQ(calls.log, (Lines{"WriteCells(own1, 0, 0, 80, 25)", "SetCursorVisible(own1, true)",
+                              "SetActiveScreenBuffer(users)", "SetMode(input, 0x1f7)",
                               "SetEndingHandler(null)", "CloseHandle(own1)"}));
   EXPECT_EQ(calls.activeBuffer, calls.Users());
   EXPECT_FALSE(session.Showing());
@@ -169,7 +180,11 @@ TEST_P(EndingTest, TheEndingHandlerGivesEverythingBackOnce) {
   EXPECT_EQ(calls.activeBuffer, calls.Users());
   EXPECT_EQ(calls.inputMode, kUsersMode);
   EXPECT_EQ(calls.Colours(), users);
-  EXPECT_EQ(calls.log.size(), 3u);
+  const Lines blankAndSwitch = {"WriteCells(own1, 0, 0, 80, 25)", "SetCursorVisible(own1, true)",
+                                "SetActiveScreenBuffer(users)", "SetMode(input, 0x1f7)"};
+  ASSERT_EQ(calls.log.size(), 5u);
+  EXPECT_EQ(calls.log[0].rfind("SetColourTable(own1", 0), 0u) << calls.log[0];
+  EXPECT_EQ(Lines(calls.log.begin() + 1, calls.log.end()), blankAndSwitch);
   // A second signal, and the shutdown of a process that goes on, repeat nothing.
   calls.endingHandler(GetParam().ending);
   session.Shutdown();
@@ -245,22 +260,79 @@ TEST_F(SessionFixture, OnlyOneSessionAtATime) {
   EXPECT_TRUE(third.Start());
 }
 
-TEST_F(SessionFixture, PollingTheKeyboardStartsTheSessionAndShowsTheScreen) {
+TEST_F(SessionFixture, ReadingTheKeyboardStartsTheSessionAndShowsTheScreen) {
   session.screen().Set(80, 25, Cell{'Z', 0x4E});
   EXPECT_EQ(session.console().keyboard.ReadKey(), "");
   EXPECT_TRUE(session.Showing());
   EXPECT_EQ(calls.CellAt(calls.activeBuffer, 79, 24), (ConsoleCell{u'Z', 0x4E}));
-  // What the program draws next is shown at its next poll.
-  session.screen().Set(1, 25, Cell{0xC9, 0x07});
-  EXPECT_FALSE(session.console().keyboard.KeyWaiting());
-  EXPECT_EQ(calls.CellAt(calls.activeBuffer, 0, 24), (ConsoleCell{u'\u2554', 0x07}));
 }
 
-ConsoleInput KeyRecord(std::uint16_t virtualKey, char16_t character, bool down = true) {
-  ConsoleInput input;
-  input.kind = ConsoleInput::Kind::kKey;
-  input.key = ConsoleKeyEvent{down, 1, virtualKey, 0, character, 0};
-  return input;
+// The fixture's steady clock moves on by each wait's time, as the real wait would take it.
+struct WaitFixture : SessionFixture {
+  WaitFixture() {
+    calls.onWait = [this](int milliseconds) { steady += milliseconds / 1000.0; };
+  }
+};
+
+TEST_F(WaitFixture, WaitingForAKeyShowsWhatWasDrawnAndRestsOnTheInput) {
+  ASSERT_TRUE(session.Start());
+  Keyboard& keyboard = session.console().keyboard;
+  session.screen().Set(1, 25, Cell{0xC9, 0x07});
+  EXPECT_FALSE(keyboard.KeyWaiting());
+  // Reading alone sends nothing; the wait shows the screen first, then rests its whole time.
+  EXPECT_EQ(calls.CellAt(calls.activeBuffer, 0, 24), (ConsoleCell{u' ', 0x07}));
+  keyboard.WaitForKey(0.25);
+  EXPECT_EQ(calls.CellAt(calls.activeBuffer, 0, 24), (ConsoleCell{u'\u2554', 0x07}));
+  EXPECT_EQ(calls.waits, (std::vector<int>{250}));
+  EXPECT_DOUBLE_EQ(steady, 100.25);
+}
+
+TEST_F(WaitFixture, AKeyEndsTheWaitAndAWaitingKeyMeansNoWaitAtAll) {
+  ASSERT_TRUE(session.Start());
+  Keyboard& keyboard = session.console().keyboard;
+  calls.onWait = [this](int) {
+    // First a key's release and a focus record, which end the rest but give no key.
+    if (calls.waits.size() == 1) {
+      calls.pendingInput = {KeyRecord('Q', 'q', false), ConsoleInput{}};
+    } else {
+      calls.pendingInput = {KeyRecord('Q', 'q')};
+    }
+  };
+  keyboard.WaitForKey(Keyboard::kNoDeadline);
+  EXPECT_EQ(calls.waits, (std::vector<int>{-1, -1}));
+  calls.log.clear();
+  keyboard.WaitForKey(Keyboard::kNoDeadline);
+  EXPECT_EQ(calls.waits.size(), 2u);
+  EXPECT_TRUE(calls.log.empty());
+  EXPECT_EQ(keyboard.ReadKey(), "q");
+  keyboard.WaitForKey(0);
+  EXPECT_EQ(calls.waits.size(), 2u);
+}
+
+TEST_F(WaitFixture, ABlinkingCellShortensTheRestToItsNextChangeAndBlinksThere) {
+  session.screen().Set(5, 3, Cell{'B', 0x8E});
+  ASSERT_TRUE(session.Start());
+  steady = 100.0;  // the cell is shown now; it is hidden from the next half period on
+  const double half = ConsoleDisplay::kBlinkHalfPeriod;
+  const double change = (std::floor(steady / half) + 1) * half;
+  const int firstRest = static_cast<int>(std::ceil((change - steady) * 1000));
+  session.console().keyboard.WaitForKey(firstRest / 1000.0 + 0.05);
+  ASSERT_GE(calls.waits.size(), 2u);
+  EXPECT_EQ(calls.waits[0], firstRest);
+  EXPECT_LE(calls.waits[1], 50);
+  EXPECT_EQ(calls.CellAt(calls.activeBuffer, 4, 2), (ConsoleCell{u' ', 0x0E}));
+}
+
+TEST_F(WaitFixture, ANewWindowSizeDuringAWaitIsMeasuredAndDrawnAtOnce) {
+  session.screen().Set(1, 1, Cell{'W', 0x1F});
+  ASSERT_TRUE(session.Start());
+  calls.onWait = [this](int) {
+    calls.window = ConsoleWindow{0, 0, 60, 20};
+    calls.pendingInput = {ConsoleInput{ConsoleInput::Kind::kResize, {}}};
+    calls.onWait = [this](int milliseconds) { steady += milliseconds / 1000.0; };
+  };
+  session.console().keyboard.WaitForKey(0.1);
+  EXPECT_EQ(calls.RowText(calls.activeBuffer, 0, 0, 31), u"The console window is too small.");
 }
 
 TEST_F(SessionFixture, KeysComeAsKeyTextsAndInsFlipsTheInsertToggle) {

@@ -165,7 +165,9 @@ bool RecordingConsoleCalls::WriteCells(ConsoleHandle buffer, const std::vector<C
   return true;
 }
 
-bool RecordingConsoleCalls::WaitForInput(ConsoleHandle input, int /*milliseconds*/) {
+bool RecordingConsoleCalls::WaitForInput(ConsoleHandle input, int milliseconds) {
+  waits.push_back(milliseconds);
+  if (pendingInput.empty() && onWait) onWait(milliseconds);
   return input == input_ && !pendingInput.empty();
 }
 

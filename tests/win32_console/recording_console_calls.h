@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class RecordingConsoleCalls : public platform::ConsoleCalls {
   platform::ConsoleHandle activeBuffer = nullptr;
   void (*endingHandler)(platform::ConsoleEnding) = nullptr;
   std::vector<std::pair<int, int>> beeps;  // hertz, milliseconds
+  // The milliseconds of every wait for input (-1 for no limit); onWait runs in each wait that
+  // finds no input waiting (a test moves its clock there) and may queue input.
+  std::vector<int> waits;
+  std::function<void(int milliseconds)> onWait;
   int cellWrites = 0;
 
   platform::ConsoleHandle Users() const { return users_; }
