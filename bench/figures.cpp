@@ -1,6 +1,9 @@
 #include "figures.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -89,6 +92,28 @@ std::string WriteBenchTable(const BenchSetup& setup, const std::string& name) {
   const std::string path = setup.workDir + "/" + name;
   WriteFile(path, support::EtfImage(version.name, version.firstCheatEntry, texts));
   return path;
+}
+
+long ProcessWakeups(int pid) {
+  // Every time the process slept and something woke it counts as one voluntary switch.
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    const std::string name = "voluntary_ctxt_switches:";
+    if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
+  }
+  return -1;
+}
+
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path == nullptr ? "/usr/bin:/bin" : path);
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::string();
 }
 
 double ProcessCpuSeconds(int pid) {

@@ -31,7 +31,9 @@ struct BenchSetup {
   std::string workDir;
 };
 
-std::vector<Figure> CpuShareFigures(const BenchSetup& setup);
+std::vector<Figure> WaitingFigures(const BenchSetup& setup);
+std::vector<Figure> TypingFigures(const BenchSetup& setup);
+std::vector<Figure> TitleFigures(const BenchSetup& setup);
 std::vector<Figure> KeyByteFigures(const BenchSetup& setup);
 std::vector<Figure> StorageFigures(const BenchSetup& setup);
 std::vector<Figure> StartFigures(const BenchSetup& setup);
@@ -43,5 +45,9 @@ std::string WriteBenchTable(const BenchSetup& setup, const std::string& name);
 using platform::SteadySeconds;
 // Seconds the process has run on a processor so far (from /proc), or -1.
 double ProcessCpuSeconds(int pid);
+// How often the process has been woken from a sleep so far (from /proc), or -1.
+long ProcessWakeups(int pid);
+// The full name of a program found on PATH, or empty where it is not installed.
+std::string FindProgram(const std::string& name);
 
 }  // namespace bench

@@ -96,6 +96,7 @@ bool PtySession::ReadSome(double seconds) {
     const ssize_t got = read(master_, buffer, sizeof buffer);
     if (got > 0) {
       output_.append(buffer, static_cast<std::size_t>(got));
+      lastOutputTime_ = Now();
       continue;
     }
     if (got < 0 && errno == EINTR) continue;

@@ -31,8 +31,10 @@ class PtySession {
 
   // Bytes as the keyboard sends them.
   void Send(std::string_view bytes);
-  // Everything the program has sent so far.
+  // Everything the program has sent so far, and when its last bytes were read (steady-clock
+  // seconds).
   const std::string& output() const { return output_; }
+  double lastOutputTime() const { return lastOutputTime_; }
 
   // Reads what arrives for the given time.
   void Pump(double seconds);
@@ -64,6 +66,7 @@ class PtySession {
   bool exited_ = false;
   int exitStatus_ = -1;
   std::string output_;
+  double lastOutputTime_ = 0;
 };
 
 }  // namespace support

@@ -1,0 +1,153 @@
+// Keys as a user types them, beside the same keys in dialog's menu and nano's editor: the time
+// from a key to the last byte of the screen update it causes, and the bytes a typed character
+// costs on the terminal.
+#include <signal.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "figures.h"
+#include "support/pty_session.h"
+
+namespace bench {
+namespace {
+
+constexpr int kPresses = 21;
+// No update takes longer to arrive; the blink's next change comes only after 0.1 s.
+constexpr double kQuiet = 0.03;
+
+struct Presses {
+  std::vector<double> latencies;  // seconds
+  std::size_t bytes = 0;
+  bool Measured() const { return !latencies.empty(); }
+  double Median() const {
+    std::vector<double> sorted = latencies;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+  }
+  double BytesEach() const { return static_cast<double>(bytes) / latencies.size(); }
+};
+
+// Waits for the next write of a blinking screen, so that a key sent now is answered well
+// before the blink's next change.
+void InStepWithTheBlink(support::PtySession& session) {
+  const std::size_t seen = session.output().size();
+  session.WaitFor([seen](const std::string& output) { return output.size() > seen; }, 0.5);
+}
+
+// One key: the time from sending it to the last byte that followed, and those bytes.
+void Press(support::PtySession& session, const std::string& key, bool blinking, Presses& presses) {
+  if (blinking) InStepWithTheBlink(session);
+  const std::size_t before = session.output().size();
+  const double sent = SteadySeconds();
+  session.Send(key);
+  session.WaitForQuiet(kQuiet, 2);
+  if (session.output().size() == before) return;  // nothing changed: not counted
+  presses.latencies.push_back(session.lastOutputTime() - sent);
+  presses.bytes += session.output().size() - before;
+}
+
+std::unique_ptr<support::PtySession> Started(const std::string& program,
+                                             const std::vector<std::string>& arguments,
+                                             const std::string& workDir) {
+  auto session = std::make_unique<support::PtySession>(80, 25);
+  if (program.empty() || !session->Start(program, arguments, workDir) ||
+      !session->WaitFor([](const std::string& output) { return !output.empty(); }) ||
+      !session->WaitForQuiet(0.5)) {
+    return nullptr;
+  }
+  return session;
+}
+
+// DOWN and UP in turn, so that the selection stays inside the page; as xterm sends them once
+// a program has switched its keypad to application mode.
+Presses MenuMoves(support::PtySession& session) {
+  Presses presses;
+  for (int i = 0; i < kPresses; ++i) Press(session, i % 2 ? "\x1bOA" : "\x1bOB", false, presses);
+  return presses;
+}
+
+// Letters typed one by one after one that is not counted (nano marks the file as changed on
+// the first).
+Presses TypedLetters(support::PtySession& session, bool blinking) {
+  Presses warmUp, presses;
+  Press(session, "a", blinking, warmUp);
+  for (int i = 0; i < kPresses; ++i) {
+    Press(session, std::string(1, static_cast<char>('b' + i % 24)), blinking, presses);
+  }
+  return presses;
+}
+
+std::string Milliseconds(const Presses& presses) {
+  return presses.Measured() ? Fixed(presses.Median() * 1000, 3) + " ms" : "not measured";
+}
+
+Figure LatencyFigure(const std::string& measure, const Presses& ours, const std::string& peer,
+                     const Presses& theirs) {
+  Figure figure;
+  figure.measure = measure + ", key to last byte (median of " + std::to_string(kPresses) + ")";
+  figure.value = Milliseconds(ours);
+  figure.reference = theirs.Measured() ? peer : peer + " (not installed): the goal";
+  figure.referenceValue = theirs.Measured() ? Milliseconds(theirs) : "1 ms";
+  const double reference = theirs.Measured() ? theirs.Median() : 0.001;
+  figure.ratio = ours.Measured() ? Ratio(ours.Median(), reference) : "-";
+  figure.goal = "on a par (within 2x)";
+  figure.met = ours.Measured() && ours.Median() <= 2 * reference;
+  return figure;
+}
+
+}  // namespace
+
+std::vector<Figure> TypingFigures(const BenchSetup& setup) {
+  WriteBenchExe(setup, "TYPE.EXE");
+  Presses menuKeys, typed, dialogKeys, nanoTyped;
+  if (auto quillon = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir)) {
+    menuKeys = MenuMoves(*quillon);
+    // A completion text, emptied (CTRL+BACKSPACE), has room for every letter typed.
+    quillon->Send(
+        "g\x15"
+        "21\r");
+    quillon->WaitForQuiet(0.2);
+    const std::size_t mark = quillon->output().size();
+    quillon->Send("\r");
+    if (quillon->WaitForText("EDITOR", mark)) {
+      quillon->Send("\x15");
+      quillon->WaitForQuiet(0.05);
+      typed = TypedLetters(*quillon, true);
+    }
+    quillon->Signal(SIGTERM);
+    quillon->WaitForExit();
+  }
+  if (auto dialog = Started(
+          FindProgram("dialog"),
+          {"--menu", "Choose", "20", "60", "10", "1", "one", "2", "two", "3", "three", "4", "four"},
+          setup.workDir)) {
+    dialogKeys = MenuMoves(*dialog);
+    dialog->Signal(SIGTERM);
+    dialog->WaitForExit();
+  }
+  if (auto nano =
+          Started(FindProgram("nano"), {"-I", setup.workDir + "/typed.txt"}, setup.workDir)) {
+    nanoTyped = TypedLetters(*nano, false);
+    nano->Signal(SIGKILL);
+    nano->WaitForExit();
+  }
+  std::vector<Figure> figures = {
+      LatencyFigure("DOWN and UP in the entry menu", menuKeys, "dialog --menu", dialogKeys),
+      LatencyFigure("a letter typed in the entry editor", typed, "nano", nanoTyped)};
+  Figure bytes;
+  bytes.measure = "bytes sent for a letter typed in the entry editor (mean of " +
+                  std::to_string(kPresses) + ")";
+  bytes.value = typed.Measured() ? Fixed(typed.BytesEach(), 1) + " bytes" : "not measured";
+  bytes.reference =
+      nanoTyped.Measured() ? "nano, the same letters" : "nano (not installed): the goal";
+  const double reference = nanoTyped.Measured() ? nanoTyped.BytesEach() : 19;
+  bytes.referenceValue = Fixed(reference, 1) + " bytes";
+  bytes.ratio = typed.Measured() ? Ratio(typed.BytesEach(), reference) : "-";
+  bytes.goal = "<= 1.0x";
+  bytes.met = typed.Measured() && typed.BytesEach() <= reference;
+  figures.push_back(bytes);
+  return figures;
+}
+
+}  // namespace bench
