@@ -6,6 +6,7 @@
 
 #include "model/cheat_keys.h"
 #include "platform/text_colours.h"
+#include "screen/text_rules.h"
 
 namespace editor {
 namespace {
@@ -124,12 +125,10 @@ void PrintHelpLine(screen::Drawing& drawing, const HelpPage& page, int number,
     drawing.PrintArea(text, kTextLeft, row, kTextRight, row, colour, kBackground);
     return;
   }
-  std::size_t cut = text.rfind(' ', kRowWidth);
-  if (cut == std::string::npos || cut == 0) cut = kRowWidth;
-  std::size_t rest = cut;
-  while (rest < text.size() && text[rest] == ' ') ++rest;
-  drawing.PrintArea(text.substr(0, cut), kTextLeft, row, kTextRight, row, colour, kBackground);
-  drawing.PrintArea(text.substr(rest), kTextLeft, row + 1, kTextRight, row + 1, colour,
+  const screen::RowBreak split = screen::BreakRow(text, kRowWidth);
+  drawing.PrintArea(text.substr(0, split.rowEnd), kTextLeft, row, kTextRight, row, colour,
+                    kBackground);
+  drawing.PrintArea(text.substr(split.restStart), kTextLeft, row + 1, kTextRight, row + 1, colour,
                     kBackground);
 }
 

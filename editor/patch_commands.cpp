@@ -5,6 +5,7 @@
 #include "editor/character_sets.h"
 #include "editor/file_browser.h"
 #include "model/game_version.h"
+#include "patch/ascii_case.h"
 #include "patch/patch_files.h"
 #include "patch/patch_import.h"
 #include "patch/patch_reader.h"
@@ -13,6 +14,7 @@
 #include "patch/storage_bridge.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
+#include "screen/text_rules.h"
 #include "storage/exe_loader.h"
 #include "storage/file_exists.h"
 #include "storage/storage_texts.h"
@@ -35,15 +37,6 @@ constexpr const char* kBexExtension = ".bex";
 constexpr const char* kNoTableToImportInto =
     "there is no entry table loaded in memory to import the patch into!";
 constexpr const char* kNotAPatch = "not a DeHackEd or BEX patch";
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 void ShowReport(EditorState& state, const char* title, const std::vector<std::string>& lines) {
   std::string text;
@@ -82,11 +75,9 @@ std::vector<std::string> ReportBoxRows(const std::vector<std::string>& lines, in
     std::vector<std::string> broken;
     std::string rest = lines[n];
     while (rest.size() > width) {
-      std::size_t cut = rest.rfind(' ', width);
-      if (cut == std::string::npos || cut == 0) cut = width;
-      broken.push_back(rest.substr(0, cut));
-      rest.erase(0, cut);
-      while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+      const screen::RowBreak split = screen::BreakRow(rest, width);
+      broken.push_back(rest.substr(0, split.rowEnd));
+      rest.erase(0, split.restStart);
     }
     broken.push_back(rest);
     const std::size_t left = lines.size() - n - 1;
@@ -150,7 +141,8 @@ void ExportPatchCommand(EditorState& state) {
                               answer + std::string(storage::kReplaceQuestionEnd))) {
     return;
   }
-  const bool bex = EqualIgnoringCase(platform::SplitPath(answer).extension, kBexExtension);
+  const bool bex =
+      patch::EqualIgnoringAsciiCase(platform::SplitPath(answer).extension, kBexExtension);
   const patch::PatchExport result = patch::ExportPatch(
       base, patch::TextsForVersion(state.table, *model::FindGameVersion(base.versionText)),
       bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);

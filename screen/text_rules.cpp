@@ -27,6 +27,14 @@ int TitleColumn(int left, int right, int length) {
   return below % 2 == 0 ? below : above;
 }
 
+RowBreak BreakRow(std::string_view text, std::size_t width) {
+  std::size_t rowEnd = text.rfind(' ', width);
+  if (rowEnd == std::string_view::npos || rowEnd == 0) rowEnd = width;
+  std::size_t restStart = rowEnd;
+  while (restStart < text.size() && text[restStart] == ' ') ++restStart;
+  return {rowEnd, restStart};
+}
+
 bool Contains(const std::string& set, char character) {
   return set.find(character) != std::string::npos;
 }

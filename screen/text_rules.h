@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace screen {
 
@@ -18,6 +19,15 @@ int AttrBackground(int attr);
 int TitleColumn(int left, int right, const std::string& title);
 // The same for a title of this many characters.
 int TitleColumn(int left, int right, int length);
+
+// Where a text longer than a row of width characters is broken so that no word is split: the
+// row ends at the last blank that fits (at the width when there is none before it), and the
+// rest starts after the blanks there.
+struct RowBreak {
+  std::size_t rowEnd;
+  std::size_t restStart;
+};
+RowBreak BreakRow(std::string_view text, std::size_t width);
 
 // Whether the character occurs in set.
 bool Contains(const std::string& set, char character);

@@ -42,6 +42,30 @@ TEST(Attributes, SplitForegroundAndBackgroundWithoutBlink) {
   EXPECT_EQ(AttrBackground(0xFF), 7);
 }
 
+TEST(BreakRow, EndsTheRowAtTheLastBlankThatFits) {
+  struct Case {
+    const char* text;
+    std::size_t width;
+    std::string row;
+    std::string rest;
+  };
+  const Case cases[] = {
+      {"one two three", 9, "one two", "three"},
+      {"one two three", 7, "one two", "three"},     // the blank just past the width counts
+      {"one two   three", 7, "one two", "three"},   // every blank at the break goes
+      {"abcdefghij klm", 6, "abcdef", "ghij klm"},  // no blank in reach: cut at the width
+      {" abcdefghij", 6, " abcde", "fghij"},        // a blank only at the start is none
+      {"ab cd ef gh", 10, "ab cd ef", "gh"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    const RowBreak split = BreakRow(text, c.width);
+    EXPECT_EQ(text.substr(0, split.rowEnd), c.row) << c.text;
+    EXPECT_EQ(text.substr(split.restStart), c.rest) << c.text;
+    EXPECT_LE(split.rowEnd, c.width) << c.text;
+  }
+}
+
 TEST(Contains, FindsAnyByteIncludingZero) {
   const std::string set{'\0', '\n', 'a', '\xC6'};
   EXPECT_TRUE(Contains(set, '\0'));
