@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -144,6 +145,24 @@ TEST(PackageCheck, RefusesAPurposeItDoesNotKnow) {
   const support::ProgramResult result = check.Run({"build", "docs"});
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_NE(result.err.find("no such purpose: docs"), std::string::npos) << result.err;
+}
+
+// Without dpkg (macOS, the BSDs, other Linux systems) the check says so and lets the build go
+// on, even in a bash without associative arrays (macOS has bash 3.2): here `declare -A`
+// refuses as that bash does.
+TEST(PackageCheck, StepsAsideWhereThereIsNoDpkg) {
+  support::TempDir dir;
+  mkdir(dir.File("bin").c_str(), 0755);
+  ASSERT_EQ(symlink("/bin/bash", dir.File("bin/bash").c_str()), 0);
+  const std::string oldBashDeclare =
+      "() { if [ \"$1\" = -A ]; then echo \"declare: -A: invalid option\" >&2; return 2; fi; "
+      "builtin declare \"$@\"; }";
+  const support::ProgramResult result =
+      RunTool("bash", {std::string(QUILL_SOURCE_DIR) + "/.ci/install-packages", "build", "test"},
+              {"PATH=" + dir.File("bin"), "BASH_FUNC_declare%%=" + oldBashDeclare});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_NE(result.err.find("no dpkg here"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("invalid option"), std::string::npos) << result.err;
 }
 
 }  // namespace
