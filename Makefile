@@ -105,13 +105,18 @@ windows:
 windows-zip: windows
 	cmake --build $(WINDOWS_BUILD) --target windows_zip
 
-# The Windows build's own tests under Wine, headless, in a fresh Wine folder in WINDOWS_BUILD.
+# The Windows build's own tests under Wine, headless, in a fresh Wine folder in WINDOWS_BUILD;
+# then QUILLON's Windows build in Wine's console in a tmux pane, driven by a test of BUILD.
 test-windows:
 	$(PACKAGE_CHECK) build test windows
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(WINDOWS_BUILD)/CMakeCache.txt || $(WINDOWS_CONFIGURE) -DQUILL_TESTS=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	rm -rf $(WINDOWS_BUILD)/wineprefix
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	grep -qs '^QUILL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DQUILL_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target test_wine_console
+	QUILL_WINDOWS_BIN_DIR=$(abspath $(WINDOWS_BUILD))/bin QUILL_WINE_PREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix \
+	  $(BUILD)/bin/test_wine_console
 
 # The user programs into PREFIX/bin, their manual pages into PREFIX/share/man/man1.
 install: build
