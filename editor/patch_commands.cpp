@@ -55,14 +55,9 @@ std::vector<std::string> SummaryFirst(std::vector<std::string> lines) {
   return ordered;
 }
 
-void ShowFileFailure(EditorState& state, std::string_view title, platform::FileResult result) {
-  const bool notOpened = result == platform::FileResult::kFileNotFound ||
-                         result == platform::FileResult::kPathNotFound ||
-                         result == platform::FileResult::kAccessDenied;
-  const std::string_view text = notOpened                           ? storage::kCannotOpenText
-                                : title == storage::kLoadErrorTitle ? storage::kLoadFailedText
-                                                                    : storage::kSaveFailedText;
-  state.dialogs.MessageBox(std::string(title), std::string(text));
+void ShowFileFailure(EditorState& state, platform::FileResult result, bool reading) {
+  const patch::PatchFileFailure failure = patch::DescribePatchFileFailure(result, reading);
+  state.dialogs.MessageBox(std::string(failure.title), std::string(failure.text));
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void ImportPatchCommand(EditorState& state) {
   std::string bytes;
   const platform::FileResult read = patch::ReadPatchFile(state.loadSavePath + chosen, bytes);
   if (read != platform::FileResult::kOk) {
-    ShowFileFailure(state, storage::kLoadErrorTitle, read);
+    ShowFileFailure(state, read, true);
     return;
   }
   const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
@@ -148,7 +143,7 @@ void ExportPatchCommand(EditorState& state) {
       bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
   const platform::FileResult written = patch::WritePatchFile(answer, result.bytes);
   if (written != platform::FileResult::kOk) {
-    ShowFileFailure(state, storage::kSaveErrorTitle, written);
+    ShowFileFailure(state, written, false);
     return;
   }
   ShowReport(state, kExportTitle, SummaryFirst(patch::ExportReportLines(result)));

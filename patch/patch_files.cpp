@@ -1,5 +1,7 @@
 #include "patch/patch_files.h"
 
+#include "storage/storage_texts.h"
+
 namespace patch {
 
 using platform::FileResult;
@@ -24,6 +26,15 @@ FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {
   if (result == FileResult::kOk) result = platform::ReplaceFile(temporaryName, fileName);
   if (result != FileResult::kOk && !temporaryName.empty()) platform::DeleteFile(temporaryName);
   return result;
+}
+
+PatchFileFailure DescribePatchFileFailure(FileResult result, bool reading) {
+  const bool notOpened =
+      result == FileResult::kFileNotFound || result == FileResult::kPathNotFound ||
+      result == FileResult::kAccessDenied || result == FileResult::kTooManyOpenFiles;
+  return {reading ? storage::kLoadErrorTitle : storage::kSaveErrorTitle,
+          notOpened ? storage::kCannotOpenText
+                    : (reading ? storage::kLoadFailedText : storage::kSaveFailedText)};
 }
 
 }  // namespace patch

@@ -15,4 +15,13 @@ platform::FileResult ReadPatchFile(const std::string& fileName, std::string& byt
 // it was, and a read-only file is never replaced.
 platform::FileResult WritePatchFile(const std::string& fileName, std::string_view bytes);
 
+// What went wrong with a patch file, as the storage operations say it: the title ("LOAD
+// ERROR" for a read, "SAVE ERROR" for a write) and "unable to open file" where the file could
+// not be opened or created, otherwise the general failure of a load or save.
+struct PatchFileFailure {
+  std::string_view title;
+  std::string_view text;
+};
+PatchFileFailure DescribePatchFileFailure(platform::FileResult result, bool reading);
+
 }  // namespace patch

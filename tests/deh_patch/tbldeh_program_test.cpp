@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ TEST_F(TbldehFixture, ExitStatusesOfFailures) {
   const std::string missing = dir.File("missing.etf");
   const std::string notes = dir.File("notes.txt");
   const std::string out = dir.File("out.deh");
+  const std::string readOnly = dir.File("read_only.deh");
+  const std::string readOnlyTable = dir.File("read_only.etf");
+  const std::string folder = dir.File("folder.deh");
+  for (const std::string& name : {readOnly, readOnlyTable}) {
+    support::WriteFileBytes(name, "kept");
+    support::MakeReadOnly(name);
+  }
+  std::filesystem::create_directory(folder);
+  support::WriteFileBytes(dir.File("good.deh"), PatchHead(19) + "Text 3 3\nabcdef\n");
   const Case cases[] = {
       {{}, 2, "no command given"},
       {{"frobnicate", table, base}, 2, "unknown command frobnicate"},
@@ -58,9 +68,16 @@ TEST_F(TbldehFixture, ExitStatusesOfFailures) {
       {{"export", missing, base, "-o", out}, 1, missing},
       {{"export", table, notes, "-o", out}, 1, notes},
       {{"export", table, missing, "-o", out}, 1, missing},
-      {{"import", missing, base, "-o", dir.File("t.etf")}, 1, missing},
+      {{"import", missing, base, "-o", dir.File("t.etf")},
+       1,
+       missing + ": LOAD ERROR: unable to open file"},
       {{"import", notes, base, "-o", dir.File("t.etf")}, 1, "not a DeHackEd patch"},
       {{"apply", notes, base}, 1, "not a DeHackEd patch"},
+      {{"import", dir.File("good.deh"), notes, "-o", dir.File("t.etf")}, 1, notes},
+      {{"apply", dir.File("good.deh"), notes}, 1, notes},
+      {{"export", table, base, "-o", readOnly}, 1, readOnly + ": SAVE ERROR: unable to open file"},
+      {{"export", table, base, "-o", folder}, 1, folder},
+      {{"import", dir.File("good.deh"), base, "-o", readOnlyTable}, 1, readOnlyTable},
   };
   const std::string baseBytes = ReadFileBytes(base);
   for (const Case& c : cases) {
@@ -76,6 +93,9 @@ TEST_F(TbldehFixture, ExitStatusesOfFailures) {
     }
   }
   EXPECT_FALSE(PathExists(out));
+  EXPECT_EQ(ReadFileBytes(readOnly), "kept");
+  EXPECT_EQ(ReadFileBytes(readOnlyTable), "kept");
+  EXPECT_EQ(ReadFileBytes(notes), "Not a patch and not an executable.\n");
   EXPECT_FALSE(PathExists(dir.File("t.etf")));
   EXPECT_EQ(ReadFileBytes(base), baseBytes);
 }

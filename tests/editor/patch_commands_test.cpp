@@ -142,6 +142,20 @@ TEST_F(PatchCommandsTest, F8WritesBexAndAsksBeforeReplacing) {
   EXPECT_NE(bex.find("\n[STRINGS]\n"), std::string::npos) << bex;
 }
 
+TEST_F(PatchCommandsTest, F8ReportsAPatchThatCannotBeWritten) {
+  EditEntry(0, Rotated(VisibleOf(0)));
+  ExportAs(dir.File("no/such/folder/mod.deh"));
+  Then([&] {
+    EXPECT_TRUE(Showing("SAVE ERROR"));
+    EXPECT_TRUE(Showing("unable to open file"));
+  });
+  Answer(kEnter);
+  ExitWithoutSaving();
+  RunMenu();
+  EXPECT_TRUE(machine.keyboard.ScriptDone());
+  EXPECT_FALSE(support::PathExists(dir.File("no")));
+}
+
 TEST_F(PatchCommandsTest, F7ReportsAFileThatIsNoPatch) {
   support::WriteFileBytes(dir.File("base/fake.deh"), "Thing 1\nHit points = 3\n");
   const model::EntryTable before = state.table;

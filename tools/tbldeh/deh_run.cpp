@@ -49,6 +49,10 @@ class DehRun {
 
  private:
   void Line(const std::string& text) { err_ << kDehLinePrefix << text << '\n' << std::flush; }
+  // In the form the storage messages take on this program's standard error.
+  void FileFailure(const std::string& fileName, const patch::PatchFileFailure& failure) {
+    LineStorageUi(err_, fileName).MessageBox(std::string(failure.title), std::string(failure.text));
+  }
   void Lines(const std::vector<std::string>& lines) {
     for (const std::string& text : lines) Line(text);
   }
@@ -75,8 +79,7 @@ class DehRun {
     } else if (const platform::FileResult written =
                    patch::WritePatchFile(line.output, result.bytes);
                written != platform::FileResult::kOk) {
-      Line(line.output + ": cannot write the patch (error " +
-           std::to_string(platform::ResultCode(written)) + ")");
+      FileFailure(line.output, patch::DescribePatchFileFailure(written, false));
       return kDehNothingWritten;
     }
     Lines(patch::ExportReportLines(result));
@@ -87,8 +90,7 @@ class DehRun {
     std::string bytes;
     if (const platform::FileResult read = patch::ReadPatchFile(line.first, bytes);
         read != platform::FileResult::kOk) {
-      Line(line.first + ": cannot read the patch (error " +
-           std::to_string(platform::ResultCode(read)) + ")");
+      FileFailure(line.first, patch::DescribePatchFileFailure(read, true));
       return kDehNothingWritten;
     }
     const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
