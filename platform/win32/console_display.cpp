@@ -16,10 +16,20 @@ bool BlinkHidden(double now) {
   return std::fmod(now, 2 * ConsoleDisplay::kBlinkHalfPeriod) >= ConsoleDisplay::kBlinkHalfPeriod;
 }
 
+// A character code page 437 lacks (from a file name) shows as itself where one console cell
+// holds it (one UTF-16 unit), otherwise as the cell's stand-in byte.
+char16_t GlyphOf(Cell cell) {
+  if (cell.unicode != 0 && cell.unicode <= 0xFFFF &&
+      (cell.unicode < 0xD800 || cell.unicode > 0xDFFF)) {
+    return static_cast<char16_t>(cell.unicode);
+  }
+  return static_cast<char16_t>(Cp437Glyph(cell.character));
+}
+
 ConsoleCell CellShown(Cell cell, bool blinkHidden) {
   ConsoleCell shown;
   const bool hidden = blinkHidden && (cell.attribute & kBlinkBit) != 0;
-  shown.character = hidden ? u' ' : static_cast<char16_t>(Cp437Glyph(cell.character));
+  shown.character = hidden ? u' ' : GlyphOf(cell);
   shown.attributes = cell.attribute & 0x7F;
   return shown;
 }

@@ -59,6 +59,18 @@ TEST_F(DisplayFixture, CellsShowTheirCodePage437GlyphsAndAttributes) {
   }
 }
 
+// A file name's character that code page 437 lacks is shown as itself; one beyond a single
+// UTF-16 unit shows the cell's stand-in byte.
+TEST_F(DisplayFixture, CellsOfCharactersTheCodePageLacksShowThemselves) {
+  screen.Set(1, 4, Cell{'?', 0x1F, U'\u0416'});
+  screen.Set(2, 4, Cell{'?', 0x1F, U'\U0001F600'});
+  screen.Set(3, 4, Cell{142, 0x1F});
+  display.Show(screen, Shown(0));
+  EXPECT_EQ(calls.CellAt(buffer, 0, 3), (ConsoleCell{u'\u0416', 0x1F}));
+  EXPECT_EQ(calls.CellAt(buffer, 1, 3), (ConsoleCell{u'?', 0x1F}));
+  EXPECT_EQ(calls.CellAt(buffer, 2, 3), (ConsoleCell{u'\u00C4', 0x1F}));
+}
+
 TEST_F(DisplayFixture, OnlyChangedRowsAreWrittenEachRunOfRowsInOneCall) {
   display.Show(screen, Shown(0));
   calls.log.clear();
