@@ -1,13 +1,10 @@
 #include "patch/ascii_case.h"
 
 namespace patch {
-namespace {
 
 char AsciiLower(char byte) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte;
 }
-
-}  // namespace
 
 bool EqualIgnoringAsciiCase(std::string_view first, std::string_view second) {
   if (first.size() != second.size()) return false;

@@ -4,6 +4,9 @@
 
 namespace patch {
 
+// A to Z as a to z; every other byte as it is.
+char AsciiLower(char byte);
+
 // Patch keywords, names and mnemonics are compared as the ports compare them: a to z equal to
 // A to Z, every other byte only to itself.
 bool EqualIgnoringAsciiCase(std::string_view first, std::string_view second);

@@ -48,7 +48,7 @@ std::optional<std::string> KeyCodesForShown(std::string_view shown) {
 std::string ShownForKeyCodes(std::string_view keyCodes) {
   std::string stored;
   for (const char byte : keyCodes) {
-    const char code = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte;
+    const char code = AsciiLower(byte);
     stored.push_back(static_cast<char>(model::ScrambleCheatByte(static_cast<unsigned char>(code))));
   }
   return model::DecodeCheatText(stored);
