@@ -6,6 +6,7 @@
 #include "editor/fatal_error.h"
 #include "editor/quillon_start.h"
 #include "platform/console_keys.h"
+#include "platform/program_arguments.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_type.h"
 #include "project_version.h"
@@ -14,7 +15,7 @@
 
 // QUILLON, the interactive editor of the texts inside DOOM executables.
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   if (editor::ReadCommandLine(arguments).versionRequest) {
     std::cout << VersionLine("quillon") << '\n';
     return std::cout.flush() ? 0 : 1;

@@ -12,6 +12,10 @@
 
 namespace support {
 
+std::filesystem::path Utf8Path(const std::string& name) {
+  return std::filesystem::path(name);
+}
+
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

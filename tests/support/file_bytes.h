@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace support {
+
+// A path from a name in UTF-8, as the programs take names.
+std::filesystem::path Utf8Path(const std::string& name);
 
 // Whole-file helpers for tests; a failure is reported to GoogleTest and gives empty results.
 std::string ReadFileBytes(const std::string& path);

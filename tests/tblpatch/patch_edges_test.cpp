@@ -273,6 +273,23 @@ TEST_F(PatchEdgesTest, RecordPastTheEndWritesTheEntriesBeforeIt) {
                                       Version(model::kDoom19Name)));
 }
 
+TEST(PatchPathsTest, NamesBeyondAsciiNameTheirFiles) {
+  support::TempDir dir;
+  // Latin, Cyrillic and CJK letters, in a folder of such a name too.
+  const std::string folder = "spiele \xC3\xBC";
+  std::filesystem::create_directories(support::Utf8Path(dir.File(folder)));
+  const std::string tableName = folder + "/Tabelle f\xC3\xBCr \xE5\x9C\xB0\xE7\x8B\xB1.ETF";
+  const std::string exeName = folder + "/\xD0\xB4\xD1\x83\xD0\xBC.exe";
+  const std::string exe = WriteExe(dir.File(exeName), model::kDoom1666Name);
+  const std::vector<std::string> texts = WriteTable(dir.File(tableName), model::kDoom19Name);
+  const support::ProgramResult run = RunTblpatch({tableName, exeName, "/q"}, dir.path());
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(ReadFileBytes(dir.File(exeName)) ==
+              ExpectedExe(exe, model::kDoom19Name, Version(model::kDoom19Name).firstCheatEntry,
+                          texts, Version(model::kDoom1666Name)));
+}
+
 TEST(PatchPathsTest, NamesWithDirectoriesAbsoluteAndRelative) {
   support::TempDir dir;
   std::filesystem::create_directories(dir.File("tables/old set"));

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_arguments.h"
 #include "project_version.h"
 #include "tools/tblconv/conversion.h"
 #include "tools/tblconv/stream_console.h"
@@ -10,6 +11,6 @@
 int main(int argc, char** argv) {
   tools::StreamConsole console(std::cout);
   const tools::ConvCommandLine line =
-      tools::ReadConvCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+      tools::ReadConvCommandLine(platform::ProgramArguments(argc, argv));
   return tools::RunTblconv(line, VersionLine("tblconv"), console);
 }

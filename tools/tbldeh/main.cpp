@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_arguments.h"
 #include "project_version.h"
 #include "tools/tbldeh/deh_run.h"
 
 // Exports a table's texts as a DeHackEd patch and imports patches into tables and
 // executables.
 int main(int argc, char** argv) {
-  return tools::RunTbldeh(std::vector<std::string>(argv + 1, argv + argc), VersionLine("tbldeh"),
-                          std::cout, std::cerr);
+  return tools::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"), std::cout,
+                          std::cerr);
 }

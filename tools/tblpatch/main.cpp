@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/console_keys.h"
+#include "platform/program_arguments.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_type.h"
 #include "project_version.h"
@@ -49,7 +50,7 @@ int RunWithoutTerminal(const tools::PatchCommandLine& line) {
 // Writes an entry table file into a DOOM executable.
 int main(int argc, char** argv) {
   const tools::PatchCommandLine line =
-      tools::ParsePatchCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+      tools::ParsePatchCommandLine(platform::ProgramArguments(argc, argv));
   if (line.version) {
     std::cout << VersionLine("tblpatch") << '\n';
     return std::cout.flush() ? 0 : 1;

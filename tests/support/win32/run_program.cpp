@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace support {
@@ -94,10 +95,21 @@ ProgramResult RunProgram(const ProgramRun& run) {
   PROCESS_INFORMATION process{};
   const std::wstring program = Wide(run.program);
   const std::wstring directory = Wide(run.workingDirectory);
-  if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                      nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
-                      &process)) {
-    throw std::runtime_error("cannot start " + run.program);
+  // Wine refuses a start now and then while other test programs start theirs; a few more
+  // tries get past that.
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                       nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
+                       &process)) {
+      error = 0;
+      break;
+    }
+    error = GetLastError();
+    Sleep(200);
+  }
+  if (error != 0) {
+    throw std::runtime_error("cannot start " + run.program + ": error " + std::to_string(error));
   }
   CloseEnd(in.read);
   CloseEnd(out.write);
