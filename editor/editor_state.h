@@ -20,6 +20,7 @@ enum class HelpContext : int {
   kPathPrompt = 3,
   kSaveAsPrompt = 4,
   kCommandLine = 5,
+  kSavePatchPrompt = 6,
 };
 
 // currentFileKind: what the table was last loaded from.

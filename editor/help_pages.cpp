@@ -61,6 +61,11 @@ constexpr std::array<HelpLine, 2> kSaveTableLines{{
     {1, "ESCAPE - Abort", kLightRed},
 }};
 
+constexpr std::array<HelpLine, 2> kSavePatchLines{{
+    {0, "ENTER - Save the DeHackEd patch", kLightGreen},
+    {1, "ESCAPE - Abort", kLightRed},
+}};
+
 constexpr std::array<HelpLine, 3> kCommandLineLines{{
     {0, "USE: QUILLON [DOOM EXE filename]", kLightGreen},
     {4, "Enter the DOOM EXE filename that you want to load when", kYellow},
@@ -68,13 +73,14 @@ constexpr std::array<HelpLine, 3> kCommandLineLines{{
 }};
 
 // In the order of the help contexts' numbers.
-constexpr std::array<HelpPage, 6> kContextPages{{
+constexpr std::array<HelpPage, 7> kContextPages{{
     {"HELP - ENTRY MENU", kEntryMenuLines},
     {"HELP - FILE BROWSER", kFileBrowserLines},
     {"HELP - ENTRY EDIT", kEntryEditLines},
     {"HELP - SET PATH", kSetPathLines},
     {"HELP - SAVE ENTRY TABLE", kSaveTableLines},
     {"HELP - COMMAND LINE", kCommandLineLines},
+    {"HELP - SAVE PATCH", kSavePatchLines},
 }};
 
 std::string Padded(std::string text, std::size_t width) {

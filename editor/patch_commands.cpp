@@ -125,7 +125,7 @@ void ExportPatchCommand(EditorState& state) {
       storage::LoadFromExe(state.loadSavePath + chosen, base, state.storageUi);
   if (!storage::ReportLoadFromExe(loaded, state.storageUi)) return;
 
-  state.helpContext = HelpContext::kSaveAsPrompt;
+  state.helpContext = HelpContext::kSavePatchPrompt;
   std::string answer = state.dialogs.PromptLine(kSavePatchPrompt, TextCharacters(),
                                                 kLongestPatchFileName, state.patchFileName);
   if (screen::IsAborted(answer)) return;

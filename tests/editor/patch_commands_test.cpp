@@ -58,7 +58,10 @@ class PatchCommandsTest : public QuillonTest {
     Key(kF8);
     Then([&] { EXPECT_TRUE(Showing("UNMODIFIED EXE FOR THE PATCH")); });
     Key(kEnter);
-    Then([&] { EXPECT_TRUE(Showing("SAVE PATCH AS:")); });
+    Then([&] {
+      EXPECT_TRUE(Showing("SAVE PATCH AS:"));
+      EXPECT_EQ(state.helpContext, HelpContext::kSavePatchPrompt);
+    });
     Key(kCtrlBackspace);
     Text(name);
     Key(kEnter);

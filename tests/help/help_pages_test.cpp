@@ -145,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, "USE: QUILLON [DOOM EXE filename]", 10},
                   {9, "Enter the DOOM EXE filename that you want to load when", 14},
                   {10, "Quillon starts, at the command line", 14}}},
+        PageCase{"SavePatch",
+                 HelpMode::kScreenPage,
+                 6,
+                 "HELP - SAVE PATCH",
+                 {{5, "ENTER - Save the DeHackEd patch", 10}, {6, "ESCAPE - Abort", 12}}},
         // The last cell of each key row is the glyph of the key value.
         PageCase{"CheatCharacters",
                  HelpMode::kCheatCharacters,
@@ -208,7 +213,7 @@ TEST(HelpPages, NoPageDrawsNothingAndReadsNoKey) {
     int mode, context;
   };
   for (const NoPage& c : {NoPage{1, 0}, NoPage{1, 1}, NoPage{1, 3}, NoPage{1, 4}, NoPage{1, 5},
-                          NoPage{2, 2}, NoPage{0, 6}, NoPage{0, -1}}) {
+                          NoPage{1, 6}, NoPage{2, 2}, NoPage{0, 7}, NoPage{0, -1}}) {
     EditorFixture f;
     const Screenshot before = Shot(f.machine.screen);
     f.state.helpContext = static_cast<HelpContext>(c.context);
