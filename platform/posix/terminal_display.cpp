@@ -277,7 +277,7 @@ void TerminalDisplay::DrawNotice() {
 void TerminalDisplay::Bell() {
   if (!open_) return;
   const std::string bell = TerminfoString("bel");
-  Write(output_.Take() + (bell.empty() ? std::string("\a") : WithoutPadding(bell)));
+  output_.Send(bell.empty() ? std::string("\a") : WithoutPadding(bell));
 }
 
 void TerminalDisplay::SetPaletteEntry(int entry, int value) {

@@ -33,6 +33,7 @@ class TerminalDisplay {
 
   // Sends what changed since the last call (everything after a size change).
   void Show(const TextScreen& textScreen);
+  // Rings the bell with the next update (one write for both).
   void Bell();
   // Palette entry 0 to 15 gets a 6-bit EGA value, where the terminal can change its colours.
   void SetPaletteEntry(int entry, int value);

@@ -82,9 +82,10 @@ void TerminalSession::ShowIfShowing() {
 }
 
 void TerminalSession::Ring() {
-  AtWaitPoint();
+  if (state_ == State::kNotStarted) Start();
   if (state_ == State::kShowing) {
     display_.Bell();
+    display_.Show(screen_);
   } else if (isatty(STDOUT_FILENO)) {
     // After Shutdown (the fatal-error ending beeps on the normal screen).
     const char bell = '\a';
