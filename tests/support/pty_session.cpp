@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -106,12 +107,12 @@ bool PtySession::ReadSome(double seconds) {
 }
 
 void PtySession::Pump(double seconds) {
+  // Reads at least once, so that Pump(0) takes in what has arrived (the last words of a
+  // program that has just ended too).
   const double end = Now() + seconds;
-  while (true) {
-    const double left = end - Now();
-    if (left <= 0) return;
-    if (!ReadSome(left)) return;
-  }
+  do {
+    if (!ReadSome(std::max(0.0, end - Now()))) return;
+  } while (Now() < end);
 }
 
 bool PtySession::WaitFor(const std::function<bool(const std::string&)>& condition, double seconds) {
