@@ -110,29 +110,6 @@ constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH 
 
 }  // namespace
 
-FileResult AdoptDescriptor(int descriptor, File& file) {
-  file.Close();
-  file.descriptor_ = descriptor;
-  return FileResult::kOk;
-}
-
-File::~File() {
-  Close();
-}
-
-File::File(File&& other) noexcept : descriptor_(other.descriptor_) {
-  other.descriptor_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    descriptor_ = other.descriptor_;
-    other.descriptor_ = -1;
-  }
-  return *this;
-}
-
 FileResult File::Seek(int64_t offset) {
   if (!IsOpen()) return FileResult::kInvalidHandle;
   if (offset < 0) return FileResult::kGeneralFailure;
