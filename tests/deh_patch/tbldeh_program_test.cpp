@@ -228,6 +228,13 @@ TEST_P(TbldehVersionsTest, RoundTripAndApplyAsTblpatch) {
   EXPECT_TRUE(ReadFileBytes(dir.File("by_tbldeh.exe")) == byTblpatch)
       << "apply and TBLPATCH wrote different executables";
 
+  // The executable TBLPATCH wrote, as the source, gives the same patch as the table.
+  const support::ProgramResult fromExe =
+      RunTool("tbldeh", {"export", dir.File("by_tblpatch.exe"), dir.File("base.exe")});
+  EXPECT_EQ(fromExe.exitStatus, 0) << fromExe.err;
+  EXPECT_TRUE(fromExe.out == ReadFileBytes(dir.File("p.deh")))
+      << "the edited executable and its table give different patches";
+
   // The imported table holds what the executable now holds: a patch between them is empty.
   const support::ProgramResult between =
       RunTool("tbldeh", {"export", dir.File("back.etf"), dir.File("by_tbldeh.exe")});
