@@ -235,6 +235,16 @@ TEST_P(TbldehVersionsTest, RoundTripAndApplyAsTblpatch) {
   EXPECT_TRUE(fromExe.out == ReadFileBytes(dir.File("p.deh")))
       << "the edited executable and its table give different patches";
 
+  // The source is told by its contents, not by its name.
+  support::WriteFileBytes(dir.File("exe.etf"), byTblpatch);
+  support::WriteFileBytes(dir.File("table.exe"), ReadFileBytes(dir.File("edited.etf")));
+  for (const char* misnamed : {"exe.etf", "table.exe"}) {
+    const support::ProgramResult run =
+        RunTool("tbldeh", {"export", dir.File(misnamed), dir.File("base.exe")});
+    EXPECT_EQ(run.exitStatus, 0) << misnamed << run.err;
+    EXPECT_TRUE(run.out == fromExe.out) << misnamed;
+  }
+
   // The imported table holds what the executable now holds: a patch between them is empty.
   const support::ProgramResult between =
       RunTool("tbldeh", {"export", dir.File("back.etf"), dir.File("by_tbldeh.exe")});
