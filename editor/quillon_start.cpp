@@ -50,7 +50,7 @@ void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) 
     return;
   }
   if (commandLine.fileName.empty()) {
-    ShowTitle(state.drawing, state.console.clock, kTitleMode);
+    ShowTitle(state.drawing, state.console.clock, TitleMode::kStartUp);
     HoldTitle(state.console.keyboard, state.console.clock);
   } else {
     LoadNamedFile(state, commandLine.fileName);
@@ -107,7 +107,7 @@ void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
   drawing.StartPalette();
   drawing.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);
   RunMenuPart(state, arguments);
-  ShowTitle(drawing, state.console.clock, kExitPanelMode);
+  ShowTitle(drawing, state.console.clock, TitleMode::kExitPanel);
   state.dialogs.WaitKey();
   drawing.RestoreRegion(kUserScreenSlot, 1, 1, 80, 25);
 }

@@ -44,12 +44,12 @@ constexpr double kMidnightJump = -10.0;
 
 }  // namespace
 
-std::span<const TitleLine> TitleLines(int mode) {
-  if (mode == kExitPanelMode) return kExitPanelLines;
+std::span<const TitleLine> TitleLines(TitleMode mode) {
+  if (mode == TitleMode::kExitPanel) return kExitPanelLines;
   return kTitleLines;
 }
 
-void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, int mode) {
+void ShowTitle(screen::Drawing& drawing, platform::Clock& clock, TitleMode mode) {
   const std::span<const TitleLine> lines = TitleLines(mode);
   const int step = static_cast<int>(std::lround(kStartHalfWidth / 7.0));
   int halfWidth = kStartHalfWidth;

@@ -56,7 +56,7 @@ struct TitleFixture {
       frames.push_back({Shot(machine.screen), now});
     };
   }
-  void Play(int mode) {
+  void Play(TitleMode mode) {
     seenRevision = machine.screen.Revision();
     ShowTitle(drawing, clock, mode);
     if (machine.screen.Revision() != seenRevision) frames.push_back({Shot(machine.screen), -1});
@@ -89,10 +89,10 @@ const FrameGeometry kGeometry[] = {
     {7, 18, 62, 7, 15, 0, 22, 58}, {8, 15, 65, 8, 16, 0, 19, 61},
 };
 
-class TitleFrames : public ::testing::TestWithParam<int> {};
+class TitleFrames : public ::testing::TestWithParam<TitleMode> {};
 
 TEST_P(TitleFrames, BoxGrowsAndTextScrollsIntoPlace) {
-  const int mode = GetParam();
+  const TitleMode mode = GetParam();
   TitleFixture f;
   f.Play(mode);
   ASSERT_EQ(f.frames.size(), 8u);
@@ -137,12 +137,13 @@ TEST_P(TitleFrames, BoxGrowsAndTextScrollsIntoPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TitleFrames, ::testing::Values(kTitleMode, kExitPanelMode));
+INSTANTIATE_TEST_SUITE_P(Modes, TitleFrames,
+                         ::testing::Values(TitleMode::kStartUp, TitleMode::kExitPanel));
 
 // The colour a line sets stays in effect for the lines and frames after it.
 TEST(TitleBox, ExitPanelColoursCarryOver) {
   TitleFixture f;
-  f.Play(kExitPanelMode);
+  f.Play(TitleMode::kExitPanel);
   ASSERT_EQ(f.frames.size(), 8u);
   struct Expect {
     int frame, column, row, colour;
@@ -163,7 +164,7 @@ TEST(TitleBox, ExitPanelColoursCarryOver) {
 
 TEST(TitleBox, FinalTitleFrame) {
   TitleFixture f;
-  f.Play(kTitleMode);
+  f.Play(TitleMode::kStartUp);
   const Screenshot& last = f.frames.back().cells;
   EXPECT_EQ(RowText(last, 10, 19, 30), "Quillon 2.11");
   EXPECT_EQ(At(last, 19, 10).attribute, MakeAttribute(14, 1));
@@ -175,20 +176,20 @@ TEST(TitleBox, FinalTitleFrame) {
 }
 
 TEST(TitleBox, TextsFitTheBox) {
-  for (int mode : {kTitleMode, kExitPanelMode}) {
+  for (TitleMode mode : {TitleMode::kStartUp, TitleMode::kExitPanel}) {
     const auto lines = TitleLines(mode);
     EXPECT_LE(lines.size(), 5u);
     for (const TitleLine& line : lines) EXPECT_LE(line.text.size(), 43u) << line.text;
   }
-  EXPECT_EQ(TitleLines(kTitleMode)[0].text, "Quillon 2.11");
-  EXPECT_EQ(TitleLines(kExitPanelMode)[4].text.substr(0, 3), "  t");
+  EXPECT_EQ(TitleLines(TitleMode::kStartUp)[0].text, "Quillon 2.11");
+  EXPECT_EQ(TitleLines(TitleMode::kExitPanel)[4].text.substr(0, 3), "  t");
 }
 
 // On a clock that stands still unless slept on, each frame is held by one sleep until its
 // time is up, not by reading the clock over and over.
 TEST(TitleBox, FrameWaitsSleepUntilTheFramesTime) {
   TitleFixture f(1000.0, 0.0);
-  f.Play(kTitleMode);
+  f.Play(TitleMode::kStartUp);
   ASSERT_EQ(f.frames.size(), 8u);
   for (std::size_t i = 1; i + 1 < f.frames.size(); ++i) {
     const double held = f.frames[i].time - f.frames[i - 1].time;
@@ -201,7 +202,7 @@ TEST(TitleBox, FrameWaitsSleepUntilTheFramesTime) {
 
 TEST(TitleBox, FrameWaitEndsWhenTheClockPassesMidnight) {
   TitleFixture f(86399.97);
-  f.Play(kTitleMode);
+  f.Play(TitleMode::kStartUp);
   EXPECT_EQ(f.frames.size(), 8u);
 }
 
