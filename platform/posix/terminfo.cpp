@@ -33,7 +33,11 @@ int TerminfoNumber(const char* name) {
 std::string TerminfoCommand(const char* name, int first, int second, int third, int fourth) {
   const std::string format = TerminfoString(name);
   if (format.empty()) return std::string();
-  const char* filled = tiparm(format.c_str(), first, second, third, fourth);
+  // tparm with its nine parameters is in every curses (tiparm is newer than some systems').
+  std::string writable = format;
+  const char* filled =
+      tparm(writable.data(), static_cast<long>(first), static_cast<long>(second),
+            static_cast<long>(third), static_cast<long>(fourth), 0L, 0L, 0L, 0L, 0L);
   return filled == nullptr ? std::string() : WithoutPadding(filled);
 }
 
