@@ -19,6 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The programs for users go without their symbols, at a third of the size.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 # This compiler's -Wrestrict reports a string concatenation of its own library inlined at -O2
 # or above as an overlapping copy, where there is none.
 set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")

@@ -124,7 +124,7 @@ TEST_F(WineQuillon, TheEntryMenuShowsItsFramesGlyphsAndColoursAndF1ItsHelp) {
   ExpectTerminalBack();
 }
 
-TEST_F(WineQuillon, AnEditWithAnAltDigitsCodeIsSavedIntoTheExecutableWithS) {
+TEST_F(WineQuillon, AnEditWithCtrlF1AndAnAltDigitsCodeIsSavedIntoTheExecutableWithS) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   const std::string before = support::ReadFileBytes(File("DOOM.EXE"));
   const model::EntryTable original = ReadExe(File("DOOM.EXE"));
@@ -136,6 +136,12 @@ TEST_F(WineQuillon, AnEditWithAnAltDigitsCodeIsSavedIntoTheExecutableWithS) {
   Keys({"Enter"});
   Expect("ENTRY: 12\u2500");
   Keys({"Enter"});
+  Expect("ENTRY EDITOR");
+  // The console reports Ctrl+F1 as itself: the list of cheat key characters.
+  Keys({"C-F1"});
+  Expect("CHEAT CODE CHARACTERS");
+  Keys({"Escape"});
+  ExpectGone("CHEAT CODE CHARACTERS");
   Expect("ENTRY EDITOR");
   // The terminal has no Ctrl+Backspace to send, so the old text goes with one BACKSPACE for each
   // of its characters.
