@@ -88,11 +88,11 @@ bool TerminalDisplay::Open() {
 void TerminalDisplay::SetUpColours() {
   colourMode_ = ColourMode::kNone;
   if (TerminfoString("setaf").empty() || TerminfoString("setab").empty()) return;
+  // The colours are set one by one (no curses colour pairs), so only their number counts.
   const int colours = TerminfoNumber("colors");
-  const int pairs = TerminfoNumber("pairs");
-  if (colours >= 16 && pairs >= 129) {
+  if (colours >= 16) {
     colourMode_ = ColourMode::kSixteen;
-  } else if (colours >= 8 && pairs >= 64) {
+  } else if (colours >= 8) {
     colourMode_ = ColourMode::kEight;
   }
 }
