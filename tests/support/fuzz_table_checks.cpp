@@ -250,13 +250,13 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   tools::OldTable table;
   LineRecord console;
   BeginWatchingReads();
-  const int16_t result = tools::ReadOldTable(path, table, console);
+  const storage::StorageOutcome result = tools::ReadOldTable(path, table, console);
   const std::vector<FileRead> reads = EndWatchingReads();
 
   const TableFileReading reading = ReadTableFileBytes(input, 0, kHighestOldLastEntry);
   tools::OldTable expected;
   std::vector<std::string> expectedLines;
-  int16_t expectedResult = 0;
+  storage::StorageOutcome expectedResult = storage::StorageOutcome::kLoaded;
   if (reading.versionTextRead) {
     expected.versionText = reading.versionText;
     expectedLines.push_back(std::string(tools::kLoadingLine));
@@ -272,20 +272,21 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   switch (reading.ending) {
     case Ending::kNotATable:
     case Ending::kRefusedCount:
-      expectedResult = storage::kResultNotRecognised;
+      expectedResult = storage::StorageOutcome::kNotRecognised;
       break;
     case Ending::kFailed:
-      expectedResult = tools::kOldTableReadFailed;
+      expectedResult = storage::StorageOutcome::kFailedAndReported;
       expectedLines.push_back(tools::ErrorLine(storage::kLoadFailedText));
       break;
     case Ending::kRecordPastEnd:
-      expectedResult = storage::kResultRecordPastEnd;
+      expectedResult = storage::StorageOutcome::kRecordPastEnd;
       break;
     case Ending::kLoaded:
       break;
   }
   if (result != expectedResult) {
-    return "result " + std::to_string(result) + ", expected " + std::to_string(expectedResult);
+    return "outcome " + std::to_string(static_cast<int>(result)) + ", expected " +
+           std::to_string(static_cast<int>(expectedResult));
   }
   if (const std::string d = LinesDifference(console.lines, expectedLines); !d.empty()) return d;
   if (const std::string d = OldTableDifference(table, expected); !d.empty()) return d;
@@ -297,7 +298,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   if (const std::string d = ReadsDifference(reads, input.size(), endsInFailure); !d.empty()) {
     return d;
   }
-  if (result != storage::kResultDone) return std::string();
+  if (result != storage::StorageOutcome::kLoaded) return std::string();
 
   // Written again and read back, the table is the same.
   const std::string again = workDir + "/again20.etf";
@@ -314,7 +315,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
     if (ReadWholeFile(again) != image) return "the table written again is not the table's layout";
     tools::OldTable reread;
     LineRecord rereading;
-    if (tools::ReadOldTable(again, reread, rereading) != storage::kResultDone) {
+    if (tools::ReadOldTable(again, reread, rereading) != storage::StorageOutcome::kLoaded) {
       return "the table written again does not read";
     }
     if (const std::string d = OldTableDifference(reread, table); !d.empty()) {

@@ -5,7 +5,6 @@
 #include "platform/file_services.h"
 #include "platform/path_parts.h"
 #include "storage/file_exists.h"
-#include "storage/result_codes.h"
 #include "tools/tblconv/conv_texts.h"
 #include "tools/tblconv/old_numbering.h"
 #include "tools/tblconv/old_table_file.h"
@@ -68,11 +67,14 @@ int Convert(const std::string& name, ConverterConsole& console) {
 bool ConvertTableFile(const std::string& oldName, const std::string& targetName,
                       ConverterConsole& console) {
   OldTable table;
-  const int16_t result = ReadOldTable(oldName, table, console);
-  if (result == storage::kResultCannotOpen) console.PrintLine(ErrorLine(storage::kCannotOpenText));
-  if (result == storage::kResultNotRecognised)
+  const storage::StorageOutcome read = ReadOldTable(oldName, table, console);
+  if (read == storage::StorageOutcome::kCannotOpen) {
+    console.PrintLine(ErrorLine(storage::kCannotOpenText));
+  }
+  if (read == storage::StorageOutcome::kNotRecognised) {
     console.PrintLine(ErrorLine(storage::kNotATableText));
-  if (result != storage::kResultDone) return false;
+  }
+  if (read != storage::StorageOutcome::kLoaded) return false;
 
   const std::optional<OldNumbering> numbering = OldNumberingOf(table.versionText);
   if (!numbering || table.lastEntry != numbering->oldLastEntry) {

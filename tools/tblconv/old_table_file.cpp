@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "storage/result_codes.h"
 #include "storage/table_file_reader.h"
 #include "storage/table_file_writer.h"
 #include "tools/tblconv/conv_texts.h"
@@ -58,21 +57,23 @@ class NewTableWrite : public storage::TableFileWriteListener {
 
 }  // namespace
 
-int16_t ReadOldTable(const std::string& fileName, OldTable& table, ConverterConsole& console) {
+storage::StorageOutcome ReadOldTable(const std::string& fileName, OldTable& table,
+                                     ConverterConsole& console) {
+  using storage::StorageOutcome;
   OldTableRead read(table, console);
   switch (storage::ReadTableFile(fileName, read)) {
     case storage::TableReadResult::kLoaded:
-      return storage::kResultDone;
+      return StorageOutcome::kLoaded;
     case storage::TableReadResult::kCannotOpen:
-      return storage::kResultCannotOpen;
+      return StorageOutcome::kCannotOpen;
     case storage::TableReadResult::kNotATable:
-      return storage::kResultNotRecognised;
+      return StorageOutcome::kNotRecognised;
     case storage::TableReadResult::kRecordPastEnd:
-      return storage::kResultRecordPastEnd;
+      return StorageOutcome::kRecordPastEnd;
     case storage::TableReadResult::kFailed:
       break;
   }
-  return kOldTableReadFailed;
+  return StorageOutcome::kFailedAndReported;
 }
 
 bool WriteNewTable(const std::string& fileName, const std::string& versionText,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/storage_outcome.h"
 #include "tools/tblconv/converter_console.h"
 
 namespace tools {
@@ -17,14 +18,12 @@ struct OldTable {
   std::vector<std::string> texts;  // entries 0 to lastEntry, as far as they were read
 };
 
-// The result of ReadOldTable after a failure while reading, whose line is printed already.
-inline constexpr int16_t kOldTableReadFailed = 255;
-
 // Reads a table file with the storage reader, printing "LOADING FROM ETF..." after the
-// version text. Returns 0, 1 (cannot be opened), -1 (no entry table, or a declared count
-// that leaves the converted table no room), -3 (a record outside the file; the texts before
-// it are read) or kOldTableReadFailed.
-int16_t ReadOldTable(const std::string& fileName, OldTable& table, ConverterConsole& console);
+// version text. Ends with kLoaded, kCannotOpen, kNotRecognised (no entry table, or a declared
+// count that leaves the converted table no room), kRecordPastEnd (the texts before the record
+// are read) or kFailedAndReported (a failure while reading, whose line is printed already).
+storage::StorageOutcome ReadOldTable(const std::string& fileName, OldTable& table,
+                                     ConverterConsole& console);
 
 // Writes a table file with the storage writer. An existing file is replaced only when the
 // user says yes; "SAVING TO ETF..." comes before the file is created. True when it was written.
