@@ -8,7 +8,9 @@
 #include "model/entry_text.h"
 #include "patch/port_rules.h"
 #include "program_fixture.h"
+#include "storage/exe_writer.h"
 #include "support/file_bytes.h"
+#include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
 // Our patches read by a real source port: Debian's Chocolate Doom with the Freedoom IWAD.
@@ -163,6 +165,46 @@ TEST_F(SourcePortTest, ATextAtThePortLimitIsTakenAndOnePastItIsLeftOut) {
     const PortRun run = RunPort(dir, patch);
     EXPECT_TRUE(run.complaints.empty()) << c.length << ":\n" << Joined(run.complaints, patch);
   }
+}
+
+// The port prints this line while it starts, through its text replacements.
+constexpr std::string_view kPortStartLine = "ST_Init: Init status bar.\n";
+
+// A base whose entry holds the port's start-up line: the port shows the text our patch gives.
+TEST_F(SourcePortTest, ThePortShowsTheTextOurPatchGives) {
+  const std::string basePath = dir.File("base.exe");
+  model::EntryTable base = WriteSyntheticExe(basePath, "DOOM 1.9", 11);
+  int entry = -1;
+  for (int n = 0; n < base.firstCheatEntry && entry < 0; ++n) {
+    if (base.texts[n].size() > kPortStartLine.size() + 4 &&
+        model::SplitEntryText(base.texts[n]).cheatTail.empty()) {
+      entry = n;
+    }
+  }
+  ASSERT_GE(entry, 0);
+  base.texts[entry] = WithVisible(base.texts[entry], std::string(kPortStartLine));
+  support::RecordingStorageUi ui;
+  ASSERT_EQ(storage::SaveToExe(basePath, base, ui), storage::StorageOutcome::kSaved);
+
+  const std::string replacement = "ST_Init: tbldeh's patch.\n";
+  ASSERT_LE(replacement.size(), patch::PortTextLimit(kPortStartLine.size()));
+  std::vector<std::string> edited(base.entryCount);
+  edited[entry] = WithVisible(base.texts[entry], replacement);
+  // A cheat with cursor keys in it: key codes above 127.
+  const int chainsaw = EntryNumber("DOOM 1.9", "CHEAT CODE: get chainsaw");
+  edited[chainsaw] = WithVisible(base.texts[chainsaw], "ID\xC7\xCF\xCA\xCC");
+  WriteTableFile(dir.File("edited.etf"), base, edited);
+  const std::string patch = dir.File("start.deh");
+  const support::ProgramResult exported =
+      RunTool("tbldeh", {"export", dir.File("edited.etf"), basePath, "-o", patch});
+  ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+  ASSERT_NE(support::ReadFileBytes(patch).find("Chainsaw = id\xAD\xAF\xAC\xAE\n"),
+            std::string::npos);
+
+  const PortRun run = RunPort(dir, patch);
+  EXPECT_TRUE(run.complaints.empty()) << Joined(run.complaints, patch);
+  EXPECT_NE(run.output.find(replacement), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find(kPortStartLine), std::string::npos) << run.output;
 }
 
 }  // namespace
