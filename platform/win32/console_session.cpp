@@ -71,11 +71,12 @@ bool WinConsoleSession::Start() {
   if (gShowingSession.load() != nullptr) return false;
   input_ = calls_.StandardInput();
   usersBuffer_ = calls_.StandardOutput();
+  if (input_ == nullptr || !calls_.GetMode(input_, usersInputMode_)) return false;
+  // From here on keys come from the console's input even where nothing can be shown, so that a
+  // program that asks something unseen still gets its answer instead of waiting for ever.
+  keyboard_.Start(input_);
   std::uint32_t outputMode = 0;
-  if (input_ == nullptr || usersBuffer_ == nullptr || !calls_.GetMode(input_, usersInputMode_) ||
-      !calls_.GetMode(usersBuffer_, outputMode)) {
-    return false;
-  }
+  if (usersBuffer_ == nullptr || !calls_.GetMode(usersBuffer_, outputMode)) return false;
   colourTableKnown_ =
       calls_.GetColourTable(usersBuffer_, usersColours_) && IsRealColourTable(usersColours_);
   shownColours_ = usersColours_;
@@ -105,7 +106,6 @@ bool WinConsoleSession::Start() {
   (void)atExitRegistered;
   ApplyPalette();
   display_.Open(ownBuffer_);
-  keyboard_.Start(input_);
   display_.Show(screen_, steadyTime_());
   return true;
 }

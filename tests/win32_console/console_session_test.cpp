@@ -212,7 +212,7 @@ TEST_F(SessionFixture, AnEndingAfterTheShutdownFindsNoSession) {
   EXPECT_TRUE(calls.log.empty());
 }
 
-TEST_F(SessionFixture, WithoutAConsoleOrABufferOfItsOwnNothingChanges) {
+TEST_F(SessionFixture, WithoutAConsoleOrABufferOfItsOwnNothingChangesAndKeysStillCome) {
   struct Case {
     const char* what;
     bool inputIsConsole;
@@ -230,11 +230,13 @@ TEST_F(SessionFixture, WithoutAConsoleOrABufferOfItsOwnNothingChanges) {
     ownCalls.outputIsConsole = c.outputIsConsole;
     ownCalls.createFails = c.createFails;
     ownCalls.activateFails = c.activateFails;
+    ownCalls.pendingInput = {KeyRecord('K', 'k')};
     WinConsoleSession scoped(ownCalls, timeOfDay, [] { return 0.0; });
     EXPECT_FALSE(scoped.Start()) << c.what;
     EXPECT_FALSE(scoped.Showing()) << c.what;
     scoped.Present();
-    EXPECT_EQ(scoped.console().keyboard.ReadKey(), "") << c.what;
+    // A console input gives its keys also where the screen cannot be shown.
+    EXPECT_EQ(scoped.console().keyboard.ReadKey(), c.inputIsConsole ? "k" : "") << c.what;
     scoped.Shutdown();
     EXPECT_EQ(ownCalls.activeBuffer, ownCalls.Users()) << c.what;
     EXPECT_EQ(ownCalls.inputMode, kUsersMode) << c.what;
