@@ -23,9 +23,11 @@ enum class HelpContext : int {
   kSavePatchPrompt = 6,
 };
 
-// currentFileKind: what the table was last loaded from.
-inline constexpr int16_t kExecutableFile = 0;
-inline constexpr int16_t kTableFile = 1;
+// What the table was last loaded from, and so what S writes.
+enum class FileKind : int16_t {
+  kExecutableFile = 0,
+  kTableFile = 1,
+};
 
 // Everything one run of QUILLON shares between its screens: the console whose keys the screens
 // read, the drawing layer and the dialogs they show themselves with, the one entry table and
@@ -44,7 +46,7 @@ struct EditorState {
   int16_t firstVisibleEntry = 0;
   std::string loadSavePath;  // always ends in "/"
   std::string currentFile;
-  int16_t currentFileKind = kExecutableFile;
+  FileKind currentFileKind = FileKind::kExecutableFile;
   std::string tableFileName;
   std::string patchFileName;  // the name F8 proposes: the one it wrote last
   HelpContext helpContext = HelpContext::kCommandLine;

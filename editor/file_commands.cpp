@@ -27,7 +27,7 @@ void LoadExeCommand(EditorState& state) {
   const storage::StorageOutcome outcome = storage::LoadFromExe(name, state.table, state.storageUi);
   if (!storage::ReportLoadFromExe(outcome, state.storageUi)) return;
   state.currentFile = name;
-  state.currentFileKind = kExecutableFile;
+  state.currentFileKind = FileKind::kExecutableFile;
   SelectFirstEntry(state);
 }
 
@@ -50,7 +50,7 @@ void LoadTableCommand(EditorState& state) {
       storage::LoadTableFile(state.tableFileName, state.table, state.storageUi);
   if (!storage::ReportLoadTableFile(outcome, state.storageUi)) return;
   state.currentFile = state.tableFileName;
-  state.currentFileKind = kTableFile;
+  state.currentFileKind = FileKind::kTableFile;
   SelectFirstEntry(state);
 }
 
@@ -67,13 +67,15 @@ void SaveTableAsCommand(EditorState& state) {
 
 void SaveCurrentCommand(EditorState& state) {
   if (!model::TableLoaded(state.table)) return;
-  if (state.currentFileKind == kExecutableFile) {
-    const storage::StorageOutcome outcome =
-        storage::SaveToExe(state.currentFile, state.table, state.storageUi);
-    storage::ReportSaveToExe(outcome, state.storageUi);
-  } else if (state.currentFileKind == kTableFile) {
-    storage::SaveTableFile(state.currentFile, storage::ReplacePolicy::kReplaceSilently, state.table,
-                           state.storageUi);
+  switch (state.currentFileKind) {
+    case FileKind::kExecutableFile:
+      storage::ReportSaveToExe(storage::SaveToExe(state.currentFile, state.table, state.storageUi),
+                               state.storageUi);
+      return;
+    case FileKind::kTableFile:
+      storage::SaveTableFile(state.currentFile, storage::ReplacePolicy::kReplaceSilently,
+                             state.table, state.storageUi);
+      return;
   }
 }
 

@@ -29,14 +29,14 @@ void LoadNamedFile(EditorState& state, const std::string& fileName) {
         storage::LoadFromExe(fileName, state.table, state.storageUi);
     if (!storage::ReportLoadFromExe(outcome, state.storageUi)) return;
     state.currentFile = fileName;
-    state.currentFileKind = kExecutableFile;
+    state.currentFileKind = FileKind::kExecutableFile;
     return;
   }
   const storage::StorageOutcome outcome =
       storage::LoadTableFile(fileName, state.table, state.storageUi);
   if (!storage::ReportLoadTableFile(outcome, state.storageUi)) return;
   state.currentFile = fileName;
-  state.currentFileKind = kTableFile;
+  state.currentFileKind = FileKind::kTableFile;
 }
 
 // From the no-table state to the confirmed exit, or only to the help page.

@@ -85,7 +85,7 @@ TEST_P(LoadAfterEditCases, F3AsksAfterTheBrowserAndSavesTheOldTableOnYes) {
   Then([&] {
     EXPECT_EQ(state.table.versionText, "ULTIMATE DOOM 1.9");
     EXPECT_EQ(state.currentFile, newExe);
-    EXPECT_EQ(state.currentFileKind, kExecutableFile);
+    EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
     EXPECT_EQ(state.selectedEntry, 0);
     EXPECT_EQ(state.firstVisibleEntry, 0);
     EXPECT_FALSE(state.table.changed);
@@ -193,7 +193,7 @@ TEST_F(FileCommandsTest, F4ConvertsIntoAnotherVersionAndSStillWritesTheCurrentFi
   Key(kEnter);
   Then([&] {
     EXPECT_EQ(state.currentFile, doom);
-    EXPECT_EQ(state.currentFileKind, kExecutableFile);
+    EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
     EXPECT_EQ(state.selectedEntry, 9);
     EXPECT_EQ(state.table.versionText, "DOOM 1.9");
     EXPECT_FALSE(state.table.changed);
@@ -256,7 +256,7 @@ TEST_P(SaveAsCases, CompletesTheNameAndSavesThere) {
   ASSERT_TRUE(support::PathExists(expected[0] == '/' ? expected : dir.File(expected)));
   EXPECT_EQ(ReadTable(expected).texts[3], state.table.texts[3]);
   EXPECT_EQ(state.currentFile, dir.File("DOOM.EXE"));
-  EXPECT_EQ(state.currentFileKind, kExecutableFile);
+  EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +318,7 @@ TEST_F(FileCommandsTest, F6AfterF5ProposesTheLoadedTablesFullName) {
   Key(kEnter);
   Then([&] {
     EXPECT_EQ(state.currentFile, folder + "E1.ETF");
-    EXPECT_EQ(state.currentFileKind, kTableFile);
+    EXPECT_EQ(state.currentFileKind, FileKind::kTableFile);
     EXPECT_EQ(state.tableFileName, folder + "E1.ETF");
   });
   Key(kF6);
@@ -347,7 +347,7 @@ TEST_F(FileCommandsTest, F5KeepsTheNameOfAFailedLoad) {
   RunMenu();
   EXPECT_EQ(state.tableFileName, folder + "BAD.ETF");
   EXPECT_EQ(state.currentFile, dir.File("DOOM.EXE"));
-  EXPECT_EQ(state.currentFileKind, kExecutableFile);
+  EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
   EXPECT_EQ(state.table.versionText, "DOOM 1.9");
 }
 
@@ -387,7 +387,7 @@ TEST_F(FileCommandsTest, SReplacesATableCurrentFileWithoutAsking) {
   const std::string table = dir.File("T.ETF");
   WriteTable(table, state.table);
   state.currentFile = table;
-  state.currentFileKind = kTableFile;
+  state.currentFileKind = FileKind::kTableFile;
   EditEntry(kMessage, "Replaced");
   Key("S");
   ConfirmExit();
@@ -401,9 +401,10 @@ TEST_F(FileCommandsTest, SReplacesATableCurrentFileWithoutAsking) {
 TEST_F(FileCommandsTest, SIntoANameThatIsNoLongerARegularFileCannotOpenIt) {
   LoadExe(WriteExe("DOOM.EXE", "DOOM 1.9"));
   for (const support::SpecialCase& c : support::kSpecialCases) {
-    for (const int16_t kind : {kExecutableFile, kTableFile}) {
-      SCOPED_TRACE(std::string(c.label) + (kind == kTableFile ? ", table file" : ", executable"));
-      const std::string special = dir.File(kind == kTableFile ? "NOW.ETF" : "NOW.EXE");
+    for (const FileKind kind : {FileKind::kExecutableFile, FileKind::kTableFile}) {
+      SCOPED_TRACE(std::string(c.label) +
+                   (kind == FileKind::kTableFile ? ", table file" : ", executable"));
+      const std::string special = dir.File(kind == FileKind::kTableFile ? "NOW.ETF" : "NOW.EXE");
       support::MakeSpecialFile(c.kind, special);
       state.currentFile = special;
       state.currentFileKind = kind;

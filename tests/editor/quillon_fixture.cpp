@@ -28,7 +28,7 @@ void QuillonTest::MakeDoom19ShapedTable() {
   state.table.entryCount = 185;
   state.table.firstCheatEntry = 168;
   state.currentFile = dir.File("DOOM.EXE");
-  state.currentFileKind = kExecutableFile;
+  state.currentFileKind = FileKind::kExecutableFile;
 }
 
 void QuillonTest::LoadExe(const std::string& fileName) {
@@ -36,7 +36,7 @@ void QuillonTest::LoadExe(const std::string& fileName) {
       storage::LoadFromExe(fileName, state.table, state.storageUi);
   ASSERT_TRUE(storage::ReportLoadFromExe(outcome, state.storageUi)) << fileName;
   state.currentFile = fileName;
-  state.currentFileKind = kExecutableFile;
+  state.currentFileKind = FileKind::kExecutableFile;
 }
 
 void QuillonTest::RunMenu() {

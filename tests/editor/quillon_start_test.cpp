@@ -216,7 +216,7 @@ struct LoadCase {
   const char* label;
   std::string file;  // written as a DOOM 1.9 executable, or as a table file for ".etf"-less names
   Arguments arguments;
-  int16_t kind;
+  FileKind kind;
 };
 
 void PrintTo(const LoadCase& c, std::ostream* out) {
@@ -229,7 +229,7 @@ TEST_P(CommandLineLoads, LoadTheNamedFileAsTypedWithoutTheTitle) {
   const LoadCase& c = GetParam();
   const std::string exe = WriteExe("source.bin", "DOOM 1.9");
   std::filesystem::create_directories(dir.File("tables"));
-  if (c.kind == kExecutableFile) {
+  if (c.kind == FileKind::kExecutableFile) {
     support::WriteFileBytes(dir.File(c.file), support::ReadFileBytes(exe));
   } else {
     model::EntryTable table;
@@ -251,11 +251,12 @@ TEST_P(CommandLineLoads, LoadTheNamedFileAsTypedWithoutTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CommandLineLoads,
-    ::testing::Values(LoadCase{"upper_case_exe", "DOOM.EXE", {"DOOM.EXE"}, kExecutableFile},
-                      LoadCase{"lower_case_exe", "doom.exe", {"doom.exe"}, kExecutableFile},
-                      LoadCase{"mixed_case_exe", "Doom.Exe", {"Doom.Exe"}, kExecutableFile},
-                      LoadCase{"table_in_folder", "tables/e1.etf", {"tables/e1.etf"}, kTableFile},
-                      LoadCase{"name_without_dot", "DOOM", {"DOOM"}, kTableFile}),
+    ::testing::Values(
+        LoadCase{"upper_case_exe", "DOOM.EXE", {"DOOM.EXE"}, FileKind::kExecutableFile},
+        LoadCase{"lower_case_exe", "doom.exe", {"doom.exe"}, FileKind::kExecutableFile},
+        LoadCase{"mixed_case_exe", "Doom.Exe", {"Doom.Exe"}, FileKind::kExecutableFile},
+        LoadCase{"table_in_folder", "tables/e1.etf", {"tables/e1.etf"}, FileKind::kTableFile},
+        LoadCase{"name_without_dot", "DOOM", {"DOOM"}, FileKind::kTableFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct FailedLoadCase {
