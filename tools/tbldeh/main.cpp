@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/program_arguments.h"
+#include "platform/standard_output.h"
 #include "project_version.h"
 #include "tools/tbldeh/deh_run.h"
 
 // Exports a table's texts as a DeHackEd patch and imports patches into tables and
 // executables.
 int main(int argc, char** argv) {
+  platform::KeepStandardOutputBytes();
   return tools::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"), std::cout,
                           std::cerr);
 }
