@@ -27,8 +27,8 @@ class ConsoleSpeaker : public Speaker {
 // TerminalSession: the text screen shown in a screen buffer of the program's own (so the
 // user's buffer, with its text and cursor, is left as it was, as the alternate screen leaves
 // a terminal's), the console's keyboard, clock, speaker and palette. Nothing touches the
-// console until the program starts it: explicitly with Start or Present, or by polling the
-// keyboard or sounding a tone.
+// console until the program starts it: explicitly with Start or Present, or by reading or
+// waiting for the keyboard or sounding a tone.
 //
 // Started, the session makes its buffer the active one with the cursor hidden, reads the
 // input without line editing, echo or Ctrl+C processing (Ctrl+C is a key, as on a terminal),
@@ -50,7 +50,7 @@ class WinConsoleSession {
 
   // Takes over the console now. False where standard input or output is no console or the
   // console refuses a buffer of the program's own; the session then works on without
-  // showing anything.
+  // showing anything (keys still come from standard input where it is a console).
   bool Start();
   bool Showing() const { return state_ == State::kShowing; }
   // Shows the screen now, starting the session if need be.
