@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/path_parts.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -70,12 +71,6 @@ FileResult ResultOfError(DWORD error) {
     default:
       return FileResult::kGeneralFailure;
   }
-}
-
-// The folder part of a name, with its final separator or drive colon; empty for none.
-std::string FolderOf(const std::string& name) {
-  const std::size_t end = name.find_last_of("\\/:");
-  return end == std::string::npos ? std::string() : name.substr(0, end + 1);
 }
 
 FileResult LastResult() {
@@ -262,7 +257,7 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
   if (const FileResult result = WideName(besideName, wide); result != FileResult::kOk) {
     return result;
   }
-  const std::string folder = FolderOf(besideName);
+  const std::string folder = SplitPath(besideName).folder;
   std::string stem = "~";
   stem += std::to_string(static_cast<unsigned long>(GetCurrentProcessId()));
   stem += '-';
