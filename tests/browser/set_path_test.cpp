@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"SlashKept", "/old/", {kCtrlBackspace, "/", "a", "/", kEnter}, "/a/"},
         PathCase{"ProposalIsTheDirectory", "/games/doom/", {kEnter}, "/games/doom/"},
         PathCase{"TypedOnTheEndOfTheProposal", "/games", {"/", "x", kEnter}, "/games/x/"},
+        // Only ESCAPE aborts, not an answer that begins with code 27 (a folder named so).
+        PathCase{"AFolderBeginningWithCode27IsTaken", "\x1bold/", {"x", kEnter}, "\x1bold/x/"},
         PathCase{"EscapeKeeps", "/old/", {kCtrlBackspace, "z", kEscape}, "/old/"},
         PathCase{"EmptyAnswerKeeps", "/old/", {kCtrlBackspace, kEnter}, "/old/"},
         // Byte 200 is no text character and is not taken.
