@@ -118,6 +118,27 @@ TEST_F(TbldehFixture, ExportToStandardOutputOrAFile) {
   EXPECT_EQ(bex.out.rfind(PatchHead(19, true) + "[STRINGS]\n", 0), 0u) << bex.out.substr(0, 300);
 }
 
+// Standard output on a full disk: the patch, the help and the version line are not written, so
+// the status says nothing was written.
+TEST_F(TbldehFixture, AFailingStandardOutputIsNotASuccess) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no /dev/full";
+#else
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", table, base}, {"--help"}, {"--version"}};
+  for (const std::vector<std::string>& command : commands) {
+    support::ProgramRun run;
+    run.program = "/bin/sh";
+    run.arguments = {"-c", "exec \"$@\" >/dev/full", "sh", support::ProjectProgram("tbldeh")};
+    run.arguments.insert(run.arguments.end(), command.begin(), command.end());
+    const support::ProgramResult result = support::RunProgram(run);
+    EXPECT_EQ(result.exitStatus, 1) << command[0] << ": " << result.err;
+    EXPECT_NE(result.err.find("tbldeh: standard output: unable to write it\n"), std::string::npos)
+        << command[0] << ": " << result.err;
+  }
+#endif
+}
+
 TEST_F(TbldehFixture, AnEntryLeftOutIsNamedAndGivesStatus3) {
   // A carriage return would become a line end in some port's reading of the patch.
   const int entry = 3;

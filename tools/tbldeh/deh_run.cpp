@@ -30,10 +30,10 @@ class DehRun {
     switch (line.command) {
       case DehCommand::kHelp:
         out_ << kDehHelpText << std::flush;
-        return kDehDone;
+        return OutputWritten() ? kDehDone : kDehNothingWritten;
       case DehCommand::kVersion:
         out_ << versionLine << '\n' << std::flush;
-        return kDehDone;
+        return OutputWritten() ? kDehDone : kDehNothingWritten;
       case DehCommand::kUsageError:
         Line(line.problem);
         Line(std::string(kDehUsageLine));
@@ -52,6 +52,12 @@ class DehRun {
   // In the form the storage messages take on this program's standard error.
   void FileFailure(const std::string& fileName, const patch::PatchFileFailure& failure) {
     LineStorageUi(err_, fileName).MessageBox(std::string(failure.title), std::string(failure.text));
+  }
+  // A full disk or a closed pipe behind standard output must not pass for a written patch.
+  bool OutputWritten() {
+    if (out_) return true;
+    Line("standard output: unable to write it");
+    return false;
   }
   void Lines(const std::vector<std::string>& lines) {
     for (const std::string& text : lines) Line(text);
@@ -76,6 +82,7 @@ class DehRun {
                            line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
     if (line.output.empty()) {
       out_ << result.bytes << std::flush;
+      if (!OutputWritten()) return kDehNothingWritten;
     } else if (const platform::FileResult written =
                    patch::WritePatchFile(line.output, result.bytes);
                written != platform::FileResult::kOk) {
