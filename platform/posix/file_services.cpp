@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/path_parts.h"
+#include "platform/temporary_name.h"
 
 namespace platform {
 namespace {
@@ -205,10 +206,9 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
   file.Close();
   temporaryName.clear();
   if (HoldsZeroByte(besideName)) return FileResult::kPathNotFound;
-  const std::string directory = SplitPath(besideName).folder;
-  const std::string stem = "~" + std::to_string(static_cast<long>(getpid())) + "-";
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    const std::string candidate = directory + stem + std::to_string(attempt) + ".tmp";
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    const std::string candidate =
+        TemporaryNameBeside(besideName, static_cast<unsigned long>(getpid()), attempt);
     const int descriptor = OpenRetrying(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL, kNewFileMode);
     if (descriptor >= 0) {
       temporaryName = candidate;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/path_parts.h"
+#include "platform/temporary_name.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform {
@@ -257,12 +257,8 @@ FileResult CreateFileBeside(const std::string& besideName, File& file, std::stri
   if (const FileResult result = WideName(besideName, wide); result != FileResult::kOk) {
     return result;
   }
-  const std::string folder = SplitPath(besideName).folder;
-  std::string stem = "~";
-  stem += std::to_string(static_cast<unsigned long>(GetCurrentProcessId()));
-  stem += '-';
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    const std::string candidate = folder + stem + std::to_string(attempt) + ".tmp";
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    const std::string candidate = TemporaryNameBeside(besideName, GetCurrentProcessId(), attempt);
     WideFromUtf8(candidate, wide);
     const FileResult result = Open(wide, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, file);
     if (result == FileResult::kOk) {
