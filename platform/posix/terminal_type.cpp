@@ -18,16 +18,15 @@ std::string TerminalTypeName() {
 bool TerminalTypeCanPlaceCursor() {
   const std::string name = TerminalTypeName();
   if (name.empty()) return false;
-  // Looked up on its own, then dropped: the screen library sets the terminal up again when the
-  // screen is started, and a terminal already set up stays the current one.
+  // Looked up on its own, then dropped: the display reads the entry again when it opens, and a
+  // terminal already set up stays the current one.
   TERMINAL* const current = cur_term;
-  int status = 0;
-  if (setupterm(name.c_str(), STDOUT_FILENO, &status) != OK) {
+  if (!SetUpTerminfo(name.c_str(), STDOUT_FILENO)) {
     set_curterm(current);
     return false;
   }
   const bool canPlace = !TerminfoString("cup").empty();
-  del_curterm(cur_term);
+  DropTerminfo();
   set_curterm(current);
   return canPlace;
 }

@@ -15,10 +15,6 @@ std::string TerminfoString(const char* name);
 // A boolean capability (false where absent) and a numeric one (-1 where absent).
 bool TerminfoFlag(const char* name);
 int TerminfoNumber(const char* name);
-// Reads the terminfo entry of a terminal type for the terminal on fd and makes it the current
-// one; false where there is none. DropTerminfo lets the current one go.
-bool SetUpTerminfo(const char* terminalType, int fd);
-void DropTerminfo();
 
 // A string capability with its parameters filled in and without padding ("$<5>"), as a plain
 // write sends it; empty where the terminal has none.
