@@ -75,13 +75,13 @@ void PrintTable(const std::vector<Figure>& figures) {
 
 std::string WriteBenchExe(const BenchSetup& setup, const std::string& name) {
   const std::string path = setup.workDir + "/" + name;
-  WriteFile(path, tools::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 11));
+  WriteFile(path, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 11));
   return path;
 }
 
 std::string WriteBenchTable(const BenchSetup& setup, const std::string& name) {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
-  const std::string image = tools::BuildSyntheticExe(version, 12);
+  const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 12);
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
     const model::EntrySlot slot = *model::EntryRange(version.name, n);

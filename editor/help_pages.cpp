@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 #include "platform/text_colours.h"
 #include "screen/text_rules.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 #include "model/letter_case.h"
 
 namespace model {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/cheat_codec.h"
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 
 namespace model {
 namespace {

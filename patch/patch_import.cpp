@@ -8,7 +8,7 @@
 #include "model/letter_case.h"
 #include "patch/ascii_case.h"
 #include "patch/bex_mnemonics.h"
-#include "patch/cheat_keys.h"
+#include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/shown_text.h"
 

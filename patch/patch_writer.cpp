@@ -9,7 +9,7 @@
 #include "model/entry_text.h"
 #include "patch/ascii_case.h"
 #include "patch/bex_mnemonics.h"
-#include "patch/cheat_keys.h"
+#include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/patch_format.h"
 #include "patch/port_rules.h"

@@ -1,4 +1,4 @@
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "screen/edit_cursor.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 
 namespace screen {
 namespace {

@@ -18,7 +18,7 @@ std::string QuillonTest::WriteExe(const std::string& name, const std::string& ve
   const auto version = model::FindGameVersion(versionName);
   EXPECT_TRUE(version.has_value()) << versionName;
   const std::string path = dir.File(name);
-  support::WriteFileBytes(path, tools::BuildSyntheticExe(*version, seed));
+  support::WriteFileBytes(path, tools::mkdoomexe::BuildSyntheticExe(*version, seed));
   return path;
 }
 

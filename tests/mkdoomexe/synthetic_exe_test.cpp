@@ -13,7 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
-namespace tools {
+namespace tools::mkdoomexe {
 namespace {
 
 class MemoryFile : public model::ByteSource {
@@ -142,4 +142,4 @@ TEST(MkdoomexeCommandLine, WritesTheChosenVersion) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace tools::mkdoomexe

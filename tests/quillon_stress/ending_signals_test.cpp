@@ -27,7 +27,7 @@ class QuillonEndingSignal : public TmuxQuillon, public testing::WithParamInterfa
 TEST_P(QuillonEndingSignal, RestoresTheTerminalAndEndsAsTheSignalDoes) {
   const Ending ending = GetParam();
   const std::string image =
-      tools::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 3);
+      tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 3);
   support::WriteFileBytes(File("DOOM.EXE"), image);
   ASSERT_TRUE(StartOn("DOOM.EXE"));
   if (ending.inEntryEditor) {

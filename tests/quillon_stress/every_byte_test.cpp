@@ -57,7 +57,7 @@ struct EveryByteExe {
 // visible byte followed by zero fill.
 EveryByteExe MakeEveryByteExe() {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
-  EveryByteExe exe{tools::BuildSyntheticExe(version, 1)};
+  EveryByteExe exe{tools::mkdoomexe::BuildSyntheticExe(version, 1)};
   int count = 0;
   for (int n = 0; n <= version.lastEntry; ++n) {
     const model::EntrySlot slot = *model::EntryRange(version.name, n);

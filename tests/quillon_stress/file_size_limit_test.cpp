@@ -44,7 +44,7 @@ TEST_F(QuillonFileSizeLimit, SavingATableFileFailsWithItsMessageAndKeepsTheOldFi
   const model::GameVersion version = *model::FindGameVersion(model::kDoom1666Name);
   const std::string table =
       support::EtfImage(version.name, version.firstCheatEntry,
-                        TextsOf(tools::BuildSyntheticExe(version, 6), version));
+                        TextsOf(tools::mkdoomexe::BuildSyntheticExe(version, 6), version));
   support::WriteFileBytes(File("T.ETF"), table);
   // 2048 bytes: the table needs 9140.
   ASSERT_TRUE(StartOn("T.ETF", UnderFileSizeLimit(4)));
@@ -69,7 +69,7 @@ TEST_F(QuillonFileSizeLimit, SavingATableFileFailsWithItsMessageAndKeepsTheOldFi
 
 TEST_F(QuillonFileSizeLimit, SavingIntoAnExecutableFailsPartWayWithItsMessageAndGoesOn) {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom1666Name);
-  const std::string image = tools::BuildSyntheticExe(version, 7);
+  const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 7);
   support::WriteFileBytes(File("DOOM.EXE"), image);
   // 650240 bytes: entries 0 to 20 lie below, entry 21 (at 666556) above.
   ASSERT_TRUE(StartOn("DOOM.EXE", UnderFileSizeLimit(1270)));
@@ -101,11 +101,11 @@ TEST_F(QuillonFileSizeLimit, SavingIntoAnExecutableFailsPartWayWithItsMessageAnd
 TEST(TblpatchFileSizeLimit, AWriteFailingPartWayIsReportedAndTheRunEnds) {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom1666Name);
   support::TempDir dir;
-  const std::string image = tools::BuildSyntheticExe(version, 8);
+  const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 8);
   support::WriteFileBytes(dir.File("DOOM.EXE"), image);
   support::WriteFileBytes(
       dir.File("T.ETF"), support::EtfImage(version.name, version.firstCheatEntry,
-                                           TextsOf(tools::BuildSyntheticExe(version, 9), version)));
+                                           TextsOf(tools::mkdoomexe::BuildSyntheticExe(version, 9), version)));
   support::ProgramResult result;
   {
     support::FileSizeLimit limit(650000);

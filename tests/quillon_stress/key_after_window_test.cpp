@@ -26,7 +26,7 @@ TEST(KeyRightAfterAWindow, IsTakenAsTheWindowsAnswer) {
   };
   PtyQuillon quillon;
   support::WriteFileBytes(quillon.File("DOOM.EXE"),
-                          tools::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 2));
+                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 2));
   ASSERT_TRUE(quillon.StartOn("DOOM.EXE"));
   support::PtySession& session = quillon.session();
   for (const PromptWindow& window : windows) {

@@ -36,7 +36,7 @@ class QuillonVanishingFile : public TmuxQuillon, public testing::WithParamInterf
 TEST_P(QuillonVanishingFile, GivesTheLoadsMessageAndGoesOn) {
   const Vanishing c = GetParam();
   const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
-  support::WriteFileBytes(File("DOOM.EXE"), tools::BuildSyntheticExe(version, 5));
+  support::WriteFileBytes(File("DOOM.EXE"), tools::mkdoomexe::BuildSyntheticExe(version, 5));
   support::WriteFileBytes(File("VICTIM.ETF"), support::EtfImage("DOOM 1.9", 1, {"a", "b"}));
   // Loaded at start under a name no browser mask matches, so the victim is the only file listed.
   support::WriteFileBytes(File("START.TBL"), support::EtfImage("DOOM 1.9", 1, {"x", "y"}));

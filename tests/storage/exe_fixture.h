@@ -20,7 +20,7 @@ inline model::GameVersion Version(std::string_view name) {
 
 // Writes a synthetic executable of the version into the directory and returns its bytes.
 inline std::string WriteExe(const std::string& path, std::string_view versionName, uint64_t seed) {
-  std::string image = tools::BuildSyntheticExe(Version(versionName), seed);
+  std::string image = tools::mkdoomexe::BuildSyntheticExe(Version(versionName), seed);
   support::WriteFileBytes(path, image);
   return image;
 }

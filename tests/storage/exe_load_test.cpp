@@ -47,7 +47,7 @@ TEST(LoadFromExe, WhatIsLoadedDependsOnlyOnTheSlots) {
   TempDir dir;
   const std::string image = WriteExe(dir.File("a.exe"), model::kDoom19Name, 1);
   // The same slots and signature in a file whose every other byte differs.
-  std::string other = tools::BuildSyntheticExe(Version(model::kDoom19Name), 99);
+  std::string other = tools::mkdoomexe::BuildSyntheticExe(Version(model::kDoom19Name), 99);
   const std::string mask = storage_test::SlotMask(model::kDoom19Name, image.size());
   for (std::size_t at = 0; at < image.size(); ++at) {
     if (mask[at])
@@ -83,7 +83,7 @@ TEST(LoadFromExe, KeepsThePasteBufferUnderItsNewNumber) {
 
 TEST(LoadFromExe, AFileEndingInsideTheSlotsGivesShorterTexts) {
   TempDir dir;
-  std::string image = tools::BuildSyntheticExe(Version(model::kDoom1666Name), 5);
+  std::string image = tools::mkdoomexe::BuildSyntheticExe(Version(model::kDoom1666Name), 5);
   const model::EntrySlot cut = *model::EntryRange(model::kDoom1666Name, 80);
   image.resize(cut.first + 7);
   support::WriteFileBytes(dir.File("short.exe"), image);

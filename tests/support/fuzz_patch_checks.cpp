@@ -23,7 +23,7 @@ using fuzzing::Shown;
 const model::EntryTable& BaseTable() {
   static const model::EntryTable table = [] {
     const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
-    const std::string image = tools::BuildSyntheticExe(version, 1);
+    const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
     model::EntryTable built;
     built.versionText = std::string(version.name);
     built.entryCount = static_cast<int16_t>(version.lastEntry + 1);

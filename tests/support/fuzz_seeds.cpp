@@ -15,7 +15,7 @@ namespace {
 
 // The texts a load of the synthetic executable of the version gives.
 std::vector<std::string> LoadedTexts(const model::GameVersion& version, std::string& image) {
-  image = tools::BuildSyntheticExe(version, 1);
+  image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
     const model::EntrySlot slot = *model::EntryRange(version.name, n);
@@ -59,7 +59,7 @@ std::vector<std::string> TableFileSeeds() {
 std::vector<std::string> OldTableSeeds() {
   std::vector<std::string> seeds;
   for (const model::GameVersion& version : model::kGameVersions) {
-    const std::optional<tools::OldNumbering> numbering = tools::OldNumberingOf(version.name);
+    const std::optional<tools::tblconv::OldNumbering> numbering = tools::tblconv::OldNumberingOf(version.name);
     std::string image;
     const std::vector<std::string> texts = LoadedTexts(version, image);
     seeds.push_back(TableFile(version.name, version.firstCheatEntry - 1,
@@ -75,7 +75,7 @@ std::vector<std::string> ExeSeeds() {
   std::vector<std::string> seeds;
   for (int index = 0; index < static_cast<int>(model::kGameVersions.size()); ++index) {
     const model::GameVersion& version = model::kGameVersions[index];
-    const std::string image = tools::BuildSyntheticExe(version, 1);
+    const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
     std::string slotBytes;
     for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
       slotBytes += image.substr(static_cast<std::size_t>(slot.first),

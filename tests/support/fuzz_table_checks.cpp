@@ -136,7 +136,7 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
   return std::string();
 }
 
-class LineRecord : public tools::ConverterConsole {
+class LineRecord : public tools::tblconv::ConverterConsole {
  public:
   void PrintLine(const std::string& line) override { lines.push_back(line); }
   bool WaitYesNo() override {
@@ -146,7 +146,7 @@ class LineRecord : public tools::ConverterConsole {
   std::vector<std::string> lines;
 };
 
-std::string OldTableDifference(const tools::OldTable& got, const tools::OldTable& expected) {
+std::string OldTableDifference(const tools::tblconv::OldTable& got, const tools::tblconv::OldTable& expected) {
   if (got.versionText != expected.versionText) {
     return "versionText " + Shown(got.versionText) + ", expected " + Shown(expected.versionText);
   }
@@ -172,21 +172,21 @@ std::string OldTableDifference(const tools::OldTable& got, const tools::OldTable
 }
 
 // The converter's list must never hold more than its room.
-constexpr int kHighestOldLastEntry = tools::kConverterListCapacity - 2;
+constexpr int kHighestOldLastEntry = tools::tblconv::kConverterListCapacity - 2;
 
-std::string ConversionOf(const tools::OldTable& old, const std::string& oldPath,
+std::string ConversionOf(const tools::tblconv::OldTable& old, const std::string& oldPath,
                          const std::string& workDir) {
   const std::string target = workDir + "/converted.etf";
   RemoveFile(target);
   LineRecord console;
-  const bool written = tools::ConvertTableFile(oldPath, target, console);
-  const std::optional<tools::OldNumbering> numbering = tools::OldNumberingOf(old.versionText);
+  const bool written = tools::tblconv::ConvertTableFile(oldPath, target, console);
+  const std::optional<tools::tblconv::OldNumbering> numbering = tools::tblconv::OldNumberingOf(old.versionText);
   const bool convertible = numbering && old.lastEntry == numbering->oldLastEntry;
   if (!convertible) {
     if (written) return "a table that is no format 2.0 table was converted";
     return std::string();
   }
-  const std::vector<std::string> texts = tools::SplitOldEntry(old.texts, numbering->splitEntry);
+  const std::vector<std::string> texts = tools::tblconv::SplitOldEntry(old.texts, numbering->splitEntry);
   const std::string image =
       EtfImage(old.versionText, static_cast<int16_t>(old.firstCheatEntry + 1), texts);
   if (image.size() >= 32768) {
@@ -195,7 +195,7 @@ std::string ConversionOf(const tools::OldTable& old, const std::string& oldPath,
   }
   if (!written) return "a convertible table was not converted";
   if (ReadWholeFile(target) != image) return "the converted file is not the split table";
-  if (static_cast<int>(texts.size()) > tools::kConverterListCapacity) {
+  if (static_cast<int>(texts.size()) > tools::tblconv::kConverterListCapacity) {
     return "the converted list holds more texts than its room";
   }
   return std::string();
@@ -247,19 +247,19 @@ std::string CheckTableFileInput(std::string_view input, const std::string& workD
 std::string CheckOldTableInput(std::string_view input, const std::string& workDir) {
   const std::string path = workDir + "/input20.etf";
   if (!WriteWholeFile(path, input)) return "the input file cannot be written";
-  tools::OldTable table;
+  tools::tblconv::OldTable table;
   LineRecord console;
   BeginWatchingReads();
-  const storage::StorageOutcome result = tools::ReadOldTable(path, table, console);
+  const storage::StorageOutcome result = tools::tblconv::ReadOldTable(path, table, console);
   const std::vector<FileRead> reads = EndWatchingReads();
 
   const TableFileReading reading = ReadTableFileBytes(input, 0, kHighestOldLastEntry);
-  tools::OldTable expected;
+  tools::tblconv::OldTable expected;
   std::vector<std::string> expectedLines;
   storage::StorageOutcome expectedResult = storage::StorageOutcome::kLoaded;
   if (reading.versionTextRead) {
     expected.versionText = reading.versionText;
-    expectedLines.push_back(std::string(tools::kLoadingLine));
+    expectedLines.push_back(std::string(tools::tblconv::kLoadingLine));
   }
   if (reading.lastEntryRead && reading.ending != Ending::kRefusedCount) {
     expected.lastEntry = static_cast<int16_t>(reading.lastEntry);
@@ -276,7 +276,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
       break;
     case Ending::kFailed:
       expectedResult = storage::StorageOutcome::kFailedAndReported;
-      expectedLines.push_back(tools::ErrorLine(storage::kLoadFailedText));
+      expectedLines.push_back(tools::tblconv::ErrorLine(storage::kLoadFailedText));
       break;
     case Ending::kRecordPastEnd:
       expectedResult = storage::StorageOutcome::kRecordPastEnd;
@@ -290,7 +290,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   }
   if (const std::string d = LinesDifference(console.lines, expectedLines); !d.empty()) return d;
   if (const std::string d = OldTableDifference(table, expected); !d.empty()) return d;
-  if (static_cast<int>(table.texts.size()) > tools::kConverterListCapacity - 1) {
+  if (static_cast<int>(table.texts.size()) > tools::tblconv::kConverterListCapacity - 1) {
     return "the old list holds more texts than leave room for the split";
   }
   const bool endsInFailure = reading.ending == Ending::kFailed ||
@@ -305,7 +305,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   RemoveFile(again);
   LineRecord writing;
   const bool written =
-      tools::WriteNewTable(again, table.versionText, table.firstCheatEntry, table.texts, writing);
+      tools::tblconv::WriteNewTable(again, table.versionText, table.firstCheatEntry, table.texts, writing);
   const std::string image =
       EtfImage(table.versionText, table.lastEntry, table.firstCheatEntry, table.texts);
   if (image.size() >= 32768) {
@@ -313,9 +313,9 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   } else {
     if (!written) return "the table read could not be written again";
     if (ReadWholeFile(again) != image) return "the table written again is not the table's layout";
-    tools::OldTable reread;
+    tools::tblconv::OldTable reread;
     LineRecord rereading;
-    if (tools::ReadOldTable(again, reread, rereading) != storage::StorageOutcome::kLoaded) {
+    if (tools::tblconv::ReadOldTable(again, reread, rereading) != storage::StorageOutcome::kLoaded) {
       return "the table written again does not read";
     }
     if (const std::string d = OldTableDifference(reread, table); !d.empty()) {

@@ -42,7 +42,7 @@ void QuillonTmux::SetUp() {
 void QuillonTmux::WriteExe(const std::string& name, const std::string& versionName, int seed) {
   const auto version = model::FindGameVersion(versionName);
   ASSERT_TRUE(version.has_value()) << versionName;
-  WriteFileBytes(File(name), tools::BuildSyntheticExe(*version, seed));
+  WriteFileBytes(File(name), tools::mkdoomexe::BuildSyntheticExe(*version, seed));
 }
 
 void QuillonTmux::StartQuillon(const std::string& arguments, const std::string& prefix) {

@@ -26,12 +26,12 @@ TEST(AnswerOfKeyTest, ScriptLineEndsAndTheEndOfInputAnswerToo) {
       {"yy", YesNoAnswer::kNone}, {std::string("\0H", 2), YesNoAnswer::kNone},  // the UP key
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tools::AnswerOfKey(c.key), c.answer) << ::testing::PrintToString(c.key);
+    EXPECT_EQ(tools::tblconv::AnswerOfKey(c.key), c.answer) << ::testing::PrintToString(c.key);
   }
 }
 
 // Lines into a list, answers from a queue (an unexpected question fails and is answered no).
-class ScriptedConsole : public tools::ConverterConsole {
+class ScriptedConsole : public tools::tblconv::ConverterConsole {
  public:
   void PrintLine(const std::string& line) override { lines.push_back(line); }
   bool WaitYesNo() override {
@@ -64,7 +64,7 @@ class TargetExistsTest : public ::testing::Test {
 
 TEST_F(TargetExistsTest, AnswerNoWritesNothing) {
   console_.answers = {false};
-  EXPECT_FALSE(tools::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
+  EXPECT_FALSE(tools::tblconv::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
   EXPECT_EQ(console_.lines,
             (std::vector<std::string>{"LOADING FROM ETF...",
                                       dir_.File("t.etf") + " already exists, replace? (Y/N)"}));
@@ -73,7 +73,7 @@ TEST_F(TargetExistsTest, AnswerNoWritesNothing) {
 
 TEST_F(TargetExistsTest, AnswerYesReplacesIt) {
   console_.answers = {true};
-  EXPECT_TRUE(tools::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
+  EXPECT_TRUE(tools::tblconv::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
   EXPECT_EQ(console_.lines,
             (std::vector<std::string>{"LOADING FROM ETF...",
                                       dir_.File("t.etf") + " already exists, replace? (Y/N)",
@@ -84,7 +84,7 @@ TEST_F(TargetExistsTest, AnswerYesReplacesIt) {
 TEST_F(TargetExistsTest, ReadOnlyTargetCannotBeReplaced) {
   support::MakeReadOnly(dir_.File("t.etf"));
   console_.answers = {true};
-  EXPECT_FALSE(tools::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
+  EXPECT_FALSE(tools::tblconv::ConvertTableFile(dir_.File("t.old"), dir_.File("t.etf"), console_));
   EXPECT_EQ(console_.lines.back(), "ERROR: an error occurred while saving");
   EXPECT_EQ(support::ReadFileBytes(dir_.File("t.etf")), "someone else's file");
 }

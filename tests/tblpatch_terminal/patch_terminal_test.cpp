@@ -98,7 +98,7 @@ TEST_F(PatchTerminalTest, HelpBoxShowsItsLinesAndAKeyClosesIt) {
 
 TEST_F(PatchTerminalTest, EachFailureBoxWaitsForItsOwnKey) {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom1666Name);
-  const std::string exe = tools::BuildSyntheticExe(version, 3);
+  const std::string exe = tools::mkdoomexe::BuildSyntheticExe(version, 3);
   support::WriteFileBytes(File("doom.exe"), exe);
   RunPatch("absent.etf doom.exe");
   ASSERT_TRUE(WaitForBox("unable to open file")) << tmux_->Capture();
@@ -128,7 +128,7 @@ TEST_F(PatchTerminalTest, ScreenUnderTheBoxesIsPutBack) {
 
 TEST_F(PatchTerminalTest, QuietSuccessLeavesTheTerminalUntouched) {
   const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
-  const std::string exe = tools::BuildSyntheticExe(version, 5);
+  const std::string exe = tools::mkdoomexe::BuildSyntheticExe(version, 5);
   support::WriteFileBytes(File("doom.exe"), exe);
   std::vector<std::string> texts(version.EntryCount());
   texts[0] = "Gamma as it was";
@@ -146,7 +146,7 @@ TEST_F(PatchTerminalTest, QuietSuccessLeavesTheTerminalUntouched) {
 
 TEST_F(PatchTerminalTest, ShownSuccessEndsOnTheShellScreen) {
   const model::GameVersion version = *model::FindGameVersion(model::kUltimateDoomName);
-  support::WriteFileBytes(File("doom.exe"), tools::BuildSyntheticExe(version, 5));
+  support::WriteFileBytes(File("doom.exe"), tools::mkdoomexe::BuildSyntheticExe(version, 5));
   std::vector<std::string> texts(version.EntryCount());
   texts[0] = "Gamma shown";
   support::WriteFileBytes(File("t.etf"),

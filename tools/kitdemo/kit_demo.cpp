@@ -3,7 +3,7 @@
 #include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
-namespace tools {
+namespace tools::kitdemo {
 namespace {
 
 constexpr int kLeft = 3, kTop = 2, kRight = 78, kBottom = 24;
@@ -125,4 +125,4 @@ double KitDemo::BlinkStep() {
   return 0.1 - elapsed;
 }
 
-}  // namespace tools
+}  // namespace tools::kitdemo

@@ -5,7 +5,7 @@
 #include "platform/devices.h"
 #include "screen/drawing.h"
 
-namespace tools {
+namespace tools::kitdemo {
 
 // The key text as the decimal numbers of its bytes: "0 59" for F1, "27" for ESCAPE.
 std::string KeyTextNumbers(const std::string& keyText);
@@ -42,4 +42,4 @@ class KitDemo {
   double blinkReference_ = 0;
 };
 
-}  // namespace tools
+}  // namespace tools::kitdemo

@@ -13,11 +13,11 @@ int main(int argc, char** argv) {
   platform::TerminalSession session;
   const platform::Console console = session.console();
   screen::Drawing drawing(console);
-  tools::KitDemo demo(drawing, console);
+  tools::kitdemo::KitDemo demo(drawing, console);
   if (!noStart) drawing.StartPalette();
   demo.Draw();
   if (noStart) return 0;
-  if (demo.Run() == tools::KitDemo::Outcome::kFatal) {
+  if (demo.Run() == tools::kitdemo::KitDemo::Outcome::kFatal) {
     session.Shutdown();
     std::printf("KITDEMO ENDED BY CTRL+E\n");
     std::fflush(stdout);

@@ -7,5 +7,5 @@
 // Writes a synthetic DOOM executable for tests and demonstrations.
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return tools::RunMkdoomexe(arguments, std::cout, std::cerr);
+  return tools::mkdoomexe::RunMkdoomexe(arguments, std::cout, std::cerr);
 }

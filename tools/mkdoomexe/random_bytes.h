@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tools {
+namespace tools::mkdoomexe {
 
 // A small deterministic generator (splitmix64): the same seed gives the same executable.
 class RandomBytes {
@@ -22,4 +22,4 @@ class RandomBytes {
   uint64_t state_;
 };
 
-}  // namespace tools
+}  // namespace tools::mkdoomexe

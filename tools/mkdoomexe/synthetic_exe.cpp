@@ -11,7 +11,7 @@
 #include "tools/mkdoomexe/random_bytes.h"
 #include "tools/mkdoomexe/synthetic_texts.h"
 
-namespace tools {
+namespace tools::mkdoomexe {
 namespace {
 
 constexpr int32_t kTrailingBytes = 5000;
@@ -95,4 +95,4 @@ int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, s
   return 0;
 }
 
-}  // namespace tools
+}  // namespace tools::mkdoomexe

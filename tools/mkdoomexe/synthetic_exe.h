@@ -9,7 +9,7 @@
 
 #include "model/game_version.h"
 
-namespace tools {
+namespace tools::mkdoomexe {
 
 // Length of the synthetic executable of a version: past its last slot and its signature.
 int32_t SyntheticExeLength(const model::GameVersion& version);
@@ -27,4 +27,4 @@ std::optional<model::GameVersion> VersionForArgument(std::string_view argument);
 // status.
 int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-}  // namespace tools
+}  // namespace tools::mkdoomexe

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-namespace tools {
+namespace tools::mkdoomexe {
 namespace {
 
 constexpr std::string_view kAdjectives[] = {
@@ -156,4 +156,4 @@ std::string SyntheticEntryText(std::string_view description, int slotLength, Ran
   return text;
 }
 
-}  // namespace tools
+}  // namespace tools::mkdoomexe

@@ -6,7 +6,7 @@
 
 #include "storage/storage_texts.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // TBLCONV's lines, exactly as the user sees them.
 inline constexpr std::array<std::string_view, 5> kConverterHelpLines = {
@@ -43,4 +43,4 @@ inline constexpr std::string_view kOwnOldFileLine =
 inline constexpr int kConversionDone = 0;  // converted, or the help lines printed
 inline constexpr int kConversionStopped = 1;
 
-}  // namespace tools
+}  // namespace tools::tblconv

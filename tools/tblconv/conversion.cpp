@@ -9,7 +9,7 @@
 #include "tools/tblconv/old_numbering.h"
 #include "tools/tblconv/old_table_file.h"
 
-namespace tools {
+namespace tools::tblconv {
 namespace {
 
 // A failure the converter has no answer for.
@@ -122,4 +122,4 @@ int RunTblconv(const ConvCommandLine& line, std::string_view versionLine,
   }
 }
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -6,7 +6,7 @@
 
 #include "tools/tblconv/converter_console.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // What TBLCONV's argument words ask for.
 struct ConvCommandLine {
@@ -32,4 +32,4 @@ int RunTblconv(const ConvCommandLine& line, std::string_view versionLine,
 bool ConvertTableFile(const std::string& oldName, const std::string& targetName,
                       ConverterConsole& console);
 
-}  // namespace tools
+}  // namespace tools::tblconv

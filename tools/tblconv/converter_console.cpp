@@ -1,6 +1,6 @@
 #include "tools/tblconv/converter_console.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 platform::YesNoAnswer AnswerOfKey(const std::string& keyText) {
   if (keyText.empty()) return platform::YesNoAnswer::kNo;
@@ -8,4 +8,4 @@ platform::YesNoAnswer AnswerOfKey(const std::string& keyText) {
   return platform::YesNoAnswerOf(keyText);
 }
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -4,7 +4,7 @@
 
 #include "platform/yes_no_keys.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // TBLCONV's console: plain lines, and questions answered yes or no by one key.
 class ConverterConsole {
@@ -21,4 +21,4 @@ class ConverterConsole {
 // ENTER, and the empty text, the end of the input, is no.
 platform::YesNoAnswer AnswerOfKey(const std::string& keyText);
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -9,8 +9,8 @@
 
 // Converts an entry table file from the earlier entry numbering to the current one.
 int main(int argc, char** argv) {
-  tools::StreamConsole console(std::cout);
-  const tools::ConvCommandLine line =
-      tools::ReadConvCommandLine(platform::ProgramArguments(argc, argv));
-  return tools::RunTblconv(line, VersionLine("tblconv"), console);
+  tools::tblconv::StreamConsole console(std::cout);
+  const tools::tblconv::ConvCommandLine line =
+      tools::tblconv::ReadConvCommandLine(platform::ProgramArguments(argc, argv));
+  return tools::tblconv::RunTblconv(line, VersionLine("tblconv"), console);
 }

@@ -4,7 +4,7 @@
 
 #include "model/game_version.h"
 
-namespace tools {
+namespace tools::tblconv {
 namespace {
 
 constexpr std::array<OldNumbering, 3> kOldNumberings = {{
@@ -44,4 +44,4 @@ std::vector<std::string> SplitOldEntry(const std::vector<std::string>& oldTexts,
   return texts;
 }
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -8,7 +8,7 @@
 
 #include "model/entry_table.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // The earlier numbering of a version's entries (format 2.0): one entry fewer, because the
 // "marked spot" message and the text that shows a mark number were one entry, splitEntry.
@@ -29,4 +29,4 @@ inline constexpr int kConverterListCapacity = model::kTableTextCapacity;
 // the entries after it move up by one. A shorter entry k gives what it has of those bytes.
 std::vector<std::string> SplitOldEntry(const std::vector<std::string>& oldTexts, int splitEntry);
 
-}  // namespace tools
+}  // namespace tools::tblconv

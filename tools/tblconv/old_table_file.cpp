@@ -7,7 +7,7 @@
 #include "tools/tblconv/conv_texts.h"
 #include "tools/tblconv/old_numbering.h"
 
-namespace tools {
+namespace tools::tblconv {
 namespace {
 
 // The converted table has one entry more, and both must fit their lists.
@@ -84,4 +84,4 @@ bool WriteNewTable(const std::string& fileName, const std::string& versionText,
          storage::TableWriteResult::kWritten;
 }
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -8,7 +8,7 @@
 #include "storage/storage_outcome.h"
 #include "tools/tblconv/converter_console.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // A table file as read, in whichever numbering it has; there is no paste buffer.
 struct OldTable {
@@ -31,4 +31,4 @@ bool WriteNewTable(const std::string& fileName, const std::string& versionText,
                    int16_t firstCheatEntry, std::span<const std::string> texts,
                    ConverterConsole& console);
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -2,7 +2,7 @@
 
 #include "platform/console_keys.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 void StreamConsole::PrintLine(const std::string& line) {
   out_ << line << '\n' << std::flush;
@@ -15,4 +15,4 @@ bool StreamConsole::WaitYesNo() {
   }
 }
 
-}  // namespace tools
+}  // namespace tools::tblconv

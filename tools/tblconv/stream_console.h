@@ -4,7 +4,7 @@
 
 #include "tools/tblconv/converter_console.h"
 
-namespace tools {
+namespace tools::tblconv {
 
 // TBLCONV's console on the process: lines to out, answer keys from standard input (one key
 // without echo on a terminal, one character at a time elsewhere).
@@ -18,4 +18,4 @@ class StreamConsole : public ConverterConsole {
   std::ostream& out_;
 };
 
-}  // namespace tools
+}  // namespace tools::tblconv

@@ -1,6 +1,6 @@
 #include "tools/tbldeh/deh_command_line.h"
 
-namespace tools {
+namespace tools::tbldeh {
 namespace {
 
 DehCommandLine Problem(std::string problem) {
@@ -70,4 +70,4 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
   return line;
 }
 
-}  // namespace tools
+}  // namespace tools::tbldeh

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace tools::tbldeh {
 
 enum class DehCommand { kExport, kImport, kApply, kHelp, kVersion, kUsageError };
 
@@ -22,4 +22,4 @@ struct DehCommandLine {
 // (before "--") for the version line.
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);
 
-}  // namespace tools
+}  // namespace tools::tbldeh

@@ -17,7 +17,7 @@
 #include "tools/tbldeh/deh_texts.h"
 #include "tools/tbldeh/line_storage_ui.h"
 
-namespace tools {
+namespace tools::tbldeh {
 namespace {
 
 using patch::StorageStep;
@@ -151,4 +151,4 @@ std::string DefaultTableName(const std::string& patchName) {
   return parts.folder + kept + std::string(kTableExtension);
 }
 
-}  // namespace tools
+}  // namespace tools::tbldeh

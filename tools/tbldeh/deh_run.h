@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tools {
+namespace tools::tbldeh {
 
 // One run of tbldeh on its argument words: the patch (export without -o), the help or
 // versionLine on out, every message on err as one line. Returns the exit status; a failure
@@ -18,4 +18,4 @@ int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLin
 // replaced by .ETF, in the patch's folder.
 std::string DefaultTableName(const std::string& patchName);
 
-}  // namespace tools
+}  // namespace tools::tbldeh

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tools {
+namespace tools::tbldeh {
 
 // Every line tbldeh prints on standard error starts with this.
 inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
@@ -41,4 +41,4 @@ inline constexpr int kDehSomeLeftOut = 3;
 
 inline constexpr std::string_view kTableExtension = ".ETF";
 
-}  // namespace tools
+}  // namespace tools::tbldeh

@@ -2,10 +2,10 @@
 
 #include "tools/tbldeh/deh_texts.h"
 
-namespace tools {
+namespace tools::tbldeh {
 
 void LineStorageUi::MessageBox(const std::string& title, const std::string& text) {
   err_ << kDehLinePrefix << fileName_ << ": " << title << ": " << text << '\n' << std::flush;
 }
 
-}  // namespace tools
+}  // namespace tools::tbldeh

@@ -5,7 +5,7 @@
 
 #include "storage/storage_ui.h"
 
-namespace tools {
+namespace tools::tbldeh {
 
 // The storage operations' messages as tbldeh's lines on standard error, naming the file the
 // operation worked on: "tbldeh: doom.exe: LOAD ERROR: unable to open file". Busy boxes show
@@ -25,4 +25,4 @@ class LineStorageUi : public storage::StorageUi {
   std::string fileName_;
 };
 
-}  // namespace tools
+}  // namespace tools::tbldeh

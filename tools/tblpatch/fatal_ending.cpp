@@ -2,7 +2,7 @@
 
 #include "platform/fatal_ending.h"
 
-namespace tools {
+namespace tools::tblpatch {
 
 int EndOnFailure(const std::exception_ptr& failure, std::ostream& out) {
   const int code = platform::FailureCodeOf(failure);
@@ -10,4 +10,4 @@ int EndOnFailure(const std::exception_ptr& failure, std::ostream& out) {
   return code;
 }
 
-}  // namespace tools
+}  // namespace tools::tblpatch

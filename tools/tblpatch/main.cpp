@@ -12,36 +12,36 @@
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
 #include "tools/tblpatch/fatal_ending.h"
-#include "tools/tblpatch/patch_boxes.h"
-#include "tools/tblpatch/patch_command_line.h"
-#include "tools/tblpatch/patch_run.h"
-#include "tools/tblpatch/patch_texts.h"
+#include "tools/tblpatch/tblpatch_boxes.h"
+#include "tools/tblpatch/tblpatch_command_line.h"
+#include "tools/tblpatch/tblpatch_run.h"
+#include "tools/tblpatch/tblpatch_texts.h"
 
 namespace {
 
 // On a terminal the boxes are drawn as dialogs on the screen; the terminal is taken over only
 // when a box is to be shown, so a quiet run with nothing to report leaves it untouched.
-int RunOnTerminal(const tools::PatchCommandLine& line) {
+int RunOnTerminal(const tools::tblpatch::PatchCommandLine& line) {
   platform::TerminalSession session;
   try {
     const platform::Console console = session.console();
     screen::Drawing drawing(console);
     screen::Dialogs dialogs(drawing, console, screen::DialogSettings::Tblpatch());
-    return tools::RunPatchOnScreen(line, drawing, dialogs, [&session] { session.Present(); });
+    return tools::tblpatch::RunPatchOnScreen(line, drawing, dialogs, [&session] { session.Present(); });
   } catch (...) {
     session.Shutdown();
-    return tools::EndOnFailure(std::current_exception(), std::cerr);
+    return tools::tblpatch::EndOnFailure(std::current_exception(), std::cerr);
   }
 }
 
 // In a script or a pipeline, or on a terminal whose type cannot place the cursor, every box is
 // a line on standard error and nothing waits.
-int RunWithoutTerminal(const tools::PatchCommandLine& line) {
+int RunWithoutTerminal(const tools::tblpatch::PatchCommandLine& line) {
   try {
-    tools::LineBoxes boxes(std::cerr);
-    return tools::RunPatch(line, boxes);
+    tools::tblpatch::LineBoxes boxes(std::cerr);
+    return tools::tblpatch::RunPatch(line, boxes);
   } catch (...) {
-    return tools::EndOnFailure(std::current_exception(), std::cerr);
+    return tools::tblpatch::EndOnFailure(std::current_exception(), std::cerr);
   }
 }
 
@@ -49,8 +49,8 @@ int RunWithoutTerminal(const tools::PatchCommandLine& line) {
 
 // Writes an entry table file into a DOOM executable.
 int main(int argc, char** argv) {
-  const tools::PatchCommandLine line =
-      tools::ParsePatchCommandLine(platform::ProgramArguments(argc, argv));
+  const tools::tblpatch::PatchCommandLine line =
+      tools::tblpatch::ParsePatchCommandLine(platform::ProgramArguments(argc, argv));
   if (line.version) {
     std::cout << VersionLine("tblpatch") << '\n';
     return std::cout.flush() ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 
 namespace model {
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "model/entry_layout.h"
-#include "patch_fixture.h"
+#include "tblpatch_fixture.h"
 
 namespace patch_test {
 namespace {

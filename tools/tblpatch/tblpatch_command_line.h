@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace tools::tblpatch {
 
 // What TBLPATCH was asked to do.
 struct PatchCommandLine {
@@ -23,4 +23,4 @@ struct PatchCommandLine {
 // given, so paths with directories work.
 PatchCommandLine ParsePatchCommandLine(const std::vector<std::string>& words);
 
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -1,11 +1,11 @@
-#include "tools/tblpatch/patch_command_line.h"
+#include "tools/tblpatch/tblpatch_command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace tools::tblpatch {
 namespace {
 
 struct LineCase {
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(Words, PatchCommandLineCases, ::testing::Values(
 // clang-format on
 
 }  // namespace
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "patch_fixture.h"
+#include "tblpatch_fixture.h"
 #include "platform/headless_console.h"
 #include "screen/dialog_settings.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
 #include "tools/tblpatch/fatal_ending.h"
-#include "tools/tblpatch/patch_command_line.h"
-#include "tools/tblpatch/patch_run.h"
+#include "tools/tblpatch/tblpatch_command_line.h"
+#include "tools/tblpatch/tblpatch_run.h"
 
 namespace patch_test {
 namespace {
@@ -39,8 +39,8 @@ struct ScreenRun {
     machine.keyboard.Then(std::move(check));
     machine.keyboard.Type("x");
   }
-  int Run(const tools::PatchCommandLine& line) {
-    return tools::RunPatchOnScreen(line, drawing, dialogs, [this] { ++screensShown; });
+  int Run(const tools::tblpatch::PatchCommandLine& line) {
+    return tools::tblpatch::RunPatchOnScreen(line, drawing, dialogs, [this] { ++screensShown; });
   }
   bool ScreenAsBefore() const {
     for (int row = 1; row <= 25; ++row) {
@@ -100,7 +100,7 @@ TEST(PatchScreenTest, BusyBoxesAreShownUnlessQuiet) {
   for (const bool quiet : {false, true}) {
     ScreenRun run;
     std::vector<std::string> busyTexts;
-    const int status = tools::RunPatchOnScreen(
+    const int status = tools::tblpatch::RunPatchOnScreen(
         {dir.File("t.etf"), dir.File("doom.exe"), quiet, false}, run.drawing, run.dialogs,
         [&] { busyTexts.push_back(run.machine.RowText(14, 22, 37)); });
     EXPECT_EQ(status, 0);
@@ -140,7 +140,7 @@ TEST(PatchFatalEndingTest, NumbersTheFailure) {
   };
   for (const Case& c : cases) {
     std::ostringstream out;
-    EXPECT_EQ(tools::EndOnFailure(c.failure, out), c.code);
+    EXPECT_EQ(tools::tblpatch::EndOnFailure(c.failure, out), c.code);
     EXPECT_EQ(out.str(), "PROGRAM TERMINATED DUE TO ERROR " + std::to_string(c.code) + "\a\n");
   }
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tools {
+namespace tools::tblpatch {
 
 // TBLPATCH's own boxes, exactly as the user sees them. In its boxes a ";" starts a new line.
 inline constexpr std::string_view kTableNameMissingTitle = "ETF NAME MISSING";
@@ -22,4 +22,4 @@ inline constexpr int kPatchDone = 0;         // the table was written, or the he
 inline constexpr int kPatchFailed = 1;       // a load or save failed, or nothing was written
 inline constexpr int kPatchNameMissing = 2;  // the table file or the executable was not named
 
-}  // namespace tools
+}  // namespace tools::tblpatch

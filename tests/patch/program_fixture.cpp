@@ -17,7 +17,7 @@ namespace deh_test {
 model::EntryTable WriteSyntheticExe(const std::string& path, std::string_view versionName,
                                     uint64_t seed) {
   support::WriteFileBytes(path,
-                          tools::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
+                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
   model::EntryTable table;
   support::RecordingStorageUi ui;
   EXPECT_EQ(storage::LoadFromExe(path, table, ui), storage::StorageOutcome::kLoaded);

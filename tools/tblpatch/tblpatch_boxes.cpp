@@ -1,6 +1,6 @@
-#include "tools/tblpatch/patch_boxes.h"
+#include "tools/tblpatch/tblpatch_boxes.h"
 
-namespace tools {
+namespace tools::tblpatch {
 
 void PatchBoxes::ShowBusy(const std::string& text) {
   if (!quiet_) shown_.ShowBusy(text);
@@ -44,4 +44,4 @@ bool LineBoxes::AskYesNo(const std::string&, const std::string&) {
   return false;
 }
 
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/entry_layout.h"
-#include "patch_fixture.h"
+#include "tblpatch_fixture.h"
 #include "support/special_files.h"
 
 namespace patch_test {

@@ -16,7 +16,7 @@ model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed) {
   support::TempDir dir;
   const std::string path = dir.File("doom.exe");
   support::WriteFileBytes(path,
-                          tools::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
+                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
   model::EntryTable table;
   support::RecordingStorageUi ui;
   storage::LoadFromExe(path, table, ui);

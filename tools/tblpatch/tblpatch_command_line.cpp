@@ -1,9 +1,9 @@
-#include "tools/tblpatch/patch_command_line.h"
+#include "tools/tblpatch/tblpatch_command_line.h"
 
 #include <array>
 #include <string_view>
 
-namespace tools {
+namespace tools::tblpatch {
 namespace {
 
 constexpr std::array<std::string_view, 3> kQuietWords = {"/q", "/Q", "-q"};
@@ -54,4 +54,4 @@ PatchCommandLine ParsePatchCommandLine(const std::vector<std::string>& words) {
   return line;
 }
 
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -9,7 +9,7 @@
 
 #include "tools/tbldeh/deh_run.h"
 
-namespace tools {
+namespace tools::tbldeh {
 namespace {
 
 // An output that fails at its first byte: by throwing the failure given, or (without one) by
@@ -54,4 +54,4 @@ TEST(TbldehFailure, EndsWithTheFailuresNumber) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace tools::tbldeh

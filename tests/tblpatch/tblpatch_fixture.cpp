@@ -1,4 +1,4 @@
-#include "patch_fixture.h"
+#include "tblpatch_fixture.h"
 
 #include <algorithm>
 
@@ -112,7 +112,7 @@ std::string ExpectedExe(std::string exe, std::string_view tableVersion, int16_t 
 }
 
 std::string WriteExe(const std::string& path, std::string_view versionName, uint64_t seed) {
-  const std::string image = tools::BuildSyntheticExe(Version(versionName), seed);
+  const std::string image = tools::mkdoomexe::BuildSyntheticExe(Version(versionName), seed);
   support::WriteFileBytes(path, image);
   return image;
 }

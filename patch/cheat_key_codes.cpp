@@ -1,9 +1,9 @@
-#include "patch/cheat_keys.h"
+#include "patch/cheat_key_codes.h"
 
 #include <algorithm>
 
 #include "model/cheat_codec.h"
-#include "model/cheat_keys.h"
+#include "model/cheat_key_set.h"
 #include "model/letter_case.h"
 #include "patch/ascii_case.h"
 

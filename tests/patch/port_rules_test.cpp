@@ -6,7 +6,7 @@
 
 #include "model/entry_characters.h"
 #include "model/letter_case.h"
-#include "patch/cheat_keys.h"
+#include "patch/cheat_key_codes.h"
 
 namespace deh_test {
 namespace {

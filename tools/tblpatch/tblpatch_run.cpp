@@ -1,4 +1,4 @@
-#include "tools/tblpatch/patch_run.h"
+#include "tools/tblpatch/tblpatch_run.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "storage/exe_writer.h"
 #include "storage/storage_outcome.h"
 #include "storage/table_file.h"
-#include "tools/tblpatch/patch_boxes.h"
-#include "tools/tblpatch/patch_texts.h"
+#include "tools/tblpatch/tblpatch_boxes.h"
+#include "tools/tblpatch/tblpatch_texts.h"
 
-namespace tools {
+namespace tools::tblpatch {
 namespace {
 
 // The whole screen, remembered in a slot that neither of TBLPATCH's boxes uses.
@@ -81,4 +81,4 @@ int RunPatchOnScreen(const PatchCommandLine& line, screen::Drawing& drawing,
   return status;
 }
 
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -4,7 +4,7 @@
 
 #include "tools/tbldeh/deh_run.h"
 
-namespace tools {
+namespace tools::tbldeh {
 namespace {
 
 TEST(DefaultTableName, ThePatchNameWithTheTableExtensionInThePatchFolder) {
@@ -27,4 +27,4 @@ TEST(DefaultTableName, ThePatchNameWithTheTableExtensionInThePatchFolder) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace tools::tbldeh

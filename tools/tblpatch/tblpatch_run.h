@@ -5,9 +5,9 @@
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
 #include "storage/storage_ui.h"
-#include "tools/tblpatch/patch_command_line.h"
+#include "tools/tblpatch/tblpatch_command_line.h"
 
-namespace tools {
+namespace tools::tblpatch {
 
 // TBLPATCH's main flow: loads the table file, writes it into the executable (converting
 // between versions where they differ), and shows what went wrong and the help box through
@@ -21,4 +21,4 @@ int RunPatch(const PatchCommandLine& line, storage::StorageUi& shown);
 int RunPatchOnScreen(const PatchCommandLine& line, screen::Drawing& drawing,
                      screen::Dialogs& dialogs, const std::function<void()>& showScreen);
 
-}  // namespace tools
+}  // namespace tools::tblpatch

@@ -5,7 +5,7 @@
 
 #include "storage/storage_ui.h"
 
-namespace tools {
+namespace tools::tblpatch {
 
 // What TBLPATCH shows while it works, as the storage operations see it: quiet mode drops the
 // busy boxes; message boxes always show.
@@ -40,4 +40,4 @@ class LineBoxes : public storage::StorageUi {
   std::ostream& out_;
 };
 
-}  // namespace tools
+}  // namespace tools::tblpatch
