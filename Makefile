@@ -1,10 +1,12 @@
 # Thin front end over CMake; every target builds what it needs first.
 BUILD ?= build
-JOBS ?= 2
+# Parallel jobs of the build and the tests: every processor unless JOBS is given.
+JOBS ?= $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all build test install package demo clean check fuzz bench windows windows-zip test-windows
+.PHONY: all help build test install uninstall package demo clean check fuzz bench windows windows-zip \
+	test-windows format format-check
 
 # Every target first checks the Debian packages it needs (.ci/install-packages holds the one
 # list): as root it installs what is missing, otherwise it stops with the command that would.
@@ -12,22 +14,26 @@ CMAKE_FLAGS ?=
 PACKAGE_CHECK ?= bash .ci/install-packages
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
-all: build
+all: build ## the programs (as build)
+
+# One line for each target: what follows `##` on the target's own line.
+help: ## this list
+	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/\1\t\2/p' $(firstword $(MAKEFILE_LIST)) | expand -t 16
 
 # The programs, and the tests where GoogleTest is installed.
-build:
+build: ## the programs, and the tests where GoogleTest is installed, in BUILD
 	$(PACKAGE_CHECK) build
 	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test:
+test: ## build the programs and the tests, and run every test
 	$(PACKAGE_CHECK) build test port
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DQUILL_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A synthetic DOOM 1.9 executable (no real game data) to try the editor on.
-demo:
+demo: ## open QUILLON on a synthetic DOOM 1.9 executable
 	$(PACKAGE_CHECK) build
 	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target quillon mkdoomexe
@@ -43,11 +49,11 @@ CHECK_LOGS = $(abspath $(CHECK_BUILD))/sanitizer-reports
 CHECK_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:log_path=$(CHECK_LOGS)/asan \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:log_path=$(CHECK_LOGS)/ubsan
 
-check:
+check: ## every test again built with AddressSanitizer and UBSan, warnings as errors
 	$(PACKAGE_CHECK) build test port check
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(CHECK_BUILD)/CMakeCache.txt || \
 	  CXX=clang++ cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON \
-	    -DQUILL_TESTS=ON $(CMAKE_FLAGS)
+	    -DQUILL_WERROR=ON -DQUILL_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(CHECK_BUILD) -j $(JOBS)
 	rm -rf $(CHECK_LOGS) && mkdir -p $(CHECK_LOGS)
 	status=0; cd $(CHECK_BUILD) && { $(CHECK_ENV) ctest --output-on-failure -j $(JOBS) || status=$$?; }; \
@@ -62,7 +68,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder patch_reader
 
-fuzz:
+fuzz: ## each libFuzzer target for FUZZ_SECONDS
 	$(PACKAGE_CHECK) build check
 	test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -85,7 +91,7 @@ fuzz:
 # Figures of the release build (BUILD), each against its reference measured in the same run.
 BENCH_BUILD ?= build-bench
 
-bench: build
+bench: build ## the performance figures, each beside its reference
 	$(PACKAGE_CHECK) test bench
 	test -f $(BENCH_BUILD)/CMakeCache.txt || cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
@@ -97,17 +103,17 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
-windows:
+windows: ## the Windows programs, cross-built with mingw-w64
 	$(PACKAGE_CHECK) build windows
 	test -f $(WINDOWS_BUILD)/CMakeCache.txt || $(WINDOWS_CONFIGURE)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target user_programs
 
-windows-zip: windows
+windows-zip: windows ## the Windows programs and the README in a zip
 	cmake --build $(WINDOWS_BUILD) --target windows_zip
 
 # The Windows build's own tests under Wine, headless, in a fresh Wine folder in WINDOWS_BUILD;
 # then QUILLON's Windows build in Wine's console in a tmux pane, driven by a test of BUILD.
-test-windows:
+test-windows: ## the Windows build's tests under Wine, and QUILLON in Wine's console
 	$(PACKAGE_CHECK) build test windows
 	grep -qs '^QUILL_TESTS:BOOL=ON' $(WINDOWS_BUILD)/CMakeCache.txt || $(WINDOWS_CONFIGURE) -DQUILL_TESTS=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
@@ -118,14 +124,32 @@ test-windows:
 	QUILL_WINDOWS_BIN_DIR=$(abspath $(WINDOWS_BUILD))/bin QUILL_WINE_PREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix \
 	  $(BUILD)/bin/test_wine_console
 
-# The user programs into PREFIX/bin, their manual pages into PREFIX/share/man/man1.
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# The user programs into PREFIX/bin (stripped, as the package has them), their manual pages into
+# PREFIX/share/man/man1.
+install: build ## the user programs and manual pages into PREFIX, stripped
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# Removes what the last install wrote, as CMake's install manifest lists it.
+uninstall: ## remove what the last make install wrote
+	@test -f $(BUILD)/install_manifest.txt || { echo "make uninstall: nothing was installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	rm -f $(BUILD)/install_manifest.txt
 
 # A Debian package of the same, in BUILD/package/ (sudo apt install ./build/package/quillon_*.deb).
-package: build
+package: build ## a Debian package in BUILD/package/
 	$(PACKAGE_CHECK) package
 	cmake --build $(BUILD) --target package
 
-clean:
+# clang-format over every tracked C++ source: format rewrites them, format-check only reports.
+FORMAT_SOURCES = git ls-files -z -- '*.cpp' '*.h'
+
+format: ## clang-format every tracked C++ source in place
+	$(PACKAGE_CHECK) format
+	$(FORMAT_SOURCES) | xargs -0 clang-format -i
+
+format-check: ## fail where a tracked C++ source is not as clang-format writes it
+	$(PACKAGE_CHECK) format
+	$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run --Werror
+
+clean: ## remove every build folder
 	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINDOWS_BUILD)

@@ -75,7 +75,8 @@ void PrintTable(const std::vector<Figure>& figures) {
 
 std::string WriteBenchExe(const BenchSetup& setup, const std::string& name) {
   const std::string path = setup.workDir + "/" + name;
-  WriteFile(path, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 11));
+  WriteFile(path,
+            tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 11));
   return path;
 }
 

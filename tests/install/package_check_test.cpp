@@ -82,7 +82,8 @@ TEST_P(PackageCheckCases, InstallsOrNamesWhatIsMissing) {
 }
 
 const std::string kSudoLine =
-    "These packages are missing; install them with:\n  sudo apt-get install -y ";
+    "These packages are missing; install them with:\n  sudo apt-get update && sudo apt-get install "
+    "-y ";
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, PackageCheckCases,

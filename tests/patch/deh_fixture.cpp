@@ -15,8 +15,8 @@ namespace deh_test {
 model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed) {
   support::TempDir dir;
   const std::string path = dir.File("doom.exe");
-  support::WriteFileBytes(path,
-                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
+  support::WriteFileBytes(
+      path, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
   model::EntryTable table;
   support::RecordingStorageUi ui;
   storage::LoadFromExe(path, table, ui);

@@ -16,8 +16,8 @@ namespace deh_test {
 
 model::EntryTable WriteSyntheticExe(const std::string& path, std::string_view versionName,
                                     uint64_t seed) {
-  support::WriteFileBytes(path,
-                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
+  support::WriteFileBytes(
+      path, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(versionName), seed));
   model::EntryTable table;
   support::RecordingStorageUi ui;
   EXPECT_EQ(storage::LoadFromExe(path, table, ui), storage::StorageOutcome::kLoaded);

@@ -104,8 +104,9 @@ TEST(TblpatchFileSizeLimit, AWriteFailingPartWayIsReportedAndTheRunEnds) {
   const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 8);
   support::WriteFileBytes(dir.File("DOOM.EXE"), image);
   support::WriteFileBytes(
-      dir.File("T.ETF"), support::EtfImage(version.name, version.firstCheatEntry,
-                                           TextsOf(tools::mkdoomexe::BuildSyntheticExe(version, 9), version)));
+      dir.File("T.ETF"),
+      support::EtfImage(version.name, version.firstCheatEntry,
+                        TextsOf(tools::mkdoomexe::BuildSyntheticExe(version, 9), version)));
   support::ProgramResult result;
   {
     support::FileSizeLimit limit(650000);

@@ -25,8 +25,9 @@ TEST(KeyRightAfterAWindow, IsTakenAsTheWindowsAnswer) {
       {"exit question", keys::kEscape, "EXIT QUILLON?", "n"},
   };
   PtyQuillon quillon;
-  support::WriteFileBytes(quillon.File("DOOM.EXE"),
-                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 2));
+  support::WriteFileBytes(
+      quillon.File("DOOM.EXE"),
+      tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 2));
   ASSERT_TRUE(quillon.StartOn("DOOM.EXE"));
   support::PtySession& session = quillon.session();
   for (const PromptWindow& window : windows) {

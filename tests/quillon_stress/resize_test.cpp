@@ -43,8 +43,8 @@ class QuillonResize : public TmuxQuillon, public testing::WithParamInterface<boo
 
 TEST_P(QuillonResize, ASmallTerminalShowsANoticeAndTheScreenComesBackIntact) {
   const bool inEntryEditor = GetParam();
-  support::WriteFileBytes(File("DOOM.EXE"),
-                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 4));
+  support::WriteFileBytes(File("DOOM.EXE"), tools::mkdoomexe::BuildSyntheticExe(
+                                                *model::FindGameVersion(model::kDoom19Name), 4));
   ASSERT_TRUE(StartOn("DOOM.EXE"));
   Keys({"Down", "Down", "Down"});
   ASSERT_TRUE(Expect("ENTRY: 3"));

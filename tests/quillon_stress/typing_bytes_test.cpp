@@ -19,8 +19,9 @@ constexpr std::size_t kMostBytesForALetter = 10;
 
 TEST(TypingBytes, ALetterCostsOnlyTheCellsItChanges) {
   PtyQuillon quillon;
-  support::WriteFileBytes(quillon.File("DOOM.EXE"),
-                          tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 3));
+  support::WriteFileBytes(
+      quillon.File("DOOM.EXE"),
+      tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 3));
   ASSERT_TRUE(quillon.StartOn("DOOM.EXE"));
   support::PtySession& session = quillon.session();
   quillon.Goto(21);  // a completion text: room for every letter

@@ -26,7 +26,8 @@ using namespace fuzzing;
 const std::string& SyntheticImage(int versionIndex, uint64_t seed) {
   static std::array<std::string, 6> images;
   std::string& image = images[versionIndex + 3 * (seed == 1 ? 0 : 1)];
-  if (image.empty()) image = tools::mkdoomexe::BuildSyntheticExe(model::kGameVersions[versionIndex], seed);
+  if (image.empty())
+    image = tools::mkdoomexe::BuildSyntheticExe(model::kGameVersions[versionIndex], seed);
   return image;
 }
 

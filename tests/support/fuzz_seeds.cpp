@@ -59,7 +59,8 @@ std::vector<std::string> TableFileSeeds() {
 std::vector<std::string> OldTableSeeds() {
   std::vector<std::string> seeds;
   for (const model::GameVersion& version : model::kGameVersions) {
-    const std::optional<tools::tblconv::OldNumbering> numbering = tools::tblconv::OldNumberingOf(version.name);
+    const std::optional<tools::tblconv::OldNumbering> numbering =
+        tools::tblconv::OldNumberingOf(version.name);
     std::string image;
     const std::vector<std::string> texts = LoadedTexts(version, image);
     seeds.push_back(TableFile(version.name, version.firstCheatEntry - 1,

@@ -146,7 +146,8 @@ class LineRecord : public tools::tblconv::ConverterConsole {
   std::vector<std::string> lines;
 };
 
-std::string OldTableDifference(const tools::tblconv::OldTable& got, const tools::tblconv::OldTable& expected) {
+std::string OldTableDifference(const tools::tblconv::OldTable& got,
+                               const tools::tblconv::OldTable& expected) {
   if (got.versionText != expected.versionText) {
     return "versionText " + Shown(got.versionText) + ", expected " + Shown(expected.versionText);
   }
@@ -180,13 +181,15 @@ std::string ConversionOf(const tools::tblconv::OldTable& old, const std::string&
   RemoveFile(target);
   LineRecord console;
   const bool written = tools::tblconv::ConvertTableFile(oldPath, target, console);
-  const std::optional<tools::tblconv::OldNumbering> numbering = tools::tblconv::OldNumberingOf(old.versionText);
+  const std::optional<tools::tblconv::OldNumbering> numbering =
+      tools::tblconv::OldNumberingOf(old.versionText);
   const bool convertible = numbering && old.lastEntry == numbering->oldLastEntry;
   if (!convertible) {
     if (written) return "a table that is no format 2.0 table was converted";
     return std::string();
   }
-  const std::vector<std::string> texts = tools::tblconv::SplitOldEntry(old.texts, numbering->splitEntry);
+  const std::vector<std::string> texts =
+      tools::tblconv::SplitOldEntry(old.texts, numbering->splitEntry);
   const std::string image =
       EtfImage(old.versionText, static_cast<int16_t>(old.firstCheatEntry + 1), texts);
   if (image.size() >= 32768) {
@@ -304,8 +307,8 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   const std::string again = workDir + "/again20.etf";
   RemoveFile(again);
   LineRecord writing;
-  const bool written =
-      tools::tblconv::WriteNewTable(again, table.versionText, table.firstCheatEntry, table.texts, writing);
+  const bool written = tools::tblconv::WriteNewTable(again, table.versionText,
+                                                     table.firstCheatEntry, table.texts, writing);
   const std::string image =
       EtfImage(table.versionText, table.lastEntry, table.firstCheatEntry, table.texts);
   if (image.size() >= 32768) {
@@ -315,7 +318,8 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
     if (ReadWholeFile(again) != image) return "the table written again is not the table's layout";
     tools::tblconv::OldTable reread;
     LineRecord rereading;
-    if (tools::tblconv::ReadOldTable(again, reread, rereading) != storage::StorageOutcome::kLoaded) {
+    if (tools::tblconv::ReadOldTable(again, reread, rereading) !=
+        storage::StorageOutcome::kLoaded) {
       return "the table written again does not read";
     }
     if (const std::string d = OldTableDifference(reread, table); !d.empty()) {

@@ -151,15 +151,15 @@ TEST_F(ConvEdgesTest, NamesMayLookLikeOptions) {
     std::string oldFile;  // where its original went
   };
   const std::vector<Case> cases = {
-      {{"-t.etf"}, "-t.etf", "-t.old"},
-      {{"-q"}, "-q", "-q.old"},
-      {{"--", "-h"}, "-h", "-h.old"},
-      {{"--", "--version"}, "--version", "--version.old"},
+    {{"-t.etf"}, "-t.etf", "-t.old"},
+    {{"-q"}, "-q", "-q.old"},
+    {{"--", "-h"}, "-h", "-h.old"},
+    {{"--", "--version"}, "--version", "--version.old"},
 #if !defined(_WIN32)  // no file name holds a "?" there
-      {{"--", "?"}, "?", "?.old"},
+    {{"--", "?"}, "?", "?.old"},
 #endif
-      {{"--", "--", "x.etf"}, "-- x.etf", "-- x.old"},
-      {{"--", "table.etf"}, "table.etf", "table.old"},
+    {{"--", "--", "x.etf"}, "-- x.etf", "-- x.old"},
+    {{"--", "table.etf"}, "table.etf", "table.old"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/entry_layout.h"
-#include "tblpatch_fixture.h"
 #include "support/special_files.h"
+#include "tblpatch_fixture.h"
 
 namespace patch_test {
 namespace {

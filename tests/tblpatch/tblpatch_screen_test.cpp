@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tblpatch_fixture.h"
 #include "platform/headless_console.h"
 #include "screen/dialog_settings.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
+#include "tblpatch_fixture.h"
 #include "tools/tblpatch/fatal_ending.h"
 #include "tools/tblpatch/tblpatch_command_line.h"
 #include "tools/tblpatch/tblpatch_run.h"

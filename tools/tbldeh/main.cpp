@@ -11,6 +11,6 @@
 // executables.
 int main(int argc, char** argv) {
   platform::KeepStandardOutputBytes();
-  return tools::tbldeh::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"), std::cout,
-                          std::cerr);
+  return tools::tbldeh::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"),
+                                  std::cout, std::cerr);
 }

@@ -27,7 +27,8 @@ int RunOnTerminal(const tools::tblpatch::PatchCommandLine& line) {
     const platform::Console console = session.console();
     screen::Drawing drawing(console);
     screen::Dialogs dialogs(drawing, console, screen::DialogSettings::Tblpatch());
-    return tools::tblpatch::RunPatchOnScreen(line, drawing, dialogs, [&session] { session.Present(); });
+    return tools::tblpatch::RunPatchOnScreen(line, drawing, dialogs,
+                                             [&session] { session.Present(); });
   } catch (...) {
     session.Shutdown();
     return tools::tblpatch::EndOnFailure(std::current_exception(), std::cerr);
