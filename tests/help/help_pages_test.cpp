@@ -71,6 +71,8 @@ TEST_P(HelpPageTest, LinesRowsAndColours) {
         colour = line.colour;
       }
     }
+    // A help line ends inside the text area, clear of the window's frame.
+    EXPECT_LE(kTextLeft + static_cast<int>(text.size()) - 1, kTextRight) << "row " << row;
     for (int column = 4; column <= 77; ++column) {
       const int offset = column - kTextLeft;
       const bool textCell = offset >= 0 && offset < static_cast<int>(text.size());
