@@ -23,7 +23,7 @@ struct Mnemonic {
 // Every message entry the ports name in [STRINGS], except the level names, which follow one
 // rule (below). Each mnemonic stands for a text of d_englsh.h; its row is the entry that holds
 // that text in the real executables. Entries missing here (the quit prompt, the screen shot
-// and marked spot messages) can only go into Text blocks.
+// message and the numbered marked spot) can only go into Text blocks.
 constexpr std::array<Mnemonic, 107> kMnemonics{{
     {"gamma level OFF", "GAMMALVL0", kEvery},
     {"gamma level 1", "GAMMALVL1", kEvery},
