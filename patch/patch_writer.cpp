@@ -45,7 +45,7 @@ class PatchBuilder {
       const bool cheat = base.IsCheatEntry(n);
       originals_.push_back(model::SplitEntryText(base.texts[n]).visibleText);
       descriptions_.push_back(model::EntryDescription(base.versionText, n));
-      mnemonics_.push_back(MnemonicForDescription(descriptions_.back()));
+      mnemonics_.push_back(WrittenMnemonicForDescription(descriptions_.back()));
       replacements_.push_back(
           model::SplitEntryText(WrittenOver(base.texts[n], given, cheat)).visibleText);
     }
@@ -107,7 +107,8 @@ class PatchBuilder {
   bool FitsStrings(int n, const std::string& mnemonic) const {
     const std::string& text = replacements_[n];
     if (style_ != PatchStyle::kBex || mnemonic.empty()) return false;
-    if (!text.empty() && (IsPortSpace(text.front()) || IsPortSpace(text.back()))) return false;
+    // The Boom family never assigns a blank value, so an emptied text goes into a Text block.
+    if (text.empty() || IsPortSpace(text.front()) || IsPortSpace(text.back())) return false;
     if (text.find('\\') != std::string::npos) return false;
     // Every entry of the same mnemonic gets this one value.
     return !Disagreeing(n, [this](int m) -> const std::string& { return mnemonics_[m]; });

@@ -112,6 +112,36 @@ TEST_F(ImportFixture, StringsReachEntriesByMnemonicIgnoringCase) {
   EXPECT_EQ(result.unmatched.size(), 2u);
 }
 
+// The newer names of the Boom family (the other quit messages), each entry by the text it
+// holds, and names such as Freedoom's patch uses for texts no entry holds (the cast's names,
+// other games' level names, obituaries).
+TEST_F(ImportFixture, StringsTakeEveryNameOfATextThePortsHave) {
+  const patch::PatchImport result = Import(kHeader +
+                                           "[STRINGS]\n"
+                                           "QUITMSG1 = Leave?\n"
+                                           "QUITMSG7 = Go on then.\n"
+                                           "quitmsg8 = Off so soon?\n"
+                                           "QUITMSG14 = Bye.\n"
+                                           "STSTR_NCON = noclip on\n"
+                                           "STSTR_NCOFF = noclip off\n"
+                                           "LOADNET = no loading here\n"
+                                           "CC_ZOMBIE = Zombie\n"
+                                           "PHUSTR_1 = MAP01\n"
+                                           "OB_ZOMBIE = %o was killed by a Zombie.\n"
+                                           "QUITMSG15 = no such message\n");
+  EXPECT_EQ(VisibleOf(Entry("DOOM exit prompt message 2")), "Leave?");
+  EXPECT_EQ(VisibleOf(Entry("DOOM exit prompt message 8")), "Go on then.");
+  EXPECT_EQ(VisibleOf(Entry("DOOM II exit prompt message 2")), "Off so soon?");
+  EXPECT_EQ(VisibleOf(Entry("DOOM II exit prompt message 8")), "Bye.");
+  EXPECT_EQ(VisibleOf(Entry("clipping OFF")), "noclip on");  // it holds the ON message
+  EXPECT_EQ(VisibleOf(Entry("clipping ON")), "noclip off");
+  EXPECT_EQ(VisibleOf(Entry("can't load in a netgame")), "no loading here");
+  EXPECT_EQ(result.textsTaken, 7);
+  EXPECT_TRUE(result.refused.empty());
+  ASSERT_EQ(result.unmatched.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(result.unmatched[i].line, 10 + i);
+}
+
 TEST_F(ImportFixture, CheatsKeepTheirParameterTail) {
   const int music = Entry("CHEAT CODE: change music");
   const int chainsaw = Entry("CHEAT CODE: get chainsaw");

@@ -186,6 +186,44 @@ TEST_F(WriterFixture, BexQuitMessageGoesIntoStringsOnlyWhenBothQuitMessagesAgree
       PatchHead(19, true) + "Text 11 3\nLeave DOOM?Bye\n\nText 14 7\nLeave DOOM II?See you\n\n");
 }
 
+TEST_F(WriterFixture, BexNamesEachEntryByTheTextItHolds) {
+  const int holdsOn = Entry("clipping OFF");  // the real executables hold the ON message here
+  const int holdsOff = Entry("clipping ON");
+  const int loadNet = Entry("can't load in a netgame");
+  const int quit2 = Entry("DOOM II exit prompt message 2");
+  SetOriginal(holdsOn, "No Clipping Mode ON");
+  SetOriginal(holdsOff, "No Clipping Mode OFF");
+  SetOriginal(loadNet, "No loading in netgames");
+  SetOriginal(quit2, "Off so soon?");
+  Edit(holdsOn, "Ghost on");
+  Edit(holdsOff, "Ghost off");
+  Edit(loadNet, "Net game: no loading");  // dsda-doom reads no LOADNET line
+  Edit(quit2, "Going now?");              // only the newer Boom family reads QUITMSG8
+  EXPECT_EQ(Export(PatchStyle::kBex).bytes,
+            PatchHead(19, true) +
+                "[STRINGS]\n"
+                "STSTR_NCON = Ghost on\n"
+                "STSTR_NCOFF = Ghost off\n"
+                "\n"
+                "Text 12 10\nOff so soon?Going now?\n\n"
+                "Text 22 20\nNo loading in netgamesNet game: no loading\n\n");
+}
+
+// The Boom family never assigns a blank [STRINGS] value.
+TEST_F(WriterFixture, BexWritesAnEmptiedTextAsATextBlock) {
+  const int on = Entry("messages ON");
+  const int off = Entry("messages OFF");
+  SetOriginal(on, "Messages ON");
+  SetOriginal(off, "Messages OFF");
+  Edit(on, "");
+  Edit(off, "Quiet");
+  const PatchExport result = Export(PatchStyle::kBex);
+  EXPECT_EQ(result.bytes,
+            PatchHead(19, true) + "[STRINGS]\nMSGOFF = Quiet\n\n" + "Text 11 0\nMessages ON\n\n");
+  EXPECT_EQ(result.textsWritten, 2);
+  EXPECT_TRUE(result.leftOut.empty());
+}
+
 TEST_F(WriterFixture, CheatsAreWrittenAsKeyCodesUnderTheirNames) {
   const int chainsaw = Entry("CHEAT CODE: get chainsaw");
   const int music = Entry("CHEAT CODE: change music");

@@ -17,7 +17,7 @@ inline constexpr std::string_view kDehHelpText =
     "  tbldeh export SOURCE BASE.EXE [-o OUT] [--bex]\n"
     "      the patch that turns BASE.EXE's texts into those of SOURCE (an .ETF table or an\n"
     "      edited executable, told apart by content); standard output without -o; --bex\n"
-    "      also writes a [STRINGS] section for the texts that have a BEX mnemonic\n"
+    "      also writes a [STRINGS] section, under the BEX mnemonics every port reads\n"
     "  tbldeh import PATCH BASE.EXE [-o TABLE.ETF]\n"
     "      an entry table of BASE.EXE's texts with the patch's texts and cheats in it;\n"
     "      without -o the patch's name with the extension .ETF\n"
