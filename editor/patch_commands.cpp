@@ -98,9 +98,10 @@ void ImportPatchCommand(EditorState& state) {
       FileBrowser(state, kImportBrowserTitle, state.loadSavePath, kPatchMasks);
   if (screen::IsAborted(chosen)) return;
   std::string bytes;
-  const platform::FileResult read = patch::ReadPatchFile(state.loadSavePath + chosen, bytes);
-  if (read != platform::FileResult::kOk) {
-    ShowFileFailure(state, read, true);
+  const patch::PatchFileRead read = patch::ReadPatchFile(state.loadSavePath + chosen, bytes);
+  if (!read.Ok()) {
+    const patch::PatchFileFailure failure = patch::DescribePatchReadFailure(read);
+    state.dialogs.MessageBox(std::string(failure.title), std::string(failure.text));
     return;
   }
   const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);

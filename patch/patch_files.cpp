@@ -6,14 +6,17 @@ namespace patch {
 
 using platform::FileResult;
 
-FileResult ReadPatchFile(const std::string& fileName, std::string& bytes) {
+PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes) {
   platform::File file;
   FileResult result = platform::OpenForReading(fileName, file);
   int64_t length = 0;
   if (result == FileResult::kOk) result = file.Length(length);
-  if (result == FileResult::kOk) result = file.Read(static_cast<std::size_t>(length), bytes);
+  const bool tooLarge = result == FileResult::kOk && length > kPatchSizeLimit;
+  if (result == FileResult::kOk && !tooLarge) {
+    result = file.Read(static_cast<std::size_t>(length), bytes);
+  }
   const FileResult closed = file.Close();
-  return result == FileResult::kOk ? closed : result;
+  return {result == FileResult::kOk ? closed : result, tooLarge};
 }
 
 FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {
@@ -35,6 +38,11 @@ PatchFileFailure DescribePatchFileFailure(FileResult result, bool reading) {
   return {reading ? storage::kLoadErrorTitle : storage::kSaveErrorTitle,
           notOpened ? storage::kCannotOpenText
                     : (reading ? storage::kLoadFailedText : storage::kSaveFailedText)};
+}
+
+PatchFileFailure DescribePatchReadFailure(const PatchFileRead& read) {
+  if (read.tooLarge) return {storage::kLoadErrorTitle, kPatchTooLargeText};
+  return DescribePatchFileFailure(read.result, true);
 }
 
 }  // namespace patch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,20 @@
 
 namespace patch {
 
+// Real patches are well under 1 MiB; a larger file than this is refused before it is read,
+// so that a huge file never fills the memory.
+inline constexpr int64_t kPatchSizeLimit = int64_t{64} << 20;
+inline constexpr std::string_view kPatchTooLargeText =
+    "the file is larger than 64 MiB, too large for a patch";
+
+struct PatchFileRead {
+  platform::FileResult result = platform::FileResult::kOk;
+  bool tooLarge = false;  // larger than kPatchSizeLimit, so not read
+  bool Ok() const { return result == platform::FileResult::kOk && !tooLarge; }
+};
+
 // The whole patch file. A patch is only read, so a read-only one is fine.
-platform::FileResult ReadPatchFile(const std::string& fileName, std::string& bytes);
+PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes);
 
 // Writes the patch completely under a temporary name beside fileName and only then puts it
 // in the place of an existing file, as every table save does: a failure leaves that file as
@@ -23,5 +36,7 @@ struct PatchFileFailure {
   std::string_view text;
 };
 PatchFileFailure DescribePatchFileFailure(platform::FileResult result, bool reading);
+// The same for a patch that could not be read; a file too large has a text of its own.
+PatchFileFailure DescribePatchReadFailure(const PatchFileRead& read);
 
 }  // namespace patch

@@ -1,6 +1,7 @@
 #include "patch/patch_import.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "model/entry_characters.h"
 #include "model/entry_description.h"
@@ -26,11 +27,32 @@ class PatchTaking {
     }
   }
 
+  // In the order of the patch's lines, as the ports apply them: where two pieces set one
+  // entry, the later one wins.
   PatchImport Run(const PatchContents& contents) {
     result_.skippedSections = contents.skippedSections;
-    for (const TextBlock& block : contents.texts) TakeTextBlock(block);
-    for (const Assignment& line : contents.strings) TakeStringsLine(line);
-    for (const Assignment& line : contents.cheats) TakeCheatLine(line);
+    setBy_.assign(originals_.size(), 0);
+    std::size_t text = 0, strings = 0, cheat = 0, include = 0;
+    constexpr int kEnd = std::numeric_limits<int>::max();
+    for (;;) {
+      const int textLine = text < contents.texts.size() ? contents.texts[text].line : kEnd;
+      const int stringsLine =
+          strings < contents.strings.size() ? contents.strings[strings].line : kEnd;
+      const int cheatLine = cheat < contents.cheats.size() ? contents.cheats[cheat].line : kEnd;
+      const int includeLine =
+          include < contents.includes.size() ? contents.includes[include].line : kEnd;
+      const int next = std::min({textLine, stringsLine, cheatLine, includeLine});
+      if (next == kEnd) break;
+      if (next == textLine) {
+        TakeTextBlock(contents.texts[text++]);
+      } else if (next == stringsLine) {
+        TakeStringsLine(contents.strings[strings++]);
+      } else if (next == cheatLine) {
+        TakeCheatLine(contents.cheats[cheat++]);
+      } else {
+        TakeIncludeLine(contents.includes[include++]);
+      }
+    }
     return std::move(result_);
   }
 
@@ -48,6 +70,12 @@ class PatchTaking {
   }
 
   void TakeTextBlock(const TextBlock& block) {
+    if (block.headerInOtherCase) {
+      Refused(block.line, -1,
+              "the Text block is skipped: the ports read its header only as \"Text\" in this "
+              "letter case");
+      return;
+    }
     if (block.unreadableHeader) {
       Refused(block.line, -1, "the Text block's two lengths cannot be read");
       return;
@@ -60,7 +88,10 @@ class PatchTaking {
     for (int n = 0; n < MessageCount(); ++n) {
       if (originals_[n] == block.original) entries.push_back(n);
     }
-    if (entries.empty()) {
+    const auto sameLength = [&block](const std::string& original) {
+      return original.size() == block.original.size();
+    };
+    if (entries.empty() && std::any_of(originals_.begin(), originals_.end(), sameLength)) {
       const std::string wanted = model::UpperCase(block.original);
       for (int n = 0; n < MessageCount(); ++n) {
         if (originals_[n].size() == wanted.size() && model::UpperCase(originals_[n]) == wanted) {
@@ -74,7 +105,7 @@ class PatchTaking {
       Unmatched(block.line, "the Text block's original " + ShownText(block.original) +
                                 " is no text of this table");
     }
-    for (const int n : entries) Take(block.line, n, block.replacement);
+    for (const int n : entries) Give(block.line, n, block.replacement);
   }
 
   void TakeStringsLine(const Assignment& line) {
@@ -86,7 +117,7 @@ class PatchTaking {
     for (int n = 0; n < MessageCount(); ++n) {
       if (mnemonics_[n].empty() || !EqualIgnoringAsciiCase(mnemonics_[n], line.name)) continue;
       found = true;
-      Take(line.line, n, line.value);
+      Give(line.line, n, line.value);
     }
     if (!found) {
       Unmatched(line.line, "the mnemonic " + ShownText(line.name) + " names no entry of " +
@@ -104,13 +135,43 @@ class PatchTaking {
       if (descriptions_[n] != name->description) continue;
       if (line.value.empty()) {
         Refused(line.line, n, "an empty cheat sequence would answer to any key");
+        NoteKept(n);
       } else {
-        Take(line.line, n, ShownForKeyCodes(line.value));
+        Give(line.line, n, ShownForKeyCodes(line.value));
       }
       return;
     }
     Unmatched(line.line,
               "the cheat " + ShownText(line.name) + " names no entry of " + table_.versionText);
+  }
+
+  // Not followed: the Boom-family ports disagree on where the named file is.
+  void TakeIncludeLine(const IncludeLine& include) {
+    if (include.unreadable) {
+      Refused(include.line, -1, "an INCLUDE line that names no file as the ports read it");
+      return;
+    }
+    Refused(include.line, -1,
+            "INCLUDE is not followed: import " + ShownText(include.file) + " on its own" +
+                (include.noText ? ", without its Text blocks" : ""));
+  }
+
+  // Take, and where the patch set the entry before and this value cannot go in, the report
+  // says that the entry keeps the earlier one (a port would end with this one).
+  void Give(int line, int n, const std::string& text) {
+    const std::size_t refusedBefore = result_.refused.size();
+    Take(line, n, text);
+    if (result_.refused.size() == refusedBefore) {
+      setBy_[n] = line;
+    } else {
+      NoteKept(n);
+    }
+  }
+  void NoteKept(int n) {
+    if (setBy_[n] > 0) {
+      result_.refused.back().text +=
+          "; the entry keeps the text line " + std::to_string(setBy_[n]) + " gave it";
+    }
   }
 
   void Take(int line, int n, const std::string& text) {
@@ -144,6 +205,7 @@ class PatchTaking {
   std::vector<std::string> originals_;
   std::vector<std::string> descriptions_;
   std::vector<std::string> mnemonics_;  // empty for an entry [STRINGS] cannot name
+  std::vector<int> setBy_;              // the line that last gave each entry a text, or 0
   PatchImport result_;
 };
 

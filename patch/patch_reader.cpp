@@ -1,5 +1,6 @@
 #include "patch/patch_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -11,21 +12,26 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kHeaderStart = "Patch File for DeHackEd";
-// The DeHackEd sections that hold nothing of ours; a first word in brackets is a BEX section.
-constexpr std::array<std::string_view, 8> kOtherSections = {
-    "Thing", "Frame", "Pointer", "Sound", "Ammo", "Weapon", "Misc", "Sprite",
+// The other section words of Chocolate Doom's DeHackEd list (which has no "Sprite"), and the
+// BEX sections the Boom family reads; both hold nothing of ours. Any other first word, one in
+// brackets too, starts nothing.
+constexpr std::array<std::string_view, 7> kOtherSections = {
+    "Thing", "Frame", "Pointer", "Sound", "Ammo", "Weapon", "Misc",
 };
+constexpr std::array<std::string_view, 6> kOtherBexSections = {
+    "[PARS]", "[CODEPTR]", "[HELPER]", "[SPRITES]", "[SOUNDS]", "[MUSIC]",
+};
+constexpr std::string_view kIncludeWord = "INCLUDE";
+constexpr std::string_view kNoTextWord = "NOTEXT";
 // Far more than any file holds, so that adding two lengths cannot overflow.
 constexpr int64_t kLengthCeiling = int64_t{1} << 40;
 
-std::string WithLineFeeds(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text.push_back(bytes[i]);
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
+  for (const std::string_view one : words) {
+    if (EqualIgnoringAsciiCase(word, one)) return true;
   }
-  return text;
+  return false;
 }
 
 std::string_view FirstWord(std::string_view line) {
@@ -66,18 +72,35 @@ std::optional<int64_t> ReadNumber(std::string_view text, std::size_t& at) {
   return negative ? -value : value;
 }
 
-Assignment SplitAssignment(int line, std::string_view text) {
+// The part of text from `from` to `to` without its port blanks, in text's own buffer.
+std::string TrimmedPart(std::string text, std::size_t from, std::size_t to) {
+  const std::string_view kept = TrimPortSpace(std::string_view(text).substr(from, to - from));
+  const auto start = static_cast<std::size_t>(kept.data() - text.data());
+  const std::size_t length = kept.size();
+  text.resize(start + length);
+  text.erase(0, start);
+  return text;
+}
+
+// The larger side of "=" keeps the line's buffer, so that a long line is not held twice.
+Assignment SplitAssignment(int line, std::string text) {
   const std::size_t equals = text.find('=');
-  if (equals == std::string_view::npos) return Assignment{line, std::string(text), {}, false};
-  return Assignment{line, std::string(TrimPortSpace(text.substr(0, equals))),
-                    std::string(TrimPortSpace(text.substr(equals + 1)))};
+  if (equals == std::string::npos) return Assignment{line, std::move(text), {}, false};
+  const std::string_view whole = text;
+  if (equals >= text.size() - equals) {
+    std::string value(TrimPortSpace(whole.substr(equals + 1)));
+    return Assignment{line, TrimmedPart(std::move(text), 0, equals), std::move(value)};
+  }
+  std::string name(TrimPortSpace(whole.substr(0, equals)));
+  const std::size_t end = text.size();
+  return Assignment{line, std::move(name), TrimmedPart(std::move(text), equals + 1, end)};
 }
 
 enum class Section { kNone, kTextRest, kCheat, kStrings, kOther, kOtherBex };
 
 class PatchParse {
  public:
-  explicit PatchParse(std::string text) : text_(std::move(text)) {}
+  explicit PatchParse(std::string_view text) : text_(text) {}
 
   std::optional<PatchContents> Run() {
     if (!StartsAsPatch()) return std::nullopt;
@@ -88,8 +111,10 @@ class PatchParse {
       const int lineNumber = line_;
       std::optional<std::string> read = ReadLine(current == Section::kStrings);
       if (!read) break;
-      std::string_view line = *read;
-      while (!line.empty() && IsPortSpace(line.front())) line.remove_prefix(1);
+      std::string line = std::move(*read);
+      std::size_t indent = 0;
+      while (indent < line.size() && IsPortSpace(line[indent])) ++indent;
+      line.erase(0, indent);
       if (!line.empty() && line.front() == '#') continue;
       if (IsBlank(line)) {
         if (current == Section::kStrings || current == Section::kOtherBex)
@@ -100,7 +125,7 @@ class PatchParse {
         continue;
       }
       if (current != Section::kNone) {
-        SectionLine(current, lineNumber, line);
+        SectionLine(current, lineNumber, std::move(line));
         continue;
       }
       current = SectionStart(lineNumber, line);
@@ -116,19 +141,25 @@ class PatchParse {
   }
 
  private:
+  // The next character as the ports read one: CRLF comes as LF, a lone CR as itself.
   int Get() {
     if (at_ >= text_.size()) return -1;
+    if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
     const char c = text_[at_++];
     if (c == '\n') ++line_;
     return static_cast<unsigned char>(c);
   }
 
-  // One line as the ports read it; in a [STRINGS] section \n is a line break, a backslash at
-  // the line end continues the value on the next line without its indentation, and a
-  // backslash before any other character is dropped (as are code 0 bytes there).
+  // One line as the ports read it, in every section without its code 0 bytes (so a line of
+  // nothing else is empty); in a [STRINGS] section \n is a line break, a backslash at the line
+  // end continues the value on the next line without its indentation, and a backslash before
+  // any other character is dropped.
   std::optional<std::string> ReadLine(bool extended) {
     if (at_ >= text_.size()) return std::nullopt;
     std::string line;
+    // Room for the raw line at once: a long line is not grown by doubling.
+    const std::size_t end = text_.find('\n', at_);
+    line.reserve((end == std::string_view::npos ? text_.size() : end) - at_);
     bool continued = false;
     for (;;) {
       int c = Get();
@@ -146,7 +177,7 @@ class PatchParse {
       if (continued && c >= 0 && c != '\n' && IsPortSpace(static_cast<char>(c))) continue;
       continued = false;
       if (c < 0 || c == '\n') return line;
-      if (extended && c == 0) continue;
+      if (c == 0) continue;
       line.push_back(static_cast<char>(c));
     }
   }
@@ -170,44 +201,68 @@ class PatchParse {
     return false;
   }
 
+  // As the ports find a section: its word first on the line, in any letter case.
   Section SectionStart(int lineNumber, std::string_view line) {
     const std::string_view word = FirstWord(line);
     if (EqualIgnoringAsciiCase(word, kTextSection)) {
-      ReadTextBlock(lineNumber, line.substr(word.size()));
+      ReadTextBlock(lineNumber, word == kTextSection, line.substr(word.size()));
       return Section::kTextRest;
     }
     if (EqualIgnoringAsciiCase(word, kCheatSection)) return Section::kCheat;
     if (EqualIgnoringAsciiCase(word, kStringsSection)) return Section::kStrings;
-    if (!word.empty() && word.front() == '[') {
+    if (EqualIgnoringAsciiCase(word, kIncludeWord)) {
+      contents_.includes.push_back(ReadInclude(lineNumber, line));
+      return Section::kOther;
+    }
+    if (IsOneOf(word, kOtherBexSections)) {
       ++contents_.skippedSections;
       return Section::kOtherBex;
     }
-    for (const std::string_view other : kOtherSections) {
-      if (EqualIgnoringAsciiCase(word, other)) {
-        ++contents_.skippedSections;
-        return Section::kOther;
-      }
+    if (IsOneOf(word, kOtherSections)) {
+      ++contents_.skippedSections;
+      return Section::kOther;
     }
     return Section::kNone;  // a line outside any section, such as "Doom version = 19"
   }
 
-  void SectionLine(Section section, int lineNumber, std::string_view line) {
+  void SectionLine(Section section, int lineNumber, std::string line) {
     if (section == Section::kStrings) {
-      contents_.strings.push_back(SplitAssignment(lineNumber, line));
+      contents_.strings.push_back(SplitAssignment(lineNumber, std::move(line)));
     } else if (section == Section::kCheat) {
-      Assignment cheat = SplitAssignment(lineNumber, line);
-      // The value ends at code 0 or 255, as the ports copy it.
-      const std::size_t stop = cheat.value.find_first_of(std::string_view("\0\xFF", 2));
-      if (stop != std::string::npos) {
-        cheat.value = std::string(TrimPortSpace(std::string_view(cheat.value).substr(0, stop)));
-      }
+      Assignment cheat = SplitAssignment(lineNumber, std::move(line));
+      // The ports copy the trimmed value up to a code 255, blanks before it included.
+      const std::size_t stop = cheat.value.find('\xFF');
+      if (stop != std::string::npos) cheat.value.resize(stop);
       contents_.cheats.push_back(std::move(cheat));
     }
   }
 
-  // The two texts follow the header line's line end directly, counted in characters.
-  void ReadTextBlock(int lineNumber, std::string_view lengths) {
+  // As the Boom family reads "INCLUDE [NOTEXT] file": the words in this letter case, the file
+  // name one word.
+  static IncludeLine ReadInclude(int lineNumber, std::string_view line) {
+    IncludeLine include{lineNumber, {}, false};
+    std::string_view rest = line;
+    bool read = false;
+    if (FirstWord(rest) == kIncludeWord) {
+      rest = TrimPortSpace(rest.substr(kIncludeWord.size()));
+      include.noText = FirstWord(rest) == kNoTextWord;
+      if (include.noText) rest = TrimPortSpace(rest.substr(kNoTextWord.size()));
+      include.file = std::string(FirstWord(rest));
+      read = !include.file.empty();
+    }
+    include.unreadable = !read;
+    return include;
+  }
+
+  // The two texts follow the header line's line end directly, counted in characters. The ports
+  // read the header with sscanf("Text %i %i"), so only "Text" in this letter case opens one.
+  void ReadTextBlock(int lineNumber, bool headerWordRead, std::string_view lengths) {
     TextBlock block{lineNumber, {}, {}};
+    if (!headerWordRead) {
+      block.headerInOtherCase = true;
+      contents_.texts.push_back(std::move(block));
+      return;
+    }
     std::size_t at = 0;
     const std::optional<int64_t> fromLength = ReadNumber(lengths, at);
     const std::optional<int64_t> toLength =
@@ -220,11 +275,17 @@ class PatchParse {
     const bool complete =
         ReadCharacters(*fromLength, block.original) && ReadCharacters(*toLength, block.replacement);
     block.cutShort = !complete;
+    // The ports keep both texts as C strings: each ends at its first code 0.
+    for (std::string* text : {&block.original, &block.replacement}) {
+      text->resize(std::min(text->size(), text->find('\0')));
+    }
     contents_.texts.push_back(std::move(block));
   }
 
   // False when the file ends first; what there was is kept.
   bool ReadCharacters(int64_t count, std::string& into) {
+    into.reserve(static_cast<std::size_t>(
+        std::min<int64_t>(count, static_cast<int64_t>(text_.size() - at_))));
     for (int64_t i = 0; i < count; ++i) {
       const int c = Get();
       if (c < 0) return false;
@@ -233,7 +294,7 @@ class PatchParse {
     return true;
   }
 
-  std::string text_;
+  std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
   PatchContents contents_;
@@ -242,7 +303,7 @@ class PatchParse {
 }  // namespace
 
 std::optional<PatchContents> ReadPatch(std::string_view bytes) {
-  return PatchParse(WithLineFeeds(bytes)).Run();
+  return PatchParse(bytes).Run();
 }
 
 }  // namespace patch

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "deh_fixture.h"
+#include "model/entry_description.h"
+#include "patch/bex_mnemonics.h"
 #include "patch/patch_reader.h"
 #include "patch/patch_writer.h"
 
@@ -19,6 +21,13 @@ struct ImportFixture : ::testing::Test {
   model::EntryTable table = SyntheticTable(kDoom19);
 
   int Entry(std::string_view description) { return EntryNumber(kDoom19, description); }
+  int MnemonicEntry(std::string_view mnemonic) {
+    for (int n = 0; n < table.firstCheatEntry; ++n) {
+      if (patch::MnemonicForDescription(model::EntryDescription(kDoom19, n)) == mnemonic) return n;
+    }
+    ADD_FAILURE() << "no entry has the mnemonic " << mnemonic;
+    return 0;
+  }
   void SetOriginal(int n, const std::string& visible) {
     table.texts[n] = WithVisible(table.texts[n], visible);
   }
@@ -164,6 +173,64 @@ TEST_F(ImportFixture, CheatsKeepTheirParameterTail) {
   EXPECT_EQ(result.refused[1].entry, god);  // longer than its slot
   ASSERT_EQ(result.unmatched.size(), 1u);
   EXPECT_EQ(result.unmatched[0].line, 7);
+}
+
+// As the ports apply them: in file order, the later piece for one entry winning.
+TEST_F(ImportFixture, PiecesAreTakenInFileOrder) {
+  const int detail = MnemonicEntry("DETAILHI");
+  struct Case {
+    std::string patch;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {kHeader + "[STRINGS]\nDETAILHI = i\n\nText 4 1\nHighB\n", "B"},
+      {kHeader + "Text 4 1\nHighB\n\n[STRINGS]\nDETAILHI = i\n", "i"},
+  };
+  for (const Case& c : cases) {
+    SetOriginal(detail, "High");
+    ASSERT_EQ(VisibleOf(detail), "High");
+    const patch::PatchImport result = Import(c.patch);
+    EXPECT_EQ(VisibleOf(detail), c.expected) << c.patch;
+    EXPECT_EQ(result.textsTaken, 2) << c.patch;
+  }
+}
+
+TEST_F(ImportFixture, ALaterValueThatDoesNotFitNamesTheTextTheEntryKeeps) {
+  const int armor = Entry("got armor");  // a slot of 20 bytes
+  SetOriginal(armor, "Armor");
+  const patch::PatchImport result = Import(kHeader +
+                                           "Text 5 4\nArmorVest\n\n"
+                                           "[STRINGS]\nGOTARMOR = far too long for the twenty\n"
+                                           "GOTARMOR = a\rb\n");
+  EXPECT_EQ(VisibleOf(armor), "Vest");
+  ASSERT_EQ(result.refused.size(), 2u);
+  for (const patch::LineNote& note : result.refused) {
+    EXPECT_EQ(note.entry, armor);
+    EXPECT_NE(note.text.find("; the entry keeps the text line 2 gave it"), std::string::npos)
+        << note.text;
+  }
+  // Refused with nothing set before: the entry keeps its own text, and nothing more is said.
+  const patch::PatchImport alone = Import(kHeader + "[STRINGS]\nGOTARMOR = a\rb\n");
+  ASSERT_EQ(alone.refused.size(), 1u);
+  EXPECT_EQ(alone.refused[0].text.find("keeps"), std::string::npos) << alone.refused[0].text;
+}
+
+TEST_F(ImportFixture, WhatThePortsSkipIsNamedAndNotTaken) {
+  const int armor = Entry("got armor");
+  SetOriginal(armor, "Armor");
+  const patch::PatchImport result = Import(kHeader +
+                                           "text 5 4\nArmorVest\n\n"
+                                           "INCLUDE NOTEXT strings.bex\n");
+  EXPECT_EQ(VisibleOf(armor), "Armor");
+  EXPECT_EQ(result.textsTaken, 0);
+  ASSERT_EQ(result.refused.size(), 2u);
+  EXPECT_EQ(result.refused[0].line, 2);
+  EXPECT_NE(result.refused[0].text.find("\"Text\" in this letter case"), std::string::npos)
+      << result.refused[0].text;
+  EXPECT_EQ(result.refused[1].line, 5);
+  EXPECT_NE(result.refused[1].text.find("\"strings.bex\""), std::string::npos)
+      << result.refused[1].text;
+  EXPECT_NE(result.refused[1].text.find("without its Text blocks"), std::string::npos);
 }
 
 TEST_F(ImportFixture, OtherSectionsAreCounted) {

@@ -83,7 +83,7 @@ TEST(PatchReaderTest, LinesAfterATextBlockUpToAnEmptyLineBelongToIt) {
   EXPECT_EQ(contents.cheats[0].line, 8);
 }
 
-TEST(PatchReaderTest, CheatValuesEndAtZeroOr255AndAreTrimmed) {
+TEST(PatchReaderTest, CheatValuesAreTrimmedThenEndAt255) {
   const PatchContents contents = Read(std::string(kHeader) +
                                       "Cheat 0\n"
                                       "Chainsaw = abc\xFF\xFF\xFF\xFF\n"
@@ -95,8 +95,8 @@ TEST(PatchReaderTest, CheatValuesEndAtZeroOr255AndAreTrimmed) {
   EXPECT_EQ(contents.cheats[0].value, "abc");
   EXPECT_EQ(contents.cheats[1].name, "god MODE");
   EXPECT_EQ(contents.cheats[1].value, "iddqd");
-  EXPECT_EQ(contents.cheats[2].value, "idk");
-  EXPECT_EQ(contents.cheats[3].value, "ab");
+  EXPECT_EQ(contents.cheats[2].value, "idk ");  // the blank before code 255 stays
+  EXPECT_EQ(contents.cheats[3].value, "abcd");  // code 0 is dropped, as from every line
   EXPECT_FALSE(contents.cheats[4].parsed);
 }
 
@@ -132,6 +132,73 @@ TEST(PatchReaderTest, OtherSectionsAreSkippedWithTheirLines) {
   EXPECT_TRUE(contents.texts.empty());
   ASSERT_EQ(contents.cheats.size(), 1u);
   EXPECT_EQ(contents.cheats[0].value, "kept");
+}
+
+// What the ports' reading gives, case by case: a Cheat line's value, or none when no Cheat
+// line is read.
+TEST(PatchReaderTest, LinesAndSectionWordsAsThePortsReadThem) {
+  struct Case {
+    const char* name;
+    std::string body;  // after the header line
+    std::optional<std::string> cheat;
+    std::size_t texts = 0;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"code 0 inside a value", "Cheat 0\nGod mode = 5G\0PJ\n"s, "5GPJ"},
+      {"code 0 before a section word", "\0Cheat 0\nChainsaw = abc\n"s, "abc"},
+      {"a line of code 0 ends a section", "Cheat 0\nChainsaw = a\n\0\0\nText 1 1\nxy\n"s, "a", 1},
+      {"code 0 in a Text header", "Te\0xt 1 1\nxy\n"s, std::nullopt, 1},
+      {"an unknown bracketed word starts nothing", "[FOO]\nbar = 1\ncheat\nChainsaw = y8ket\n",
+       "y8ket"},
+      {"Sprite starts nothing", "Sprite 1\nCheat 0\nChainsaw = spr\n", "spr"},
+      {"a known BEX section keeps its lines", "[SOUNDS]\nChainsaw = bex\n", std::nullopt},
+      {"a BEX section goes on past an empty line",
+       "[MUSIC]\nA = b\n\nChainsaw = bex\n\nCheat 0\nChainsaw = c\n", "c"},
+      {"an INCLUDE line's section", "INCLUDE other.deh\nCheat 0\nChainsaw = inc\n", std::nullopt},
+      {"a lower-case Text header is skipped with its lines",
+       "text 1 1\nxy\nCheat 0\nChainsaw = t\n", std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    const PatchContents contents = Read(std::string(kHeader) + c.body);
+    if (c.cheat) {
+      EXPECT_EQ(contents.cheats.size(), 1u) << c.name;
+      if (!contents.cheats.empty()) {
+        EXPECT_EQ(contents.cheats.back().value, *c.cheat) << c.name;
+      }
+    } else {
+      EXPECT_TRUE(contents.cheats.empty()) << c.name;
+    }
+    EXPECT_EQ(contents.texts.size(), c.texts) << c.name;
+  }
+}
+
+TEST(PatchReaderTest, TextHeadersAndBodiesAsThePortsReadThem) {
+  const PatchContents contents = Read(std::string(kHeader) +
+                                      "TEXT 1 1\nab\n\n"
+                                      "Text 1 1\nxy\n\n" +
+                                      std::string("Text 3 3\na\0bcd\0", 16) + "\n");
+  ASSERT_EQ(contents.texts.size(), 3u);
+  EXPECT_TRUE(contents.texts[0].headerInOtherCase);
+  EXPECT_FALSE(contents.texts[1].headerInOtherCase);
+  EXPECT_EQ(contents.texts[1].original, "x");
+  // Each text is a C string in the ports: it ends at its first code 0.
+  EXPECT_EQ(contents.texts[2].original, "a");
+  EXPECT_EQ(contents.texts[2].replacement, "cd");
+}
+
+TEST(PatchReaderTest, IncludeLinesAreKeptWithTheirFile) {
+  const PatchContents contents = Read(std::string(kHeader) +
+                                      "INCLUDE NOTEXT base.deh\n\n"
+                                      "include  more.bex\n\n"
+                                      "INCLUDE\n");
+  ASSERT_EQ(contents.includes.size(), 3u);
+  EXPECT_EQ(contents.includes[0].line, 2);
+  EXPECT_EQ(contents.includes[0].file, "base.deh");
+  EXPECT_TRUE(contents.includes[0].noText);
+  EXPECT_TRUE(contents.includes[1].unreadable);  // the ports read the word only as INCLUDE
+  EXPECT_TRUE(contents.includes[2].unreadable);
+  EXPECT_EQ(contents.skippedSections, 0);
 }
 
 TEST(PatchReaderTest, BytesThatAreNoPatch) {

@@ -170,10 +170,9 @@ TEST_F(SourcePortTest, ATextAtThePortLimitIsTakenAndOnePastItIsLeftOut) {
 // The port prints this line while it starts, through its text replacements.
 constexpr std::string_view kPortStartLine = "ST_Init: Init status bar.\n";
 
-// A base whose entry holds the port's start-up line: the port shows the text our patch gives.
-TEST_F(SourcePortTest, ThePortShowsTheTextOurPatchGives) {
-  const std::string basePath = dir.File("base.exe");
-  model::EntryTable base = WriteSyntheticExe(basePath, "DOOM 1.9", 11);
+// Gives the base at basePath an entry holding the port's start-up line; its number, or -1.
+int WithStartLineEntry(const std::string& basePath, model::EntryTable& base) {
+  base = WriteSyntheticExe(basePath, "DOOM 1.9", 11);
   int entry = -1;
   for (int n = 0; n < base.firstCheatEntry && entry < 0; ++n) {
     if (base.texts[n].size() > kPortStartLine.size() + 4 &&
@@ -181,10 +180,19 @@ TEST_F(SourcePortTest, ThePortShowsTheTextOurPatchGives) {
       entry = n;
     }
   }
-  ASSERT_GE(entry, 0);
+  if (entry < 0) return entry;
   base.texts[entry] = WithVisible(base.texts[entry], std::string(kPortStartLine));
   support::RecordingStorageUi ui;
-  ASSERT_EQ(storage::SaveToExe(basePath, base, ui), storage::StorageOutcome::kSaved);
+  EXPECT_EQ(storage::SaveToExe(basePath, base, ui), storage::StorageOutcome::kSaved);
+  return entry;
+}
+
+// A base whose entry holds the port's start-up line: the port shows the text our patch gives.
+TEST_F(SourcePortTest, ThePortShowsTheTextOurPatchGives) {
+  const std::string basePath = dir.File("base.exe");
+  model::EntryTable base;
+  const int entry = WithStartLineEntry(basePath, base);
+  ASSERT_GE(entry, 0);
 
   const std::string replacement = "ST_Init: tbldeh's patch.\n";
   ASSERT_LE(replacement.size(), patch::PortTextLimit(kPortStartLine.size()));
@@ -205,6 +213,48 @@ TEST_F(SourcePortTest, ThePortShowsTheTextOurPatchGives) {
   EXPECT_TRUE(run.complaints.empty()) << Joined(run.complaints, patch);
   EXPECT_NE(run.output.find(replacement), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(kPortStartLine), std::string::npos) << run.output;
+}
+
+// Hand-written patches that the port and import read alike: a line of code 0 bytes ends a
+// section and code 0 before a section word is dropped; a Text header in lower case is skipped.
+TEST_F(SourcePortTest, ThePortAndImportReadCodeZeroAndHeaderCaseAlike) {
+  const std::string basePath = dir.File("base.exe");
+  model::EntryTable base;
+  const int entry = WithStartLineEntry(basePath, base);
+  ASSERT_GE(entry, 0);
+  const std::string replacement = "ST_Init: tbldeh's patch.\n";
+  const std::string block = std::to_string(kPortStartLine.size()) + " " +
+                            std::to_string(replacement.size()) + "\n" +
+                            std::string(kPortStartLine) + replacement + "\n";
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string body;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"code 0", "Cheat 0\nChainsaw = abc\n\0\n\0Text "s + block, true},
+      {"lower case", "text " + block, false},
+  };
+  for (const Case& c : cases) {
+    const std::string patch = dir.File("hand.deh");
+    support::WriteFileBytes(patch, PatchHead(19) + c.body);
+    const PortRun run = RunPort(dir, patch);
+    EXPECT_EQ(run.output.find(replacement) != std::string::npos, c.replaced) << c.name << ":\n"
+                                                                             << run.output;
+    const std::string table = dir.File("hand.etf");
+    const support::ProgramResult imported =
+        RunTool("tbldeh", {"import", patch, basePath, "-o", table});
+    EXPECT_EQ(imported.exitStatus, c.replaced ? 0 : 3) << c.name << imported.err;
+    EXPECT_EQ(Visible(LoadTableFile(table).texts[entry]),
+              c.replaced ? replacement : std::string(kPortStartLine))
+        << c.name;
+    if (!c.replaced) {
+      EXPECT_NE(imported.err.find(patch + ":6: refused: the Text block is skipped"),
+                std::string::npos)
+          << imported.err;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "deh_fixture.h"
 #include "model/entry_description.h"
 #include "model/game_version.h"
+#include "patch/patch_files.h"
 #include "program_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -169,6 +170,67 @@ TEST_F(TbldehFixture, ARefusedTextIsNamedWithItsLineAndGivesStatus3) {
   ExpectMessageLines(run);
   const model::EntryTable written = LoadTableFile(out);
   EXPECT_EQ(written.texts[3], baseTable.texts[3]);
+}
+
+// The sanitizers keep a shadow of an eighth of the memory a program uses.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kShadowEighths = 1;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kShadowEighths = 1;
+#else
+constexpr long kShadowEighths = 0;
+#endif
+#else
+constexpr long kShadowEighths = 0;
+#endif
+
+// A patch is read in at most twice its size, and one past the limit is refused unread.
+TEST_F(TbldehFixture, APatchIsReadInAtMostTwiceItsSize) {
+  const std::string out = dir.File("out.etf");
+  const std::string small = dir.File("small.deh");
+  support::WriteFileBytes(small, PatchHead(19) + "Text 3 3\nabcdef\n");
+  const support::ProgramResult baseline = RunTool("tbldeh", {"import", small, base, "-o", out});
+  ASSERT_EQ(baseline.exitStatus, 0) << baseline.err;
+
+  // Each made only while it is written: the maximum a program held counts from the fork.
+  constexpr std::size_t kSize = 24u << 20;
+  const std::string head = PatchHead(19);
+  struct Case {
+    const char* name;
+    std::string (*bytes)(const std::string& head);
+  };
+  const Case cases[] = {
+      {"code 0 bytes, as of a sparse file",
+       [](const std::string& head) { return head + std::string(kSize - head.size(), '\0'); }},
+      {"one long [STRINGS] value",
+       [](const std::string& head) {
+         return head + "[STRINGS]\nX = " + std::string(kSize - head.size() - 15, 'v') + "\n";
+       }},
+      {"one long Text block",
+       [](const std::string& head) {
+         return head + "Text " + std::to_string(kSize / 2) + " " + std::to_string(kSize / 2 - 64) +
+                "\n" + std::string(kSize - head.size() - 64, 't');
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string patch = dir.File("large.deh");
+    support::WriteFileBytes(patch, c.bytes(head));
+    const support::ProgramResult run = RunTool("tbldeh", {"import", patch, base, "-o", out});
+    EXPECT_NE(run.exitStatus, 1) << c.name << run.err;
+    const long extraKiB = run.peakMemoryKiB - baseline.peakMemoryKiB;
+    const long limitKiB = 2 * static_cast<long>(kSize >> 10) * (8 + kShadowEighths) / 8;
+    EXPECT_LE(extraKiB, limitKiB) << c.name;
+  }
+
+  const std::string huge = dir.File("huge.deh");
+  support::WriteFileBytes(huge, PatchHead(19));
+  std::filesystem::resize_file(huge, static_cast<std::uintmax_t>(patch::kPatchSizeLimit) + 1);
+  const support::ProgramResult refused = RunTool("tbldeh", {"import", huge, base, "-o", out});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_NE(refused.err.find(std::string(patch::kPatchTooLargeText)), std::string::npos)
+      << refused.err;
+  EXPECT_LT(refused.peakMemoryKiB - baseline.peakMemoryKiB, 4096);  // never read
 }
 
 TEST_F(TbldehFixture, ImportNamesItsTableAfterThePatch) {

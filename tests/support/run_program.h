@@ -11,6 +11,7 @@ struct ProgramResult {
   std::string out;      // all of standard output
   std::string err;      // all of standard error
   bool timedOut = false;
+  long peakMemoryKiB = 0;  // the most memory it held at once (its maximum resident set)
 };
 
 struct ProgramRun {

@@ -95,12 +95,12 @@ class DehRun {
 
   int Import(const DehCommandLine& line) {
     std::string bytes;
-    if (const platform::FileResult read = patch::ReadPatchFile(line.first, bytes);
-        read != platform::FileResult::kOk) {
-      FileFailure(line.first, patch::DescribePatchFileFailure(read, true));
+    if (const patch::PatchFileRead read = patch::ReadPatchFile(line.first, bytes); !read.Ok()) {
+      FileFailure(line.first, patch::DescribePatchReadFailure(read));
       return kDehNothingWritten;
     }
     const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
+    std::string().swap(bytes);  // what was read is in contents; the file's bytes are done with
     if (!contents) {
       Line(line.first +
            ": not a DeHackEd patch: it opens with neither the DeHackEd header "
