@@ -7,7 +7,7 @@
 #include "platform/devices.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
-#include "screen/storage_dialogs.h"
+#include "storage_screen/storage_dialogs.h"
 
 namespace editor {
 
@@ -39,7 +39,7 @@ struct EditorState {
   platform::Console console;
   screen::Drawing& drawing;
   screen::Dialogs& dialogs;
-  screen::StorageDialogs storageUi;
+  storage_screen::StorageDialogs storageUi;
   model::EntryTable table;
 
   int16_t selectedEntry = 0;
