@@ -3,6 +3,7 @@
 #include "editor/character_sets.h"
 #include "editor/file_browser.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
 #include "storage/table_file.h"
