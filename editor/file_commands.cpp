@@ -12,6 +12,9 @@ namespace editor {
 namespace {
 
 constexpr int kLongestTableFileName = 98;
+// The question UnsavedChangesGuard asks.
+constexpr const char* kUnsavedChangesQuestion =
+    "The current entry table has been changed, do you want to save it before proceeding? (Y/N)";
 
 void SelectFirstEntry(EditorState& state) {
   state.firstVisibleEntry = 0;
