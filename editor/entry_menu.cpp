@@ -1,5 +1,7 @@
 #include "editor/entry_menu.h"
 
+#include <string>
+
 #include "editor/character_sets.h"
 #include "editor/entry_editor.h"
 #include "editor/entry_menu_drawing.h"
