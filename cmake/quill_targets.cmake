@@ -13,7 +13,8 @@
 #   quill_storage   model, platform
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
-#   quill_editor    model, storage, screen, platform, patch (QUILLON's own code)
+#   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
+#   quill_editor    model, storage, screen, storage_screen, platform, patch (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -101,6 +102,7 @@ endif()
 quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
+quill_layer(storage_screen USES storage screen)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
@@ -142,10 +144,11 @@ function(quill_install_program name)
   set_property(GLOBAL APPEND PROPERTY QUILL_USER_PROGRAMS ${name})
 endfunction()
 
-# The programs, one line each:
+# The programs, one call each:
 #             program   folder          layers its own code calls          for users
-quill_program(quillon   editor          USES model storage screen platform patch INSTALL)
-quill_program(tblpatch  tools/tblpatch  USES model storage screen platform INSTALL)
+quill_program(quillon   editor          USES model storage screen storage_screen platform patch
+                                        INSTALL)
+quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)

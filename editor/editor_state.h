@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/entry_table.h"
 #include "platform/devices.h"
-#include "screen/dialogs.h"
-#include "screen/drawing.h"
-#include "screen/storage_dialogs.h"
+#include "storage/storage_ui.h"
+
+namespace screen {
+class Dialogs;
+class Drawing;
+}  // namespace screen
 
 namespace editor {
 
@@ -33,13 +37,15 @@ enum class FileKind : int16_t {
 // read, the drawing layer and the dialogs they show themselves with, the one entry table and
 // the menu state that the file commands keep.
 struct EditorState {
-  EditorState(const platform::Console& console, screen::Drawing& drawing, screen::Dialogs& dialogs)
-      : console(console), drawing(drawing), dialogs(dialogs), storageUi(dialogs) {}
+  EditorState(const platform::Console& console, screen::Drawing& drawing, screen::Dialogs& dialogs);
 
   platform::Console console;
   screen::Drawing& drawing;
   screen::Dialogs& dialogs;
-  screen::StorageDialogs storageUi;
+  // The storage operations' boxes shown as the dialogs. Made where the dialogs are known, so
+  // that a screen of the editor includes the screen layer's headers it uses itself.
+  std::unique_ptr<storage::StorageUi> storageDialogs;
+  storage::StorageUi& storageUi;
   model::EntryTable table;
 
   int16_t selectedEntry = 0;

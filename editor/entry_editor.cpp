@@ -4,6 +4,8 @@
 #include "editor/entry_values.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 
 namespace editor {
 namespace {

@@ -1,5 +1,7 @@
 #include "editor/entry_menu.h"
 
+#include <string>
+
 #include "editor/character_sets.h"
 #include "editor/entry_editor.h"
 #include "editor/entry_menu_drawing.h"
@@ -11,6 +13,7 @@
 #include "editor/set_path_command.h"
 #include "platform/devices.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
 #include "screen/text_rules.h"
 
 namespace editor {
@@ -79,8 +82,19 @@ void ExtendedMenuKey(EditorState& state, int scanCode) {
   }
 }
 
-}  // namespace
+// "G": asks for an entry number (three digits at most) and selects it; the paste buffer when
+// it is larger than the last entry.
+void GotoPrompt(EditorState& state);
+// "C": the selected entry's visible text becomes the paste buffer's value.
+void CopyEntry(EditorState& state);
+// "P": the paste buffer's text, cut to the selected entry's capacity, replaces the entry's
+// visible text; the entry keeps its cheat tail and its stored length.
+void PasteEntry(EditorState& state);
+// ESCAPE: asks whether to leave; on yes offers to save a changed table. True to leave.
+bool ExitCommand(EditorState& state);
 
+// Acts on one key of the menu; false when it was the confirmed exit. Keys the menu does not
+// know do nothing.
 bool MenuKey(EditorState& state, const std::string& keyText) {
   if (keyText.size() == 2 && keyText[0] == '\0') {
     ExtendedMenuKey(state, static_cast<unsigned char>(keyText[1]));
@@ -115,6 +129,8 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
   return true;
 }
 
+}  // namespace
+
 void EntryMenu(EditorState& state) {
   for (;;) {
     state.helpContext = HelpContext::kEntryMenu;
@@ -127,6 +143,8 @@ void EntryMenu(EditorState& state) {
     DrawEntryMenu(state);
   }
 }
+
+namespace {
 
 void GotoPrompt(EditorState& state) {
   const std::string answer = state.dialogs.PromptLine(
@@ -160,5 +178,7 @@ bool ExitCommand(EditorState& state) {
   UnsavedChangesGuard(state);
   return true;
 }
+
+}  // namespace
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include "model/entry_description.h"
 #include "platform/display_text.h"
 #include "platform/text_colours.h"
+#include "screen/drawing.h"
 #include "screen/text_rules.h"
 
 namespace editor {
@@ -21,6 +22,24 @@ std::string RowLabel(const model::EntryTable& table, int number) {
   if (number == table.entryCount) return "[paste buffer]";
   if (number > table.entryCount) return "[reserved]";
   return model::EntryDescription(table.versionText, number);
+}
+
+// The seven list rows from firstVisibleEntry, ending with the paste buffer's row.
+void DrawEntryList(EditorState& state) {
+  screen::Drawing& drawing = state.drawing;
+  const model::EntryTable& table = state.table;
+  const int barRow = kFirstListRow + (state.selectedEntry - state.firstVisibleEntry);
+  if (barRow >= kFirstListRow && barRow <= kLastListRow) {
+    drawing.PrintArea(std::string(kListRight - kListLeft + 1, ' '), kListLeft, barRow, kListRight,
+                      barRow, kWhite, kRed);
+  }
+  int number = state.firstVisibleEntry;
+  for (int row = kFirstListRow; row <= kLastListRow; ++row, ++number) {
+    const bool selected = number == state.selectedEntry;
+    drawing.PrintArea(RowLabel(table, number), kListLeft, row, kListRight, row,
+                      selected ? kWhite : kYellow, selected ? kRed : kBlue);
+    if (number >= table.entryCount) break;
+  }
 }
 
 }  // namespace
@@ -49,23 +68,6 @@ void DrawEntryMenu(EditorState& state) {
   state.drawing.LowerPanel("ENTRY VIEW");
   state.drawing.PrintArea(state.table.texts[state.selectedEntry], kViewLeft, kViewTop, kViewRight,
                           kViewBottom, kYellow, kBlue);
-}
-
-void DrawEntryList(EditorState& state) {
-  screen::Drawing& drawing = state.drawing;
-  const model::EntryTable& table = state.table;
-  const int barRow = kFirstListRow + (state.selectedEntry - state.firstVisibleEntry);
-  if (barRow >= kFirstListRow && barRow <= kLastListRow) {
-    drawing.PrintArea(std::string(kListRight - kListLeft + 1, ' '), kListLeft, barRow, kListRight,
-                      barRow, kWhite, kRed);
-  }
-  int number = state.firstVisibleEntry;
-  for (int row = kFirstListRow; row <= kLastListRow; ++row, ++number) {
-    const bool selected = number == state.selectedEntry;
-    drawing.PrintArea(RowLabel(table, number), kListLeft, row, kListRight, row,
-                      selected ? kWhite : kYellow, selected ? kRed : kBlue);
-    if (number >= table.entryCount) break;
-  }
 }
 
 }  // namespace editor

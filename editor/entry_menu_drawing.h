@@ -13,7 +13,5 @@ void DrawStatus(EditorState& state);
 // The list window titled with the selected number, its rows, and the entry view window with
 // the whole stored value of the selected entry.
 void DrawEntryMenu(EditorState& state);
-// The seven list rows from firstVisibleEntry, ending with the paste buffer's row.
-void DrawEntryList(EditorState& state);
 
 }  // namespace editor

@@ -1,5 +1,6 @@
 #include "editor/fatal_error.h"
 
+#include "platform/fatal_ending.h"
 #include "platform/text_colours.h"
 #include "screen/text_rules.h"
 
@@ -9,8 +10,9 @@ namespace {
 constexpr int kToneHertz = 900;
 constexpr double kToneTicks = 2;
 
-}  // namespace
-
+// Gives the terminal back, clears the console's screen, prints "PROGRAM TERMINATED DUE TO ERROR "
+// and the code as one line, and beeps. The user's saved screen is not put back. Returns the
+// exit status for the program to end with.
 int FatalError(const platform::Console& console, const FatalErrorExit& exit, int code) {
   if (exit.releaseTerminal) exit.releaseTerminal();
   platform::TextScreen& screen = console.screen;
@@ -26,6 +28,8 @@ int FatalError(const platform::Console& console, const FatalErrorExit& exit, int
   console.speaker.Tone(kToneHertz, kToneTicks);
   return code;
 }
+
+}  // namespace
 
 int RunGuarded(const platform::Console& console, const FatalErrorExit& exit,
                const std::function<void()>& body) {

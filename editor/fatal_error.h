@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "platform/devices.h"
-#include "platform/fatal_ending.h"
 
 namespace editor {
 
@@ -15,12 +14,9 @@ struct FatalErrorExit {
   std::ostream& message;
 };
 
-// Gives the terminal back, clears the console's screen, prints "PROGRAM TERMINATED DUE TO ERROR "
-// and the code as one line, and beeps. The user's saved screen is not put back. Returns the
-// exit status for the program to end with.
-int FatalError(const platform::Console& console, const FatalErrorExit& exit, int code);
-
-// Runs body; a failure escaping it ends in FatalError. Returns 0 or the failure's status.
+// Runs body. A failure escaping it gives the terminal back, clears the console's screen, prints
+// "PROGRAM TERMINATED DUE TO ERROR " and the failure's code as one line, and beeps; the user's
+// saved screen is not put back. Returns 0 or the failure's status, for the program to end with.
 int RunGuarded(const platform::Console& console, const FatalErrorExit& exit,
                const std::function<void()>& body);
 

@@ -11,9 +11,24 @@
 #include "platform/path_parts.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
+#include "screen/drawing.h"
 
 namespace editor {
 namespace {
+
+constexpr int kMostFilesShown = 512;
+constexpr const char* kNoFiles = "no files";
+
+// What the browser window shows.
+struct BrowserView {
+  static constexpr int kSpan = 20;  // one less than the 21 list rows
+
+  std::string title;
+  FileList files;
+  int last = 0;
+  int top = 0;  // index on the first list row
+  int sel = 0;  // highlighted index
+};
 
 constexpr int kSlot = 3;
 constexpr int kLeft = 10, kTop = 2, kRight = 34, kBottom = 24;
@@ -111,13 +126,10 @@ std::string StartingLoadSavePath() {
   return platform::AsFolder(platform::CurrentWorkingDirectory());
 }
 
-void DrawBrowser(screen::Drawing& drawing, const BrowserView& view) {
-  drawing.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
-                     drawing.FrameCharacters());
-  drawing.PrintTitle(view.title, kLeft, kRight, kTop, kTitleColour, kBackground);
-  DrawFileList(drawing, view.files, view.top, view.sel, view.last);
-}
+namespace {
 
+// The 21 list rows from top; only the cells of the highlighted name itself are highlighted.
+// A name longer than a row is shown cut.
 void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int sel, int last) {
   int index = top;
   for (int row = kFirstListRow; row <= kLastListRow && index <= last; ++row, ++index) {
@@ -128,6 +140,16 @@ void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int 
                              highlighted ? kHighlightBackground : kBackground);
   }
 }
+
+// The whole window: frame, title and list.
+void DrawBrowser(screen::Drawing& drawing, const BrowserView& view) {
+  drawing.DrawWindow(kLeft, kTop, kRight, kBottom, kFrameColour, kBackground, ' ',
+                     drawing.FrameCharacters());
+  drawing.PrintTitle(view.title, kLeft, kRight, kTop, kTitleColour, kBackground);
+  DrawFileList(drawing, view.files, view.top, view.sel, view.last);
+}
+
+}  // namespace
 
 std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
                         const std::string& mask) {

@@ -5,39 +5,18 @@
 
 #include "editor/editor_state.h"
 #include "screen/dialogs.h"
-#include "screen/drawing.h"
 
 namespace editor {
 
 // The names a scan found, numbered from 0 in the order the directory gave them, as bare names
-// without a directory. When nothing matched it holds the single text kNoFiles.
+// without a directory. When nothing matched it holds the single text "no files".
 using FileList = std::vector<std::string>;
-
-inline constexpr int kMostFilesShown = 512;
-inline constexpr const char* kNoFiles = "no files";
 
 // Lists the regular files that match pattern: a directory ending in "/" (or nothing, for
 // the working directory) followed by a mask such as "*.exe", or several separated by ";". Gives
 // back last, the index of the last name. A 513th match shows "BROWSE ERROR" over the current screen
 // and ends the scan with the first 512 names.
 int ScanFiles(screen::Dialogs& dialogs, const std::string& pattern, FileList& files);
-
-// What the browser window shows.
-struct BrowserView {
-  static constexpr int kSpan = 20;  // one less than the 21 list rows
-
-  std::string title;
-  FileList files;
-  int last = 0;
-  int top = 0;  // index on the first list row
-  int sel = 0;  // highlighted index
-};
-
-// The whole window: frame, title and list.
-void DrawBrowser(screen::Drawing& drawing, const BrowserView& view);
-// The 21 list rows from top; only the cells of the highlighted name itself are highlighted.
-// A name longer than a row is shown cut.
-void DrawFileList(screen::Drawing& drawing, const FileList& files, int top, int sel, int last);
 
 // The load/save directory at start-up: the working directory with a final "/" ("/" itself
 // for the root, and also when the working directory cannot be found out).

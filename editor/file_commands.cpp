@@ -3,6 +3,7 @@
 #include "editor/character_sets.h"
 #include "editor/file_browser.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
 #include "storage/table_file.h"
@@ -11,6 +12,9 @@ namespace editor {
 namespace {
 
 constexpr int kLongestTableFileName = 98;
+// The question UnsavedChangesGuard asks.
+constexpr const char* kUnsavedChangesQuestion =
+    "The current entry table has been changed, do you want to save it before proceeding? (Y/N)";
 
 void SelectFirstEntry(EditorState& state) {
   state.firstVisibleEntry = 0;

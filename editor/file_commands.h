@@ -28,8 +28,4 @@ void SaveCurrentCommand(EditorState& state);
 // Asks whether to save a changed table and saves it on yes. The caller goes on either way.
 void UnsavedChangesGuard(EditorState& state);
 
-// The question UnsavedChangesGuard asks.
-inline constexpr const char* kUnsavedChangesQuestion =
-    "The current entry table has been changed, do you want to save it before proceeding? (Y/N)";
-
 }  // namespace editor

@@ -6,6 +6,8 @@
 
 #include "model/cheat_key_set.h"
 #include "platform/text_colours.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "screen/text_rules.h"
 
 namespace editor {

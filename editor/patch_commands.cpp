@@ -14,6 +14,7 @@
 #include "patch/storage_bridge.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
 #include "screen/text_rules.h"
 #include "storage/exe_loader.h"
 #include "storage/file_exists.h"

@@ -12,6 +12,8 @@
 #include "editor/title_box.h"
 #include "model/letter_case.h"
 #include "platform/path_parts.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "screen/text_rules.h"
 #include "storage/exe_loader.h"
 #include "storage/table_file.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kHelpRequests = {"/?", "-?", "-h", "--help", "/help"};
 constexpr std::string_view kVersionRequest = "--version";
 constexpr int kNoTerminalStatus = 2;
+// The slot that keeps the user's screen for the whole run.
+constexpr int kUserScreenSlot = 6;
 
 void LoadNamedFile(EditorState& state, const std::string& fileName) {
   if (IsExecutableName(fileName)) {
@@ -60,6 +64,17 @@ void RunMenuPart(EditorState& state, const std::vector<std::string>& arguments) 
   DrawBackground(state);
   DrawEntryMenu(state);
   EntryMenu(state);
+}
+
+// The command-line help page as plain lines: its title, a blank line, then its lines.
+void PrintCommandLineHelp(std::ostream& out) {
+  const HelpPage& page = CommandLineHelpPage();
+  int lastListed = -1;
+  for (int number = 0; number < HelpPage::kLineCount; ++number) {
+    if (!page.LineText(number).empty()) lastListed = number;
+  }
+  out << page.title << "\n\n";
+  for (int number = 0; number <= lastListed; ++number) out << page.LineText(number) << '\n';
 }
 
 }  // namespace
@@ -128,16 +143,6 @@ int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& 
            "quillon --help shows its command line.\n";
   }
   return kNoTerminalStatus;
-}
-
-void PrintCommandLineHelp(std::ostream& out) {
-  const HelpPage& page = CommandLineHelpPage();
-  int lastListed = -1;
-  for (int number = 0; number < HelpPage::kLineCount; ++number) {
-    if (!page.LineText(number).empty()) lastListed = number;
-  }
-  out << page.title << "\n\n";
-  for (int number = 0; number <= lastListed; ++number) out << page.LineText(number) << '\n';
 }
 
 }  // namespace editor

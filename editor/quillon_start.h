@@ -28,9 +28,6 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 // Every other name is loaded as an entry table file.
 bool IsExecutableName(const std::string& fileName);
 
-// The slot that keeps the user's screen for the whole run.
-inline constexpr int kUserScreenSlot = 6;
-
 // One whole run of QUILLON on the state's screen: palette, the user's screen saved, the command
 // line (help page, or a file loaded at once, or the title and its hold), the entry menu until
 // the exit is confirmed, then the exit panel and the user's screen put back.
@@ -48,8 +45,5 @@ struct NoScreen {
 // terminal type that can place the cursor) and gives 2.
 int RunWithoutTerminal(const std::vector<std::string>& arguments, std::ostream& out,
                        std::ostream& err, const NoScreen& why = {});
-
-// The command-line help page as plain lines: its title, a blank line, then its lines.
-void PrintCommandLineHelp(std::ostream& out);
 
 }  // namespace editor

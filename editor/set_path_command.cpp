@@ -3,6 +3,7 @@
 #include "editor/character_sets.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
+#include "screen/dialogs.h"
 
 namespace editor {
 namespace {

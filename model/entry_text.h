@@ -15,11 +15,6 @@ struct EntryParts {
   std::string fill;
 };
 
-inline bool IsStopByte(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value == 0 || value == 1 || value == 255;
-}
-
 EntryParts SplitEntryText(std::string_view text);
 
 // The stored form of an edited text: visible text, then the tail, then bytes 0 up to

@@ -17,6 +17,20 @@ std::string Located(const std::string& patchName, const LineNote& note) {
   return line;
 }
 
+std::string ExportSummary(const PatchExport& result) {
+  return Counted(result.textsWritten, "text", "texts") + " and " +
+         Counted(result.cheatsWritten, "cheat", "cheats") + " written, " +
+         Counted(static_cast<int>(result.leftOut.size()), "entry", "entries") + " left out";
+}
+
+std::string ImportSummary(const PatchImport& result) {
+  return Counted(result.textsTaken, "text", "texts") + " and " +
+         Counted(result.cheatsTaken, "cheat", "cheats") + " taken, " +
+         std::to_string(result.refused.size()) + " refused, " +
+         std::to_string(result.unmatched.size()) + " not matched, " +
+         Counted(result.skippedSections, "other section", "other sections") + " skipped";
+}
+
 }  // namespace
 
 std::vector<std::string> ExportReportLines(const PatchExport& result) {
@@ -29,12 +43,6 @@ std::vector<std::string> ExportReportLines(const PatchExport& result) {
   }
   lines.push_back(ExportSummary(result));
   return lines;
-}
-
-std::string ExportSummary(const PatchExport& result) {
-  return Counted(result.textsWritten, "text", "texts") + " and " +
-         Counted(result.cheatsWritten, "cheat", "cheats") + " written, " +
-         Counted(static_cast<int>(result.leftOut.size()), "entry", "entries") + " left out";
 }
 
 std::vector<std::string> ImportReportLines(const PatchImport& result,
@@ -50,14 +58,6 @@ std::vector<std::string> ImportReportLines(const PatchImport& result,
   }
   lines.push_back(ImportSummary(result));
   return lines;
-}
-
-std::string ImportSummary(const PatchImport& result) {
-  return Counted(result.textsTaken, "text", "texts") + " and " +
-         Counted(result.cheatsTaken, "cheat", "cheats") + " taken, " +
-         std::to_string(result.refused.size()) + " refused, " +
-         std::to_string(result.unmatched.size()) + " not matched, " +
-         Counted(result.skippedSections, "other section", "other sections") + " skipped";
 }
 
 }  // namespace patch

@@ -11,12 +11,10 @@ namespace patch {
 // The report of an export, one line each (no line end): every entry left out and every
 // warning with its reason, then the summary.
 std::vector<std::string> ExportReportLines(const PatchExport& result);
-std::string ExportSummary(const PatchExport& result);
 
 // The report of an import of the patch file patchName: each case-ignoring match, refusal and
 // unmatched piece as "patchName:line: ...", then the summary.
 std::vector<std::string> ImportReportLines(const PatchImport& result, const std::string& patchName);
-std::string ImportSummary(const PatchImport& result);
 
 // True when every changed entry was carried over: nothing left out or refused.
 inline bool EverythingCarried(const PatchExport& result) {

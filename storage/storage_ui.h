@@ -6,7 +6,7 @@ namespace storage {
 
 // What the storage operations show the user while they work: the busy box, a message box
 // that waits for its key, and a yes/no question. The interactive programs serve it with their
-// dialogs (screen::StorageDialogs), the batch tools with plain lines, the tests with a
+// dialogs (storage_screen::StorageDialogs), the batch tools with plain lines, the tests with a
 // recording.
 class StorageUi {
  public:

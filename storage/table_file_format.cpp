@@ -8,13 +8,13 @@ int16_t ReadInt16(std::string_view twoBytes) {
   return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
 }
 
+namespace {
+
 void AppendInt16(std::string& bytes, int16_t value) {
   const auto bits = static_cast<uint16_t>(value);
   bytes.push_back(static_cast<char>(bits & 0xFF));
   bytes.push_back(static_cast<char>(bits >> 8));
 }
-
-namespace {
 
 void PutInt16(std::string& bytes, std::size_t offset, int16_t value) {
   const auto bits = static_cast<uint16_t>(value);

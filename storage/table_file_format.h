@@ -25,7 +25,7 @@ inline std::size_t TableRecordOffset(std::size_t versionTextLength, int entry) {
 std::string TableFileImage(std::string_view versionText, int16_t firstCheatEntry,
                            std::span<const std::string> texts);
 
+// A signed 16-bit little-endian number of the file.
 int16_t ReadInt16(std::string_view twoBytes);
-void AppendInt16(std::string& bytes, int16_t value);
 
 }  // namespace storage

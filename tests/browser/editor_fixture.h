@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "support/key_texts.h"
 #include "support/patterned_screen.h"
 #include "support/temp_dir.h"

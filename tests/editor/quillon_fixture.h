@@ -9,6 +9,8 @@
 
 #include "editor/editor_state.h"
 #include "platform/devices.h"
+#include "screen/dialogs.h"
+#include "screen/drawing.h"
 #include "support/key_texts.h"
 #include "support/patterned_screen.h"
 #include "support/temp_dir.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "screen/storage_dialogs.h"
 #include "screen_fixture.h"
+#include "storage_screen/storage_dialogs.h"
 
 namespace screen::testing {
 namespace {
@@ -262,7 +262,7 @@ TEST(InsertModeOn, FollowsTheKeyboardsToggle) {
 TEST(StorageDialogs, ServeTheStorageOperationsWithTheDialogsBoxes) {
   ScreenFixture f;
   const Screenshot before = f.Shot();
-  StorageDialogs ui(f.dialogs);
+  storage_screen::StorageDialogs ui(f.dialogs);
   storage::StorageUi& storageUi = ui;
   storageUi.ShowBusy("SAVING TO ETF...");
   EXPECT_EQ(f.machine.RowText(14, 22, 37), "SAVING TO ETF...");

@@ -19,8 +19,7 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-}  // namespace
-
+// The key text as the decimal numbers of its bytes: "0 59" for F1, "27" for ESCAPE.
 std::string KeyTextNumbers(const std::string& keyText) {
   std::string numbers;
   for (char c : keyText) {
@@ -29,6 +28,8 @@ std::string KeyTextNumbers(const std::string& keyText) {
   }
   return numbers;
 }
+
+}  // namespace
 
 void KitDemo::Draw() {
   platform::TextScreen& textScreen = drawing_.screen();

@@ -7,9 +7,6 @@
 
 namespace tools::kitdemo {
 
-// The key text as the decimal numbers of its bytes: "0 59" for F1, "27" for ESCAPE.
-std::string KeyTextNumbers(const std::string& keyText);
-
 // A small program of the drawing layer for trying a terminal: a framed window with a centred
 // title, all 256 code page 437 characters, the 16 colours, and the key texts the keyboard
 // delivers, counted, with the Insert toggle and a blinking cursor like the edit box's.

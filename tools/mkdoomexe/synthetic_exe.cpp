@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "model/cheat_codec.h"
 #include "model/entry_description.h"
@@ -59,6 +61,9 @@ std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed) 
   return image;
 }
 
+namespace {
+
+// "1.666", "1.9" or "ultimate" (any case) as on the command line.
 std::optional<model::GameVersion> VersionForArgument(std::string_view argument) {
   const std::string lower = model::LowerCase(argument);
   if (lower == "1.666") return model::FindGameVersion(model::kDoom1666Name);
@@ -66,6 +71,8 @@ std::optional<model::GameVersion> VersionForArgument(std::string_view argument) 
   if (lower == "ultimate") return model::FindGameVersion(model::kUltimateDoomName);
   return std::nullopt;
 }
+
+}  // namespace
 
 int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const auto usage = [&] {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/game_version.h"
@@ -19,9 +17,6 @@ int32_t SyntheticExeLength(const model::GameVersion& version);
 // varied filler everywhere else. The same seed gives the same bytes. Nothing in it comes from
 // a real game.
 std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed);
-
-// "1.666", "1.9" or "ultimate" (any case) as on the command line.
-std::optional<model::GameVersion> VersionForArgument(std::string_view argument);
 
 // The command line: mkdoomexe <1.666|1.9|ultimate> <output file> [seed]. Returns the exit
 // status.

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "model/entry_table.h"
-#include "screen/storage_dialogs.h"
 #include "screen/text_rules.h"
 #include "storage/exe_writer.h"
 #include "storage/storage_outcome.h"
 #include "storage/table_file.h"
+#include "storage_screen/storage_dialogs.h"
 #include "tools/tblpatch/tblpatch_boxes.h"
 #include "tools/tblpatch/tblpatch_texts.h"
 
@@ -22,7 +22,7 @@ void ShowBox(storage::StorageUi& boxes, std::string_view title, std::string_view
 }
 
 // The dialogs' boxes, with the screen shown after a busy box is drawn.
-class ScreenBoxes : public screen::StorageDialogs {
+class ScreenBoxes : public storage_screen::StorageDialogs {
  public:
   ScreenBoxes(screen::Dialogs& dialogs, const std::function<void()>& showScreen)
       : StorageDialogs(dialogs), showScreen_(showScreen) {}

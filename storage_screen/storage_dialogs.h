@@ -5,12 +5,12 @@
 #include "screen/dialogs.h"
 #include "storage/storage_ui.h"
 
-namespace screen {
+namespace storage_screen {
 
 // The storage operations' busy box, message box and yes/no question, shown as dialogs.
 class StorageDialogs : public storage::StorageUi {
  public:
-  explicit StorageDialogs(Dialogs& dialogs) : dialogs_(dialogs) {}
+  explicit StorageDialogs(screen::Dialogs& dialogs) : dialogs_(dialogs) {}
 
   void ShowBusy(const std::string& text) override { dialogs_.ShowBusy(text); }
   void HideBusy() override { dialogs_.HideBusy(); }
@@ -22,7 +22,7 @@ class StorageDialogs : public storage::StorageUi {
   }
 
  private:
-  Dialogs& dialogs_;
+  screen::Dialogs& dialogs_;
 };
 
-}  // namespace screen
+}  // namespace storage_screen

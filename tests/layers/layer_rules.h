@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace layers_test {
+
+// One library of cmake/quill_targets.cmake: its short name, the folders its sources are in
+// (below the project root) and the libraries it may use.
+struct LayerRule {
+  std::string name;
+  std::vector<std::string> folders;
+  std::vector<std::string> uses;
+};
+
+// The quill_layer and quill_program calls of the text of a targets file. A folder given by a
+// variable is left out: the backends it names lie inside their layer's own folder.
+std::vector<LayerRule> ReadLayerRules(const std::string& targetsText);
+
+}  // namespace layers_test
