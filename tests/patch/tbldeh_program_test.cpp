@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,54 @@ TEST_F(TbldehFixture, ImportNamesItsTableAfterThePatch) {
   ASSERT_TRUE(PathExists(dir.File("mod.ETF")));
   EXPECT_EQ(LoadTableFile(dir.File("mod.ETF")).texts[0], edited[0]);
 }
+
+// How a base is kept from being written: by the read-only attribute, which the file layer
+// refuses to write for everyone, or by the system itself (see support::UnwritableFile).
+enum class Unwritable { kReadOnlyAttribute, kRefusedBySystem };
+
+struct TbldehUnwritableBase : TbldehFixture, ::testing::WithParamInterface<Unwritable> {};
+
+// A base is only read: export and import take one that may not be written (a game installed by
+// a package manager, one of another user, one on read-only media) and give what they give with
+// a writable one; apply, which writes into it, still refuses it with the load's message.
+TEST_P(TbldehUnwritableBase, ServesExportAndImportButNotApply) {
+  const std::string patch = dir.File("expected.deh");
+  ASSERT_EQ(RunTool("tbldeh", {"export", table, base, "-o", patch}).exitStatus, 0);
+  ASSERT_EQ(RunTool("tbldeh", {"import", patch, base, "-o", dir.File("expected.etf")}).exitStatus,
+            0);
+  const std::string baseBytes = ReadFileBytes(base);
+  std::optional<support::UnwritableFile> refused;
+  if (GetParam() == Unwritable::kReadOnlyAttribute) {
+    support::MakeReadOnly(base);
+  } else {
+    refused.emplace(base);
+    if (!refused->Done()) GTEST_SKIP() << refused->Why();
+  }
+
+  const support::ProgramResult exported =
+      RunTool("tbldeh", {"export", table, base, "-o", dir.File("mod.deh")});
+  EXPECT_EQ(exported.exitStatus, 0) << exported.err;
+  EXPECT_EQ(ReadFileBytes(dir.File("mod.deh")), ReadFileBytes(patch));
+  const support::ProgramResult imported =
+      RunTool("tbldeh", {"import", patch, base, "-o", dir.File("mod.etf")});
+  EXPECT_EQ(imported.exitStatus, 0) << imported.err;
+  EXPECT_EQ(ReadFileBytes(dir.File("mod.etf")), ReadFileBytes(dir.File("expected.etf")));
+  const support::ProgramResult applied = RunTool("tbldeh", {"apply", patch, base});
+  EXPECT_EQ(applied.exitStatus, 1) << applied.err;
+  EXPECT_NE(applied.err.find(base + ": LOAD ERROR: an error occurred while loading"),
+            std::string::npos)
+      << applied.err;
+  EXPECT_EQ(ReadFileBytes(base), baseBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TbldehUnwritableBase,
+                         ::testing::Values(Unwritable::kReadOnlyAttribute,
+                                           Unwritable::kRefusedBySystem),
+                         [](const ::testing::TestParamInfo<Unwritable>& info) {
+                           return std::string(info.param == Unwritable::kReadOnlyAttribute
+                                                  ? "ReadOnlyAttribute"
+                                                  : "RefusedBySystem");
+                         });
 
 TEST(TbldehHelpTest, HelpGoesToStandardOutput) {
   for (const std::vector<std::string>& arguments :

@@ -63,17 +63,22 @@ class DehRun {
     for (const std::string& text : lines) Line(text);
   }
 
-  bool Load(const std::string& fileName, model::EntryTable& table, bool exeOnly) {
+  // What a file gives: the texts to carry (an executable or a table), the base of a patch
+  // (an executable that is only read) or the executable apply writes into.
+  enum class Role { kSource, kBase, kTarget };
+
+  bool Load(const std::string& fileName, model::EntryTable& table, Role role) {
     LineStorageUi ui(err_, fileName);
-    const StorageStep step = exeOnly ? patch::LoadExeTexts(fileName, table, ui)
-                                     : patch::LoadExeOrTableTexts(fileName, table, ui);
+    const StorageStep step = role == Role::kSource ? patch::LoadExeOrTableTexts(fileName, table, ui)
+                             : role == Role::kBase ? patch::LoadBaseExeTexts(fileName, table, ui)
+                                                   : patch::LoadExeTexts(fileName, table, ui);
     return step == StorageStep::kDone;
   }
 
   int Export(const DehCommandLine& line) {
     model::EntryTable source;
     model::EntryTable base;
-    if (!Load(line.first, source, false) || !Load(line.second, base, true)) {
+    if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
       return kDehNothingWritten;
     }
     const model::GameVersion version = *model::FindGameVersion(base.versionText);
@@ -107,11 +112,11 @@ class DehRun {
            "nor a BEX section");
       return kDehNothingWritten;
     }
+    const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
-    if (!Load(line.second, table, true)) return kDehNothingWritten;
+    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
     const patch::PatchImport result = patch::ImportPatch(*contents, table);
     Lines(patch::ImportReportLines(result, line.first));
-    const bool apply = line.command == DehCommand::kApply;
     const std::string target =
         apply ? line.second : (line.output.empty() ? DefaultTableName(line.first) : line.output);
     if (!apply && platform::SameFile(target, line.first)) {
