@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/program_arguments.h"
 #include "platform/standard_output.h"
 #include "project_version.h"
@@ -10,6 +11,7 @@
 // Exports a table's texts as a DeHackEd patch and imports patches into tables and
 // executables.
 int main(int argc, char** argv) {
+  platform::TreatFileSizeLimitAsFailedWrite();
   platform::KeepStandardOutputBytes();
   return tools::tbldeh::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"),
                                   std::cout, std::cerr);
