@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -227,6 +228,46 @@ INSTANTIATE_TEST_SUITE_P(Ways, TbldehUnwritableBase,
                                                   ? "ReadOnlyAttribute"
                                                   : "RefusedBySystem");
                          });
+
+// True when text is whole lines, each ending in lineEnd and holding no other CR or LF.
+bool AllLinesEndIn(const std::string& text, const std::string& lineEnd) {
+  std::size_t lineEnds = 0;
+  for (std::size_t at = text.find(lineEnd); at != std::string::npos;
+       at = text.find(lineEnd, at + lineEnd.size())) {
+    ++lineEnds;
+  }
+  const auto count = [&](char c) { return std::count(text.begin(), text.end(), c); };
+  return !text.empty() && text.ends_with(lineEnd) &&
+         static_cast<std::size_t>(count('\n')) == lineEnds &&
+         static_cast<std::size_t>(count('\r')) == (lineEnd == "\r\n" ? lineEnds : 0);
+}
+
+// Every line tbldeh prints (the help, the version line, the summary, a failure) ends as the
+// other programs' lines do: CR LF on Windows, LF elsewhere. The patch keeps LF line ends on
+// every system, so it is the same bytes everywhere.
+TEST_F(TbldehFixture, LineEndsOfItsLinesAndOfThePatch) {
+#ifdef _WIN32
+  const std::string lineEnd = "\r\n";
+#else
+  const std::string lineEnd = "\n";
+#endif
+  const auto run = [](const std::vector<std::string>& arguments) {
+    support::ProgramRun program{support::ProjectProgram("tbldeh"), arguments};
+    program.asWritten = true;
+    return support::RunProgram(program);
+  };
+  const support::ProgramResult help = run({"--help"});
+  EXPECT_TRUE(AllLinesEndIn(help.out, lineEnd)) << help.out;
+  const support::ProgramResult version = run({"--version"});
+  EXPECT_TRUE(AllLinesEndIn(version.out, lineEnd)) << version.out;
+  const support::ProgramResult exported = run({"export", table, base});
+  EXPECT_TRUE(AllLinesEndIn(exported.out, "\n")) << exported.out.substr(0, 300);
+  EXPECT_TRUE(AllLinesEndIn(exported.err, lineEnd)) << exported.err;
+  const support::ProgramResult failed = run({"export", dir.File("missing.etf"), base});
+  EXPECT_TRUE(AllLinesEndIn(failed.err, lineEnd)) << failed.err;
+  const support::ProgramResult usage = run({"frobnicate"});
+  EXPECT_TRUE(AllLinesEndIn(usage.err, lineEnd)) << usage.err;
+}
 
 TEST(TbldehHelpTest, HelpGoesToStandardOutput) {
   for (const std::vector<std::string>& arguments :

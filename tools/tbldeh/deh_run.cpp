@@ -13,6 +13,7 @@
 #include "patch/storage_bridge.h"
 #include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
+#include "platform/standard_output.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
 #include "tools/tbldeh/line_storage_ui.h"
@@ -86,6 +87,9 @@ class DehRun {
         patch::ExportPatch(base, patch::TextsForVersion(source, version),
                            line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
     if (line.output.empty()) {
+      // The patch keeps its LF line ends there too, so it is the same bytes on every system;
+      // the help and the version line before it are text like every other line printed.
+      platform::KeepStandardOutputBytes();
       out_ << result.bytes << std::flush;
       if (!OutputWritten()) return kDehNothingWritten;
     } else if (const platform::FileResult written =

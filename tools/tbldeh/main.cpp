@@ -4,7 +4,6 @@
 
 #include "platform/file_size_limit.h"
 #include "platform/program_arguments.h"
-#include "platform/standard_output.h"
 #include "project_version.h"
 #include "tools/tbldeh/deh_run.h"
 
@@ -12,7 +11,6 @@
 // executables.
 int main(int argc, char** argv) {
   platform::TreatFileSizeLimitAsFailedWrite();
-  platform::KeepStandardOutputBytes();
   return tools::tbldeh::RunTbldeh(platform::ProgramArguments(argc, argv), VersionLine("tbldeh"),
                                   std::cout, std::cerr);
 }
