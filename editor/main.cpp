@@ -6,6 +6,7 @@
 #include "editor/fatal_error.h"
 #include "editor/quillon_start.h"
 #include "platform/console_keys.h"
+#include "platform/file_size_limit.h"
 #include "platform/program_arguments.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_type.h"
@@ -15,6 +16,7 @@
 
 // QUILLON, the interactive editor of the texts inside DOOM executables.
 int main(int argc, char** argv) {
+  platform::TreatFileSizeLimitAsFailedWrite();
   const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
   if (editor::ReadCommandLine(arguments).versionRequest) {
     std::cout << VersionLine("quillon") << '\n';

@@ -123,8 +123,9 @@ void ExportPatchCommand(EditorState& state) {
   const std::string chosen = FileBrowser(state, kBaseBrowserTitle, state.loadSavePath, "*.exe");
   if (screen::IsAborted(chosen)) return;
   model::EntryTable base;
-  const storage::StorageOutcome loaded =
-      storage::LoadFromExe(state.loadSavePath + chosen, base, state.storageUi);
+  // The base is only read, so a read-only game serves as well.
+  const storage::StorageOutcome loaded = storage::LoadFromExe(
+      state.loadSavePath + chosen, base, state.storageUi, storage::ExeAccess::kReadOnly);
   if (!storage::ReportLoadFromExe(loaded, state.storageUi)) return;
 
   state.helpContext = HelpContext::kSavePatchPrompt;

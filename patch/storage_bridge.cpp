@@ -28,6 +28,14 @@ StorageStep LoadExeTexts(const std::string& fileName, model::EntryTable& table,
   return StepOf(outcome == StorageOutcome::kLoaded);
 }
 
+StorageStep LoadBaseExeTexts(const std::string& fileName, model::EntryTable& table,
+                             storage::StorageUi& ui) {
+  const StorageOutcome outcome =
+      storage::LoadFromExe(fileName, table, ui, storage::ExeAccess::kReadOnly);
+  storage::ReportLoadFromExe(outcome, ui);
+  return StepOf(outcome == StorageOutcome::kLoaded);
+}
+
 StorageStep LoadExeOrTableTexts(const std::string& fileName, model::EntryTable& table,
                                 storage::StorageUi& ui) {
   if (storage::HoldsExeSignature(fileName)) return LoadExeTexts(fileName, table, ui);

@@ -19,6 +19,10 @@ enum class StorageStep {
 // The texts of a DOOM executable, cheats in shown form.
 StorageStep LoadExeTexts(const std::string& fileName, model::EntryTable& table,
                          storage::StorageUi& ui);
+// The same of an executable that is only read, the base of a patch: it is opened for reading
+// alone, so a read-only one serves.
+StorageStep LoadBaseExeTexts(const std::string& fileName, model::EntryTable& table,
+                             storage::StorageUi& ui);
 // An executable (told by its signature, whatever its name) or else an entry table file.
 StorageStep LoadExeOrTableTexts(const std::string& fileName, model::EntryTable& table,
                                 storage::StorageUi& ui);

@@ -17,8 +17,8 @@ class ExeLoad {
   ExeLoad(model::EntryTable& table, StorageUi& ui)
       : table_(table), ui_(ui), pasteBuffer_(table.PasteBuffer()) {}
 
-  StorageOutcome Run(const std::string& fileName) {
-    const OpenedExe opened = OpenAndIdentifyExe(fileName, file_);
+  StorageOutcome Run(const std::string& fileName, ExeAccess access) {
+    const OpenedExe opened = OpenAndIdentifyExe(fileName, file_, access);
     if (opened.opening == ExeOpening::kFileFailed) return Fail();
     if (opened.opening != ExeOpening::kOpen) return UnopenedOutcome(opened.opening);
     const model::GameVersion& version = opened.version;
@@ -64,8 +64,9 @@ class ExeLoad {
 
 }  // namespace
 
-StorageOutcome LoadFromExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
-  return ExeLoad(table, ui).Run(fileName);
+StorageOutcome LoadFromExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui,
+                           ExeAccess access) {
+  return ExeLoad(table, ui).Run(fileName, access);
 }
 
 bool ReportLoadFromExe(StorageOutcome outcome, StorageUi& ui) {

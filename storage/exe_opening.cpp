@@ -16,9 +16,12 @@ model::Identification Identify(platform::File& file) {
 
 }  // namespace
 
-OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file) {
+OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file, ExeAccess access) {
   if (!FileExists(fileName)) return {ExeOpening::kCannotOpen};
-  if (platform::OpenForReadWrite(fileName, file) != FileResult::kOk) {
+  const FileResult opened = access == ExeAccess::kReadOnly
+                                ? platform::OpenForReading(fileName, file)
+                                : platform::OpenForReadWrite(fileName, file);
+  if (opened != FileResult::kOk) {
     return {ExeOpening::kFileFailed};
   }
   const model::Identification identification = Identify(file);

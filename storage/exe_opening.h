@@ -15,14 +15,20 @@ enum class ExeOpening {
   kFileFailed,     // a file failure, not shown yet; the file may still be open
 };
 
+// How an executable is opened. Loads of a table to edit and every save ask for write access
+// as well, so a read-only file fails in the same way for both; an executable that is only ever
+// read (the base a patch is made against or applied from) is opened for reading alone, so a
+// read-only game, one of another user or one on read-only media serves there too.
+enum class ExeAccess { kReadWrite, kReadOnly };
+
 struct OpenedExe {
   ExeOpening opening;
   model::GameVersion version{};  // with kOpen only
 };
 
-// Opens an existing executable for reading and writing and identifies its version. Write
-// access is asked for by loads too, so a read-only file fails in the same way for both.
-OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file);
+// Opens an existing executable as access says and identifies its version.
+OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file,
+                             ExeAccess access = ExeAccess::kReadWrite);
 
 // Whether the file holds the signature of a known version. It is opened only for reading, so
 // a read-only executable is told apart as well, and closed again; a file that cannot be read

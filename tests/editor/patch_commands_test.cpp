@@ -129,6 +129,25 @@ TEST_F(PatchCommandsTest, F8NamesTheEntriesLeftOut) {
 }
 
 // A name ending in .BEX gives a BEX patch; an existing file is replaced only on yes.
+// The unmodified executable is only read, so a read-only one (a game installed by a package
+// manager) serves.
+TEST_F(PatchCommandsTest, F8TakesAReadOnlyUnmodifiedExecutable) {
+  support::MakeReadOnly(dir.File("base/BASE.EXE"));
+  const std::string base = support::ReadFileBytes(dir.File("base/BASE.EXE"));
+  EditEntry(0, Rotated(VisibleOf(0)));
+  ExportAs("ro.deh");
+  Then([&] {
+    EXPECT_TRUE(Showing("PATCH EXPORTED"));
+    EXPECT_TRUE(Showing("1 text and 0 cheats written, 0 entries left out"));
+  });
+  Answer(kEnter);
+  ExitWithoutSaving();
+  RunMenu();
+  EXPECT_TRUE(machine.keyboard.ScriptDone());
+  EXPECT_TRUE(support::PathExists(dir.File("ro.deh")));
+  EXPECT_EQ(support::ReadFileBytes(dir.File("base/BASE.EXE")), base);
+}
+
 TEST_F(PatchCommandsTest, F8WritesBexAndAsksBeforeReplacing) {
   EditEntry(0, Rotated(VisibleOf(0)));
   support::WriteFileBytes(dir.File("old.deh"), "kept");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "install_fixture.h"
+#include "support/file_bytes.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -77,19 +78,62 @@ void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   }
 }
 
-// dpkg -x: the programs and manual pages alone, and the programs run from there.
+constexpr const char* kDocumentFolder = "usr/share/doc/quillon/";
+
+// A file gzip -9n wrote: no file name and no time stamp in its header, so that the same
+// document always gives the same bytes.
+void ExpectGzipWithoutNameOrTime(const std::string& path) {
+  const std::string bytes = support::ReadFileBytes(path);
+  ASSERT_GE(bytes.size(), 10u) << path;
+  EXPECT_EQ(bytes.substr(0, 3), std::string("\x1f\x8b\x08")) << path;
+  EXPECT_EQ(bytes[3] & 0x08, 0) << path << " holds a file name";
+  EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << path << " holds a time";
+}
+
+// The copyright and the changelog Debian asks of every package: as the project writes them,
+// the changelog's entry for the package's own version.
+void ExpectTheDocuments(const support::TempDir& root) {
+  const std::string folder = root.File(kDocumentFolder);
+  EXPECT_EQ(support::ReadFileBytes(folder + "copyright"),
+            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/copyright"));
+  const std::string changelog = Decompressed(folder + "changelog.Debian.gz");
+  EXPECT_EQ(changelog,
+            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/changelog.Debian"));
+  EXPECT_EQ(changelog.rfind(std::string("quillon (") + QUILL_VERSION + ") ", 0), 0u) << changelog;
+  ExpectGzipWithoutNameOrTime(folder + "changelog.Debian.gz");
+}
+
+// dpkg -x: the programs, their manual pages and the package's documents alone, and the
+// programs run from there.
 void ExpectContentsThatRunUnpacked(const std::string& package) {
   support::TempDir root;
   const support::ProgramResult unpacked = RunTool("dpkg", {"-x", package, root.path()});
   ASSERT_EQ(unpacked.exitStatus, 0) << unpacked.err;
   ASSERT_TRUE(std::filesystem::is_directory(root.File("usr")));
-  EXPECT_EQ(FilesBelow(root.path()), ExpectedInstalledFiles("usr/"));
+  std::vector<std::string> expected = ExpectedInstalledFiles("usr/");
+  for (const char* document : {"copyright", "changelog.Debian.gz"}) {
+    expected.push_back(std::string(kDocumentFolder) + document);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesBelow(root.path()), expected);
   for (const std::string& program : kUserPrograms) {
     EXPECT_EQ(Decompressed(root.File("usr/share/man/man1/" + program + ".1.gz")),
               InstalledManualPage(program))
         << program;
   }
+  ExpectTheDocuments(root);
   ExpectEveryProgramToRunFrom(root.File("usr/bin"));
+}
+
+// Debian's own check of a package finds no error (E: lines); its warnings are left to read.
+void ExpectLintianToFindNoError(const std::string& package) {
+  const support::ProgramResult checked =
+      RunTool("lintian", {"--tag-display-limit", "0", package}, {}, 300);
+  std::istringstream lines(checked.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+  }
+  EXPECT_EQ(checked.exitStatus, 0) << checked.out << checked.err;
 }
 
 // apt install ./quillon_*.deb as apt would do it, simulated so that the machine stays as it is.
@@ -116,6 +160,10 @@ TEST(Package, IsADebianPackageOfTheUserProgramsThatAptInstalls) {
   {
     SCOPED_TRACE("contents");
     ExpectContentsThatRunUnpacked(package);
+  }
+  {
+    SCOPED_TRACE("lintian");
+    ExpectLintianToFindNoError(package);
   }
   {
     SCOPED_TRACE("apt");

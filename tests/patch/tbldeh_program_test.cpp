@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,94 @@ TEST_F(TbldehFixture, ImportNamesItsTableAfterThePatch) {
   EXPECT_EQ(run.exitStatus, 0) << run.err;
   ASSERT_TRUE(PathExists(dir.File("mod.ETF")));
   EXPECT_EQ(LoadTableFile(dir.File("mod.ETF")).texts[0], edited[0]);
+}
+
+// How a base is kept from being written: by the read-only attribute, which the file layer
+// refuses to write for everyone, or by the system itself (see support::UnwritableFile).
+enum class Unwritable { kReadOnlyAttribute, kRefusedBySystem };
+
+struct TbldehUnwritableBase : TbldehFixture, ::testing::WithParamInterface<Unwritable> {};
+
+// A base is only read: export and import take one that may not be written (a game installed by
+// a package manager, one of another user, one on read-only media) and give what they give with
+// a writable one; apply, which writes into it, still refuses it with the load's message.
+TEST_P(TbldehUnwritableBase, ServesExportAndImportButNotApply) {
+  const std::string patch = dir.File("expected.deh");
+  ASSERT_EQ(RunTool("tbldeh", {"export", table, base, "-o", patch}).exitStatus, 0);
+  ASSERT_EQ(RunTool("tbldeh", {"import", patch, base, "-o", dir.File("expected.etf")}).exitStatus,
+            0);
+  const std::string baseBytes = ReadFileBytes(base);
+  std::optional<support::UnwritableFile> refused;
+  if (GetParam() == Unwritable::kReadOnlyAttribute) {
+    support::MakeReadOnly(base);
+  } else {
+    refused.emplace(base);
+    if (!refused->Done()) GTEST_SKIP() << refused->Why();
+  }
+
+  const support::ProgramResult exported =
+      RunTool("tbldeh", {"export", table, base, "-o", dir.File("mod.deh")});
+  EXPECT_EQ(exported.exitStatus, 0) << exported.err;
+  EXPECT_EQ(ReadFileBytes(dir.File("mod.deh")), ReadFileBytes(patch));
+  const support::ProgramResult imported =
+      RunTool("tbldeh", {"import", patch, base, "-o", dir.File("mod.etf")});
+  EXPECT_EQ(imported.exitStatus, 0) << imported.err;
+  EXPECT_EQ(ReadFileBytes(dir.File("mod.etf")), ReadFileBytes(dir.File("expected.etf")));
+  const support::ProgramResult applied = RunTool("tbldeh", {"apply", patch, base});
+  EXPECT_EQ(applied.exitStatus, 1) << applied.err;
+  EXPECT_NE(applied.err.find(base + ": LOAD ERROR: an error occurred while loading"),
+            std::string::npos)
+      << applied.err;
+  EXPECT_EQ(ReadFileBytes(base), baseBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TbldehUnwritableBase,
+                         ::testing::Values(Unwritable::kReadOnlyAttribute,
+                                           Unwritable::kRefusedBySystem),
+                         [](const ::testing::TestParamInfo<Unwritable>& info) {
+                           return std::string(info.param == Unwritable::kReadOnlyAttribute
+                                                  ? "ReadOnlyAttribute"
+                                                  : "RefusedBySystem");
+                         });
+
+// True when text is whole lines, each ending in lineEnd and holding no other CR or LF.
+bool AllLinesEndIn(const std::string& text, const std::string& lineEnd) {
+  std::size_t lineEnds = 0;
+  for (std::size_t at = text.find(lineEnd); at != std::string::npos;
+       at = text.find(lineEnd, at + lineEnd.size())) {
+    ++lineEnds;
+  }
+  const auto count = [&](char c) { return std::count(text.begin(), text.end(), c); };
+  return !text.empty() && text.ends_with(lineEnd) &&
+         static_cast<std::size_t>(count('\n')) == lineEnds &&
+         static_cast<std::size_t>(count('\r')) == (lineEnd == "\r\n" ? lineEnds : 0);
+}
+
+// Every line tbldeh prints (the help, the version line, the summary, a failure) ends as the
+// other programs' lines do: CR LF on Windows, LF elsewhere. The patch keeps LF line ends on
+// every system, so it is the same bytes everywhere.
+TEST_F(TbldehFixture, LineEndsOfItsLinesAndOfThePatch) {
+#ifdef _WIN32
+  const std::string lineEnd = "\r\n";
+#else
+  const std::string lineEnd = "\n";
+#endif
+  const auto run = [](const std::vector<std::string>& arguments) {
+    support::ProgramRun program{support::ProjectProgram("tbldeh"), arguments};
+    program.asWritten = true;
+    return support::RunProgram(program);
+  };
+  const support::ProgramResult help = run({"--help"});
+  EXPECT_TRUE(AllLinesEndIn(help.out, lineEnd)) << help.out;
+  const support::ProgramResult version = run({"--version"});
+  EXPECT_TRUE(AllLinesEndIn(version.out, lineEnd)) << version.out;
+  const support::ProgramResult exported = run({"export", table, base});
+  EXPECT_TRUE(AllLinesEndIn(exported.out, "\n")) << exported.out.substr(0, 300);
+  EXPECT_TRUE(AllLinesEndIn(exported.err, lineEnd)) << exported.err;
+  const support::ProgramResult failed = run({"export", dir.File("missing.etf"), base});
+  EXPECT_TRUE(AllLinesEndIn(failed.err, lineEnd)) << failed.err;
+  const support::ProgramResult usage = run({"frobnicate"});
+  EXPECT_TRUE(AllLinesEndIn(usage.err, lineEnd)) << usage.err;
 }
 
 TEST(TbldehHelpTest, HelpGoesToStandardOutput) {

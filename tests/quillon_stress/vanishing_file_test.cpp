@@ -1,6 +1,7 @@
-// A file that is removed, made read-only (the file layer's rule for "unreadable" when the
-// tests run as root) or replaced by a folder after the file browser listed it and before it is
-// loaded gives the load's message, and QUILLON goes on.
+// A file that is removed, made read-only (write permission taken from everyone, which the file
+// layer refuses to open for writing whoever runs the tests, root included) or replaced by a
+// folder after the file browser listed it and before it is loaded gives the load's message,
+// and QUILLON goes on.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +50,7 @@ TEST_P(QuillonVanishingFile, GivesTheLoadsMessageAndGoesOn) {
       ASSERT_EQ(unlink(path.c_str()), 0);
       break;
     case Change::kReadOnly:
-      ASSERT_EQ(chmod(path.c_str(), 0), 0);
+      ASSERT_EQ(chmod(path.c_str(), 0444), 0);
       break;
     case Change::kFolder:
       ASSERT_EQ(unlink(path.c_str()), 0);
@@ -64,7 +65,7 @@ TEST_P(QuillonVanishingFile, GivesTheLoadsMessageAndGoesOn) {
   ExitQuillon();
   ExpectUserScreenBack(0);
   if (c.change == Change::kReadOnly) {
-    chmod(path.c_str(), 0644);
+    EXPECT_EQ(support::PermissionBits(path), 0444u);
     EXPECT_FALSE(support::ReadFileBytes(path).empty());
   }
 }

@@ -159,6 +159,22 @@ TEST(LoadFromExe, FailuresThatLeaveTheTableAsItWas) {
   EXPECT_FALSE(support::PathExists(dir.File("absent.exe")));
 }
 
+// An executable that is only read (a patch's base) is opened for reading alone, so a read-only
+// one loads as any other and is not written.
+TEST(LoadFromExe, AReadOnlyExecutableLoadsWhereItIsOnlyRead) {
+  TempDir dir;
+  const std::string image = WriteExe(dir.File("ro.exe"), model::kDoom19Name, 2);
+  support::MakeReadOnly(dir.File("ro.exe"));
+  model::EntryTable table;
+  RecordingStorageUi ui;
+  EXPECT_EQ(LoadFromExe(dir.File("ro.exe"), table, ui, ExeAccess::kReadOnly),
+            StorageOutcome::kLoaded);
+  EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
+  EXPECT_EQ(table.versionText, model::kDoom19Name);
+  EXPECT_EQ(table.texts[0], SlotBytes(image, model::kDoom19Name, 0));
+  EXPECT_EQ(support::ReadFileBytes(dir.File("ro.exe")), image);
+}
+
 TEST(FileExists, OpensForReadingOnlyAndNeverCreates) {
   TempDir dir;
   support::WriteFileBytes(dir.File("here"), "x");

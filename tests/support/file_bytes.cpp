@@ -4,6 +4,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +66,48 @@ std::vector<std::string> DirectoryNames(const std::string& path) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+namespace {
+
+// Sets or clears the immutable flag of a file; false where the file system or the process
+// cannot.
+bool SetImmutable([[maybe_unused]] const std::string& path, [[maybe_unused]] bool on) {
+#if defined(__linux__)
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  close(descriptor);
+  return done;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+UnwritableFile::UnwritableFile(const std::string& path) : path_(path) {
+  oldMode_ = PermissionBits(path);
+  if (geteuid() != 0) {
+    if (chmod(path.c_str(), S_IRUSR | S_IRGRP | S_IWGRP | S_IROTH) != 0) {
+      why_ = "cannot change the mode of " + path;
+    }
+    return;
+  }
+  immutable_ = SetImmutable(path, true);
+  if (!immutable_) {
+    why_ = "root writes every file but an immutable one, and " + path + " cannot be made immutable";
+  }
+}
+
+UnwritableFile::~UnwritableFile() {
+  if (immutable_) SetImmutable(path_, false);
+  chmod(path_.c_str(), static_cast<mode_t>(oldMode_));
 }
 
 FileSizeLimit::FileSizeLimit(long bytes) {

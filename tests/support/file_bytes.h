@@ -19,6 +19,29 @@ unsigned PermissionBits(const std::string& path);
 // The names in a directory, sorted.
 std::vector<std::string> DirectoryNames(const std::string& path);
 
+// Takes from this process the right to write the file by the system's own rule, while its
+// permission bits still grant writing to someone, so the file layer's read-only attribute is
+// not what refuses it (as with a game owned by another user or on read-only media): a normal
+// user loses the owner's write bit (mode 0464), root gets the file made immutable. Where
+// neither can be done (root on a file system without that flag, Windows) Done() is false and
+// Why() says why. The file is given back its old mode and flags when this goes.
+class UnwritableFile {
+ public:
+  explicit UnwritableFile(const std::string& path);
+  ~UnwritableFile();
+  UnwritableFile(const UnwritableFile&) = delete;
+  UnwritableFile& operator=(const UnwritableFile&) = delete;
+
+  bool Done() const { return why_.empty(); }
+  const std::string& Why() const { return why_; }
+
+ private:
+  std::string path_;
+  std::string why_;
+  unsigned oldMode_ = 0;
+  bool immutable_ = false;
+};
+
 // Lowers the file size limit of this process (with SIGXFSZ ignored, so writes past it fail
 // with an error instead of ending the process) and puts the old limit back when it goes.
 class FileSizeLimit {

@@ -20,6 +20,9 @@ struct ProgramRun {
   std::string input;                   // all of standard input (a pipe, closed after it)
   std::string workingDirectory;        // empty: this process's
   double timeoutSeconds = 60;          // then the program is killed
+  // The output byte for byte; otherwise it is read as a text-mode reader gets it (on Windows,
+  // CR LF as LF).
+  bool asWritten = false;
 };
 
 // Runs a program as a process of its own, with pipes for its three standard streams (so none

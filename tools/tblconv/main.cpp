@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/program_arguments.h"
 #include "project_version.h"
 #include "tools/tblconv/conversion.h"
@@ -9,6 +10,7 @@
 
 // Converts an entry table file from the earlier entry numbering to the current one.
 int main(int argc, char** argv) {
+  platform::TreatFileSizeLimitAsFailedWrite();
   tools::tblconv::StreamConsole console(std::cout);
   const tools::tblconv::ConvCommandLine line =
       tools::tblconv::ReadConvCommandLine(platform::ProgramArguments(argc, argv));

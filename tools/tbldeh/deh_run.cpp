@@ -13,6 +13,7 @@
 #include "patch/storage_bridge.h"
 #include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
+#include "platform/standard_output.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
 #include "tools/tbldeh/line_storage_ui.h"
@@ -63,17 +64,22 @@ class DehRun {
     for (const std::string& text : lines) Line(text);
   }
 
-  bool Load(const std::string& fileName, model::EntryTable& table, bool exeOnly) {
+  // What a file gives: the texts to carry (an executable or a table), the base of a patch
+  // (an executable that is only read) or the executable apply writes into.
+  enum class Role { kSource, kBase, kTarget };
+
+  bool Load(const std::string& fileName, model::EntryTable& table, Role role) {
     LineStorageUi ui(err_, fileName);
-    const StorageStep step = exeOnly ? patch::LoadExeTexts(fileName, table, ui)
-                                     : patch::LoadExeOrTableTexts(fileName, table, ui);
+    const StorageStep step = role == Role::kSource ? patch::LoadExeOrTableTexts(fileName, table, ui)
+                             : role == Role::kBase ? patch::LoadBaseExeTexts(fileName, table, ui)
+                                                   : patch::LoadExeTexts(fileName, table, ui);
     return step == StorageStep::kDone;
   }
 
   int Export(const DehCommandLine& line) {
     model::EntryTable source;
     model::EntryTable base;
-    if (!Load(line.first, source, false) || !Load(line.second, base, true)) {
+    if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
       return kDehNothingWritten;
     }
     const model::GameVersion version = *model::FindGameVersion(base.versionText);
@@ -81,6 +87,9 @@ class DehRun {
         patch::ExportPatch(base, patch::TextsForVersion(source, version),
                            line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
     if (line.output.empty()) {
+      // The patch keeps its LF line ends there too, so it is the same bytes on every system;
+      // the help and the version line before it are text like every other line printed.
+      platform::KeepStandardOutputBytes();
       out_ << result.bytes << std::flush;
       if (!OutputWritten()) return kDehNothingWritten;
     } else if (const platform::FileResult written =
@@ -107,11 +116,11 @@ class DehRun {
            "nor a BEX section");
       return kDehNothingWritten;
     }
+    const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
-    if (!Load(line.second, table, true)) return kDehNothingWritten;
+    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
     const patch::PatchImport result = patch::ImportPatch(*contents, table);
     Lines(patch::ImportReportLines(result, line.first));
-    const bool apply = line.command == DehCommand::kApply;
     const std::string target =
         apply ? line.second : (line.output.empty() ? DefaultTableName(line.first) : line.output);
     if (!apply && platform::SameFile(target, line.first)) {

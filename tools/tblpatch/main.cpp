@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/console_keys.h"
+#include "platform/file_size_limit.h"
 #include "platform/program_arguments.h"
 #include "platform/terminal_session.h"
 #include "platform/terminal_type.h"
@@ -50,6 +51,7 @@ int RunWithoutTerminal(const tools::tblpatch::PatchCommandLine& line) {
 
 // Writes an entry table file into a DOOM executable.
 int main(int argc, char** argv) {
+  platform::TreatFileSizeLimitAsFailedWrite();
   const tools::tblpatch::PatchCommandLine line =
       tools::tblpatch::ParsePatchCommandLine(platform::ProgramArguments(argc, argv));
   if (line.version) {

@@ -64,6 +64,12 @@ std::vector<std::string> DirectoryNames(const std::string& path) {
   return names;
 }
 
+// Windows refuses writing by the file's security settings, which these tests do not change.
+UnwritableFile::UnwritableFile(const std::string& path)
+    : path_(path), why_("the tests do not change a file's security settings on Windows") {}
+
+UnwritableFile::~UnwritableFile() = default;
+
 FileSizeLimit::FileSizeLimit(long /*bytes*/) {
   ADD_FAILURE() << "Windows has no file size limit of a process";
 }

@@ -143,8 +143,10 @@ ProgramResult RunProgram(const ProgramRun& run) {
   errReader.join();
   CloseEnd(out.read);
   CloseEnd(err.read);
-  EndLinesAsText(result.out);
-  EndLinesAsText(result.err);
+  if (!run.asWritten) {
+    EndLinesAsText(result.out);
+    EndLinesAsText(result.err);
+  }
   DWORD status = 0;
   GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hProcess);
