@@ -82,8 +82,8 @@ void ExtendedMenuKey(EditorState& state, int scanCode) {
 }  // namespace
 
 bool MenuKey(EditorState& state, const std::string& keyText) {
-  if (keyText.size() == 2 && keyText[0] == '\0') {
-    ExtendedMenuKey(state, static_cast<unsigned char>(keyText[1]));
+  if (platform::key::IsExtended(keyText)) {
+    ExtendedMenuKey(state, platform::key::ScanCodeOf(keyText));
     return true;
   }
   if (keyText.size() != 1) return true;
