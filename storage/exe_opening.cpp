@@ -16,18 +16,24 @@ model::Identification Identify(platform::File& file) {
 
 }  // namespace
 
+OpenedExe IdentifyExe(model::ByteSource& bytes) {
+  const model::Identification identification = model::IdentifyVersion(bytes);
+  if (identification.readFailed) return {ExeOpening::kFileFailed};
+  if (!identification.version) return {ExeOpening::kNotRecognised};
+  return {ExeOpening::kOpen, *identification.version};
+}
+
 OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file) {
   if (!FileExists(fileName)) return {ExeOpening::kCannotOpen};
   if (platform::OpenForReadWrite(fileName, file) != FileResult::kOk) {
     return {ExeOpening::kFileFailed};
   }
-  const model::Identification identification = Identify(file);
-  if (identification.readFailed) return {ExeOpening::kFileFailed};
-  if (!identification.version) {
-    if (file.Close() != FileResult::kOk) return {ExeOpening::kFileFailed};
-    return {ExeOpening::kNotRecognised};
+  FileByteSource source(file);
+  const OpenedExe opened = IdentifyExe(source);
+  if (opened.opening == ExeOpening::kNotRecognised && file.Close() != FileResult::kOk) {
+    return {ExeOpening::kFileFailed};
   }
-  return {ExeOpening::kOpen, *identification.version};
+  return opened;
 }
 
 bool HoldsExeSignature(const std::string& fileName) {
