@@ -51,7 +51,8 @@ struct ExeInput {
   int failReadsFrom = 0;  // the number of the first read that fails, from 1; 0 for none
   bool convertToNext = false;
 };
-ExeInput ExeImageOfInput(std::string_view input);
+// Fills exe, reusing the memory of its image.
+void ExeImageOfInput(std::string_view input, ExeInput& exe);
 
 // Valid inputs made by the project's own code, for the fuzzers' seed corpora.
 std::vector<std::string> TableFileSeeds();

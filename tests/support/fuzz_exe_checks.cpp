@@ -204,14 +204,14 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
 
 }  // namespace
 
-ExeInput ExeImageOfInput(std::string_view input) {
-  ExeInput exe;
+void ExeImageOfInput(std::string_view input, ExeInput& exe) {
   const auto byteAt = [&](std::size_t i) -> unsigned {
     return i < input.size() ? static_cast<unsigned char>(input[i]) : 0u;
   };
   exe.versionIndex = static_cast<int>(byteAt(0) % 3);
   const unsigned mode = byteAt(1);
   const unsigned parameter = byteAt(2) | (byteAt(3) << 8);
+  exe.failReadsFrom = 0;
   if (mode & 16) {
     exe.failReadsFrom = 1;
   } else if (mode & 64) {
@@ -219,7 +219,7 @@ ExeInput ExeImageOfInput(std::string_view input) {
   }
   exe.convertToNext = (mode & 32) != 0;
   const model::GameVersion& version = model::kGameVersions[exe.versionIndex];
-  exe.image = SyntheticImage(exe.versionIndex, 1);
+  exe.image.assign(SyntheticImage(exe.versionIndex, 1));  // into the memory it had
 
   std::size_t from = 4;
   for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
@@ -254,11 +254,12 @@ ExeInput ExeImageOfInput(std::string_view input) {
     default:
       break;
   }
-  return exe;
 }
 
 std::string CheckExeInput(std::string_view input, const std::string& workDir) {
-  const ExeInput exe = ExeImageOfInput(input);
+  // Kept from one input to the next, so that an input costs no fresh 700 KB of memory.
+  static ExeInput exe;
+  ExeImageOfInput(input, exe);
   const std::optional<int> versionIndex = VersionIndexOf(exe.image);
 
   CheckedBytes bytes(exe.image);
