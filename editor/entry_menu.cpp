@@ -96,8 +96,8 @@ bool ExitCommand(EditorState& state);
 // Acts on one key of the menu; false when it was the confirmed exit. Keys the menu does not
 // know do nothing.
 bool MenuKey(EditorState& state, const std::string& keyText) {
-  if (keyText.size() == 2 && keyText[0] == '\0') {
-    ExtendedMenuKey(state, static_cast<unsigned char>(keyText[1]));
+  if (platform::key::IsExtended(keyText)) {
+    ExtendedMenuKey(state, platform::key::ScanCodeOf(keyText));
     return true;
   }
   if (keyText.size() != 1) return true;

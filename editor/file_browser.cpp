@@ -166,17 +166,17 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
     platform::Keyboard& keyboard = state.console.keyboard;
     keyboard.WaitForKey(platform::Keyboard::kNoDeadline);
     const std::string keyText = keyboard.ReadKey();
-    if (keyText.size() == 1 && keyText[0] == key::kEscape) {
+    if (key::IsCharacter(keyText, key::kEscape)) {
       result = screen::AbortedAnswer();
       break;
     }
-    if (keyText.size() == 1 && keyText[0] == key::kEnter) {
+    if (key::IsCharacter(keyText, key::kEnter)) {
       if (view.files[view.sel] == kNoFiles) continue;
       result = view.files[view.sel];
       break;
     }
-    if (keyText.size() != 2 || keyText[0] != '\0') continue;
-    const int scanCode = static_cast<unsigned char>(keyText[1]);
+    if (!key::IsExtended(keyText)) continue;
+    const int scanCode = key::ScanCodeOf(keyText);
     if (Navigate(view, scanCode)) {
       DrawBrowser(state.drawing, view);
     } else if (scanCode == key::kF1) {

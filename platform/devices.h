@@ -8,26 +8,46 @@
 namespace platform {
 
 // Key texts: the empty text when no key is waiting, one character for an ordinary key, or
-// character 0 followed by the scan code for an extended key.
+// character 0 followed by the scan code for an extended key. Every key the programs name is
+// here, with the code the DOS keyboard BIOS gave it; each backend maps its system's keys into
+// these texts.
 namespace key {
+
+// The control character Ctrl gives with a letter (Ctrl+Q is 17).
+constexpr char Ctrl(char letter) {
+  return static_cast<char>(letter & 0x1F);
+}
+
 inline constexpr char kEnter = 13;
 inline constexpr char kEscape = 27;
 inline constexpr char kBackspace = 8;
 inline constexpr char kCtrlEnter = 10;
 inline constexpr char kCtrlBackspace = 127;
-inline constexpr char kCtrlX = 24;
+inline constexpr char kCtrlX = Ctrl('X');
 
 inline std::string Extended(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64;
-inline constexpr int kF7 = 65, kF8 = 66;
+inline constexpr int kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
 inline constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
 inline constexpr int kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83, kCtrlF1 = 94;
+// The keypad's 5 with Num Lock off: no key text of its own, but a key with a scan code.
+inline constexpr int kKeypad5 = 76;
 
+// Whether keyText is an extended key, and which one (-1 for any other key text).
+inline bool IsExtended(const std::string& keyText) {
+  return keyText.size() == 2 && keyText[0] == '\0';
+}
+inline int ScanCodeOf(const std::string& keyText) {
+  return IsExtended(keyText) ? static_cast<unsigned char>(keyText[1]) : -1;
+}
 inline bool IsExtended(const std::string& keyText, int scanCode) {
-  return keyText.size() == 2 && keyText[0] == '\0' &&
-         static_cast<unsigned char>(keyText[1]) == scanCode;
+  return ScanCodeOf(keyText) == scanCode;
+}
+// Whether keyText is the ordinary key of this one character.
+inline bool IsCharacter(const std::string& keyText, char character) {
+  return keyText.size() == 1 && keyText[0] == character;
 }
 }  // namespace key
 

@@ -8,12 +8,14 @@
 namespace platform {
 namespace {
 
+// The terminal's own bytes (and the key codes of its CSI u and modifyOtherKeys reports) for
+// the keys that are mapped apart from their character.
 constexpr unsigned char kEsc = 27;
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kDelete = 127;
+constexpr unsigned char kCtrlH = key::Ctrl('H');
 // Longer input that still looks like an escape sequence is garbage, not a key.
 constexpr std::size_t kLongestSequence = 32;
-
-// Function keys the programs do not test, decoded so that they do not leak as garbage.
-constexpr int kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
 
 enum class Shape { kIncomplete, kComplete, kInvalid };
 
@@ -131,13 +133,13 @@ int ScanCodeOfNumber(int number) {
     case 19:
       return key::kF8;
     case 20:
-      return kF9;
+      return key::kF9;
     case 21:
-      return kF10;
+      return key::kF10;
     case 23:
-      return kF11;
+      return key::kF11;
     case 24:
-      return kF12;
+      return key::kF12;
     default:
       return 0;
   }
@@ -307,16 +309,16 @@ void KeyDecoder::EmitByte(unsigned char byte) {
   switch (byte) {
     case 0:
       return;  // Ctrl+Space: no key of the system
-    case 127:
+    case kDelete:
       Emit(std::string(1, key::kBackspace));
       return;
-    case 8:
+    case kCtrlH:
       Emit(std::string(1, settings_.backspaceIs127 ? key::kCtrlBackspace : key::kBackspace));
       return;
-    case 21:  // Ctrl+U
+    case key::Ctrl('U'):
       Emit(std::string(1, key::kCtrlBackspace));
       return;
-    case 6:  // Ctrl+F
+    case key::Ctrl('F'):
       Emit(key::Extended(key::kCtrlF1));
       return;
     default:
@@ -336,11 +338,11 @@ void KeyDecoder::EmitCodePoint(char32_t codePoint) {
 
 void KeyDecoder::EmitModified(int code, int modifiers) {
   const bool ctrl = CtrlHeld(modifiers);
-  if (code == 13) {
+  if (code == kCarriageReturn) {
     Emit(std::string(1, ctrl ? key::kCtrlEnter : key::kEnter));
-  } else if (code == 127 || code == 8) {
+  } else if (code == kDelete || code == kCtrlH) {
     Emit(std::string(1, ctrl ? key::kCtrlBackspace : key::kBackspace));
-  } else if (code == 27) {
+  } else if (code == kEsc) {
     Emit(std::string(1, key::kEscape));
   } else if (ctrl && code >= 0x40 && code < 0x7F) {
     EmitByte(static_cast<unsigned char>(code & 0x1F));

@@ -8,6 +8,10 @@ std::uint8_t MakeAttribute(int foreground, int background) {
   return attribute;
 }
 
+AttributeParts PartsOf(std::uint8_t attribute) {
+  return AttributeParts{attribute & 15, (attribute >> 4) & 7, (attribute & 0x80) != 0};
+}
+
 Cell TextScreen::At(int column, int row) const {
   if (!Inside(column, row)) return Cell{};
   return cells_[Index(column, row)];

@@ -21,6 +21,14 @@ struct Cell {
 // Builds the attribute byte for a foreground 0 to 31 (16 and up blink) and a background 0 to 7.
 std::uint8_t MakeAttribute(int foreground, int background);
 
+// What an attribute byte says; every backend and the screen layer read it here.
+struct AttributeParts {
+  int foreground = 7;  // 0 to 15
+  int background = 0;  // 0 to 7
+  bool blink = false;
+};
+AttributeParts PartsOf(std::uint8_t attribute);
+
 // The 80 by 25 colour text screen, held in memory like text-mode video memory. Everything the
 // programs show is written here; a backend shows it on a terminal, tests read it back.
 // Coordinates count from 1: columns 1 to 80, rows 1 to 25.

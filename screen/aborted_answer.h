@@ -14,7 +14,7 @@ inline std::string AbortedAnswer() {
 }
 
 inline bool IsAborted(const std::string& answer) {
-  return answer.size() == 1 && answer[0] == platform::key::kEscape;
+  return platform::key::IsCharacter(answer, platform::key::kEscape);
 }
 
 }  // namespace screen

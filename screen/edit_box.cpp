@@ -1,4 +1,5 @@
 #include "model/cheat_key_set.h"
+#include "platform/devices.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "screen/edit_cursor.h"
@@ -15,7 +16,7 @@ constexpr double kBlinkPeriod = 0.2;
 // for its byte: neither has a key of its own.
 char TypedByte(char keyCode) {
   const unsigned char code = static_cast<unsigned char>(keyCode);
-  if (code == 24) return '\0';
+  if (keyCode == platform::key::kCtrlX) return '\0';
   for (const model::CheatKey& key : model::CheatKeys()) {
     if (key.typed == code) return static_cast<char>(key.shown);
   }
@@ -49,8 +50,8 @@ class Dialogs::EditSession {
       keyboard.WaitForKey(untilBlink);
       const std::string keyText = keyboard.ReadKey();
       if (!keyText.empty()) {
-        if (keyText.size() == 1 && keyText[0] == platform::key::kEnter) return buffer_;
-        if (keyText.size() == 1 && keyText[0] == platform::key::kEscape) {
+        if (platform::key::IsCharacter(keyText, platform::key::kEnter)) return buffer_;
+        if (platform::key::IsCharacter(keyText, platform::key::kEscape)) {
           return AbortedAnswer();
         }
         if (Act(keyText)) {
@@ -68,7 +69,7 @@ class Dialogs::EditSession {
 
   // Handles one key other than ENTER and ESCAPE; true when the box needs drawing again.
   bool Act(const std::string& keyText) {
-    if (keyText.size() == 2 && keyText[0] == '\0') return ActExtended(keyText);
+    if (platform::key::IsExtended(keyText)) return ActExtended(platform::key::ScanCodeOf(keyText));
     const char code = keyText[0];
     if (code == platform::key::kCtrlBackspace) {
       buffer_.clear();
@@ -82,9 +83,8 @@ class Dialogs::EditSession {
     return Type(TypedByte(code));
   }
 
-  bool ActExtended(const std::string& keyText) {
+  bool ActExtended(int scanCode) {
     namespace key = platform::key;
-    const int scanCode = static_cast<unsigned char>(keyText[1]);
     switch (scanCode) {
       case key::kUp:
         cursor_.MoveUp();

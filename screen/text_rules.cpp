@@ -1,5 +1,7 @@
 #include "screen/text_rules.h"
 
+#include "platform/text_screen.h"
+
 namespace screen {
 
 std::string NumText(std::int16_t n) {
@@ -7,11 +9,11 @@ std::string NumText(std::int16_t n) {
 }
 
 int AttrForeground(int attr) {
-  return attr & 15;
+  return platform::PartsOf(static_cast<std::uint8_t>(attr)).foreground;
 }
 
 int AttrBackground(int attr) {
-  return (attr & 112) / 16;
+  return platform::PartsOf(static_cast<std::uint8_t>(attr)).background;
 }
 
 int TitleColumn(int left, int right, const std::string& title) {

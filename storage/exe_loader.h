@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/byte_source.h"
 #include "model/entry_table.h"
 #include "storage/exe_opening.h"
 #include "storage/storage_outcome.h"
@@ -15,6 +16,11 @@ namespace storage {
 // for reading and writing unless access says it is only read (see ExeAccess).
 StorageOutcome LoadFromExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui,
                            ExeAccess access = ExeAccess::kReadWrite);
+
+// The same load from the bytes of an executable, open already (LoadFromExe reads its file
+// through them): every read, the version's probes included, goes through bytes. Ends with
+// kLoaded, kFailedAndReported or kNotRecognised.
+StorageOutcome LoadFromExeBytes(model::ByteSource& bytes, model::EntryTable& table, StorageUi& ui);
 
 // Shows the message LoadFromExe left to its caller; true when the table counts as loaded.
 bool ReportLoadFromExe(StorageOutcome outcome, StorageUi& ui);

@@ -5,38 +5,36 @@
 #include "storage/file_exists.h"
 
 namespace storage {
-namespace {
-
 using platform::FileResult;
 
-model::Identification Identify(platform::File& file) {
-  FileByteSource source(file);
-  return model::IdentifyVersion(source);
+OpenedExe IdentifyExe(model::ByteSource& bytes) {
+  const model::Identification identification = model::IdentifyVersion(bytes);
+  if (identification.readFailed) return {ExeOpening::kFileFailed};
+  if (!identification.version) return {ExeOpening::kNotRecognised};
+  return {ExeOpening::kOpen, *identification.version};
 }
-
-}  // namespace
 
 OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file, ExeAccess access) {
   if (!FileExists(fileName)) return {ExeOpening::kCannotOpen};
-  const FileResult opened = access == ExeAccess::kReadOnly
+  const FileResult result = access == ExeAccess::kReadOnly
                                 ? platform::OpenForReading(fileName, file)
                                 : platform::OpenForReadWrite(fileName, file);
-  if (opened != FileResult::kOk) {
+  if (result != FileResult::kOk) {
     return {ExeOpening::kFileFailed};
   }
-  const model::Identification identification = Identify(file);
-  if (identification.readFailed) return {ExeOpening::kFileFailed};
-  if (!identification.version) {
-    if (file.Close() != FileResult::kOk) return {ExeOpening::kFileFailed};
-    return {ExeOpening::kNotRecognised};
+  FileByteSource source(file);
+  const OpenedExe opened = IdentifyExe(source);
+  if (opened.opening == ExeOpening::kNotRecognised && file.Close() != FileResult::kOk) {
+    return {ExeOpening::kFileFailed};
   }
-  return {ExeOpening::kOpen, *identification.version};
+  return opened;
 }
 
 bool HoldsExeSignature(const std::string& fileName) {
   platform::File file;
   if (platform::OpenForReading(fileName, file) != FileResult::kOk) return false;
-  const bool found = Identify(file).version.has_value();
+  FileByteSource source(file);
+  const bool found = model::IdentifyVersion(source).version.has_value();
   file.Close();
   return found;
 }

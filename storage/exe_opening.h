@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/byte_source.h"
 #include "model/game_version.h"
 #include "platform/file_services.h"
 #include "storage/storage_outcome.h"
@@ -25,6 +26,10 @@ struct OpenedExe {
   ExeOpening opening;
   model::GameVersion version{};  // with kOpen only
 };
+
+// Identifies the version of an executable's bytes, open already: kOpen with the version,
+// kNotRecognised, or kFileFailed where a read failed.
+OpenedExe IdentifyExe(model::ByteSource& bytes);
 
 // Opens an existing executable as access says and identifies its version.
 OpenedExe OpenAndIdentifyExe(const std::string& fileName, platform::File& file,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/entry_table.h"
+#include "storage/exe_bytes.h"
 #include "storage/storage_outcome.h"
 #include "storage/storage_ui.h"
 
@@ -15,6 +16,10 @@ namespace storage {
 // no-table refusal), kFailedAndReported, kCannotOpen or kNotRecognised. Clears changed when
 // it ran to its end.
 StorageOutcome SaveToExe(const std::string& fileName, model::EntryTable& table, StorageUi& ui);
+
+// The same save into the bytes of an executable, open already (SaveToExe writes its file
+// through them). Ends as SaveToExe does, but never with kCannotOpen.
+StorageOutcome SaveToExeBytes(ExeBytes& bytes, model::EntryTable& table, StorageUi& ui);
 
 // Shows the message SaveToExe left to its caller.
 void ReportSaveToExe(StorageOutcome outcome, StorageUi& ui);

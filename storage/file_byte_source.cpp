@@ -11,4 +11,9 @@ bool FileByteSource::ReadAt(int64_t offset, std::size_t count, std::string& byte
          file_.Read(count, bytes) == platform::FileResult::kOk;
 }
 
+bool FileByteSource::WriteAt(int64_t offset, std::string_view bytes) {
+  return file_.Seek(offset) == platform::FileResult::kOk &&
+         file_.Write(bytes) == platform::FileResult::kOk;
+}
+
 }  // namespace storage

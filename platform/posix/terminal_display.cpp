@@ -215,11 +215,12 @@ TerminalDisplay::Glyph TerminalDisplay::GlyphOf(Cell cell) const {
 }
 
 CellLook TerminalDisplay::LookOf(Cell cell) const {
-  const int foreground = cell.attribute & 15;
-  const int background = (cell.attribute >> 4) & 7;
+  const AttributeParts parts = PartsOf(cell.attribute);
+  const int foreground = parts.foreground;
+  const int background = parts.background;
   CellLook look;
   look.lineDrawing = GlyphOf(cell).lineDrawing;
-  look.blink = (cell.attribute & 0x80) != 0;
+  look.blink = parts.blink;
   switch (colourMode_) {
     case ColourMode::kSixteen:
       look.foreground = TerminalColourOf(foreground);

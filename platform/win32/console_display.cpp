@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint8_t kBlinkBit = 0x80;
-
 bool BlinkHidden(double now) {
   return std::fmod(now, 2 * ConsoleDisplay::kBlinkHalfPeriod) >= ConsoleDisplay::kBlinkHalfPeriod;
 }
@@ -28,9 +26,10 @@ char16_t GlyphOf(Cell cell) {
 
 ConsoleCell CellShown(Cell cell, bool blinkHidden) {
   ConsoleCell shown;
-  const bool hidden = blinkHidden && (cell.attribute & kBlinkBit) != 0;
-  shown.character = hidden ? u' ' : GlyphOf(cell);
-  shown.attributes = cell.attribute & 0x7F;
+  const AttributeParts parts = PartsOf(cell.attribute);
+  shown.character = blinkHidden && parts.blink ? u' ' : GlyphOf(cell);
+  // The console's attribute word has the same colour bits; its bit 7 is a bright background.
+  shown.attributes = static_cast<std::uint16_t>(parts.foreground | parts.background << 4);
   return shown;
 }
 
@@ -94,7 +93,7 @@ void ConsoleDisplay::Show(const TextScreen& textScreen, double now) {
     bool changed = repaintAll_;
     for (int column = 1; column <= kColumns; ++column) {
       const Cell cell = textScreen.At(column, row);
-      if (cell.attribute & kBlinkBit) blinkShown_ = true;
+      if (PartsOf(cell.attribute).blink) blinkShown_ = true;
       cells[column - 1] = CellShown(cell, blinkHidden);
       ConsoleCell& shown = shown_[(row - 1) * kColumns + (column - 1)];
       if (shown != cells[column - 1]) changed = true;

@@ -36,8 +36,9 @@ bool IsModifierKey(std::uint16_t virtualKey) {
 
 // The DOS scan code of a key that gives an extended key text; 0 for other keys.
 int ExtendedScanCode(std::uint16_t virtualKey, bool ctrl) {
-  static constexpr std::array<int, 12> kFunctionKeys = {
-      key::kF1, key::kF2, key::kF3, key::kF4, key::kF5, key::kF6, 65, 66, 67, 68, 133, 134};
+  static constexpr std::array<int, 12> kFunctionKeys = {key::kF1, key::kF2,  key::kF3,  key::kF4,
+                                                        key::kF5, key::kF6,  key::kF7,  key::kF8,
+                                                        key::kF9, key::kF10, key::kF11, key::kF12};
   if (virtualKey >= vk::kF1 && virtualKey <= vk::kF12) {
     if (virtualKey == vk::kF1 && ctrl) return key::kCtrlF1;
     return kFunctionKeys[virtualKey - vk::kF1];
@@ -70,36 +71,20 @@ int ExtendedScanCode(std::uint16_t virtualKey, bool ctrl) {
 
 // The digit of a keypad key held with Alt, or -1. With Num Lock off the keypad digits arrive
 // as the cursor keys they double as, told from the grey cursor block by their missing
-// enhanced-key flag and known by their scan codes.
+// enhanced-key flag and known by their scan codes (the keyboard's own, which are the DOS ones).
 int KeypadDigit(const ConsoleKeyEvent& event) {
   if (event.virtualKey >= vk::kNumpad0 && event.virtualKey <= vk::kNumpad0 + 9) {
     return event.virtualKey - vk::kNumpad0;
   }
   if (event.controlState & control_state::kEnhancedKey) return -1;
-  switch (event.scanCode) {
-    case 0x52:
-      return 0;
-    case 0x4F:
-      return 1;
-    case 0x50:
-      return 2;
-    case 0x51:
-      return 3;
-    case 0x4B:
-      return 4;
-    case 0x4C:
-      return 5;
-    case 0x4D:
-      return 6;
-    case 0x47:
-      return 7;
-    case 0x48:
-      return 8;
-    case 0x49:
-      return 9;
-    default:
-      return -1;
+  // The keypad key of each digit, 0 to 9.
+  static constexpr std::array<int, 10> kKeypadKeys = {
+      key::kIns,     key::kEnd,   key::kDown, key::kPgDn, key::kLeft,
+      key::kKeypad5, key::kRight, key::kHome, key::kUp,   key::kPgUp};
+  for (std::size_t digit = 0; digit < kKeypadKeys.size(); ++digit) {
+    if (event.scanCode == kKeypadKeys[digit]) return static_cast<int>(digit);
   }
+  return -1;
 }
 
 // The code page 437 byte of a typed UTF-16 code unit, or -1 (no character, or none the code

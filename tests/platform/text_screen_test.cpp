@@ -13,6 +13,29 @@ TEST(TextScreen, AttributeHoldsForegroundBackgroundAndBlink) {
   EXPECT_EQ(MakeAttribute(15, 7), 0x7F);
 }
 
+TEST(TextScreen, AttributeSplitsIntoForegroundBackgroundAndBlink) {
+  struct Case {
+    std::uint8_t attribute;
+    int foreground, background;
+    bool blink;
+  };
+  for (const Case& c : {Case{0x07, 7, 0, false}, Case{0xCE, 14, 4, true}, Case{0x1B, 11, 1, false},
+                        Case{0xFF, 15, 7, true}, Case{0x80, 0, 0, true}, Case{0x70, 0, 7, false}}) {
+    const AttributeParts parts = PartsOf(c.attribute);
+    EXPECT_EQ(parts.foreground, c.foreground) << int{c.attribute};
+    EXPECT_EQ(parts.background, c.background) << int{c.attribute};
+    EXPECT_EQ(parts.blink, c.blink) << int{c.attribute};
+  }
+  for (int foreground = 0; foreground < 32; ++foreground) {
+    for (int background = 0; background < 8; ++background) {
+      const AttributeParts parts = PartsOf(MakeAttribute(foreground, background));
+      EXPECT_EQ(parts.foreground, foreground & 15);
+      EXPECT_EQ(parts.background, background);
+      EXPECT_EQ(parts.blink, foreground >= 16);
+    }
+  }
+}
+
 TEST(TextScreen, WritingTheLastCellNeverScrolls) {
   TextScreen screen;
   screen.SetColours(11, 1);

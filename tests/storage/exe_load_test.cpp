@@ -5,6 +5,7 @@
 #include "storage/exe_loader.h"
 #include "storage/file_exists.h"
 #include "storage/result_codes.h"
+#include "support/memory_exe.h"
 #include "support/recording_ui.h"
 
 namespace storage {
@@ -41,6 +42,52 @@ TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
     EXPECT_EQ(table.texts[0].size(), 25u);
     EXPECT_EQ(support::ReadFileBytes(dir.File("game.exe")), image);  // never written
   }
+}
+
+// The load from bytes in memory is the file's load: the same table and messages, for every
+// version and for an executable of none.
+TEST(LoadFromExeBytes, LoadsWhatTheFileLoads) {
+  TempDir dir;
+  std::vector<std::string> images;
+  for (const model::GameVersion& version : model::kGameVersions) {
+    images.push_back(WriteExe(dir.File("game.exe"), version.name, 5));
+  }
+  images.push_back(images[0].substr(0, 1000));
+  for (const std::string& image : images) {
+    support::WriteFileBytes(dir.File("game.exe"), image);
+    model::EntryTable fromFile, fromBytes;
+    fromFile.changed = fromBytes.changed = true;
+    RecordingStorageUi fileUi, bytesUi;
+    support::MemoryExe bytes(image);
+    EXPECT_EQ(LoadFromExeBytes(bytes, fromBytes, bytesUi),
+              LoadFromExe(dir.File("game.exe"), fromFile, fileUi));
+    EXPECT_EQ(bytesUi.events(), fileUi.events());
+    ExpectSameTable(fromBytes, fromFile);
+  }
+}
+
+// A read that fails among the slots (a failing disk) ends the load with its message; the
+// entries read before it stay, and the table keeps its changed mark.
+TEST(LoadFromExeBytes, AFailingReadAmongTheSlotsIsReported) {
+  const std::string image = tools::mkdoomexe::BuildSyntheticExe(Version(model::kDoom19Name), 4);
+  const model::GameVersion version = Version(model::kDoom19Name);
+  support::MemoryExe whole(image);
+  model::EntryTable loaded;
+  RecordingStorageUi quiet;
+  ASSERT_EQ(LoadFromExeBytes(whole, loaded, quiet), StorageOutcome::kLoaded);
+  const int probes = static_cast<int>(whole.reads().size()) - version.EntryCount();
+
+  support::MemoryExe bytes(image);
+  bytes.FailReadsFrom(probes + 51);  // the read of entry 50's slot
+  model::EntryTable table;
+  table.changed = true;
+  RecordingStorageUi ui;
+  EXPECT_EQ(LoadFromExeBytes(bytes, table, ui), StorageOutcome::kFailedAndReported);
+  EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy",
+                                 "MessageBox(LOAD ERROR | an error occurred while loading)"}));
+  EXPECT_EQ(table.texts[49], loaded.texts[49]);
+  EXPECT_NE(table.texts[50], loaded.texts[50]);
+  EXPECT_TRUE(table.changed);
 }
 
 TEST(LoadFromExe, WhatIsLoadedDependsOnlyOnTheSlots) {

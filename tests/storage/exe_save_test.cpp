@@ -10,6 +10,7 @@
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
 #include "storage/result_codes.h"
+#include "support/memory_exe.h"
 #include "support/recording_ui.h"
 
 namespace storage {
@@ -162,6 +163,27 @@ TEST(SaveToExe, ConversionForEveryOrderedPairOfVersions) {
     }
     EXPECT_EQ(changedSlots,
               Version(c.target).EntryCount() - static_cast<int>(c.withoutCounterpart.size()) - 1);
+  }
+}
+
+// The save into bytes in memory is the file's save: the same bytes and messages, into the
+// table's own version and into another one.
+TEST(SaveToExeBytes, WritesWhatTheFileGets) {
+  TempDir dir;
+  WriteExe(dir.File("source.exe"), model::kDoom19Name, 11);
+  model::EntryTable table = LoadedTable(dir.File("source.exe"));
+  table.texts[3] = "a shorter text";
+  table.texts[40] = "";
+  for (const std::string_view target : {model::kDoom19Name, model::kUltimateDoomName}) {
+    const std::string image = WriteExe(dir.File("target.exe"), target, 22);
+    model::EntryTable forFile = table, forBytes = table;
+    RecordingStorageUi fileUi, bytesUi;
+    support::MemoryExe bytes(image);
+    EXPECT_EQ(SaveToExeBytes(bytes, forBytes, bytesUi),
+              SaveToExe(dir.File("target.exe"), forFile, fileUi));
+    EXPECT_EQ(bytesUi.events(), fileUi.events());
+    EXPECT_EQ(bytes.BytesAt(0, image.size() + 1), support::ReadFileBytes(dir.File("target.exe")));
+    EXPECT_FALSE(forBytes.changed);
   }
 }
 

@@ -19,8 +19,9 @@ namespace support {
 // The bytes are an entry table file for LoadTableFile.
 std::string CheckTableFileInput(std::string_view input, const std::string& workDir);
 
-// The bytes describe an executable (see ExeImageOfInput) for IdentifyVersion and LoadFromExe;
-// the loaded table is also saved into the executable and into a table file.
+// The bytes describe an executable (see ExeImageOfInput) for IdentifyVersion and the load
+// from its bytes in memory; the loaded table is also saved into the executable (in memory)
+// and into a table file.
 std::string CheckExeInput(std::string_view input, const std::string& workDir);
 
 // The bytes are a table file for TBLCONV's reader; what it reads is converted as well.
@@ -39,17 +40,19 @@ std::string CheckKeyDecoderInput(std::string_view input);
 //           point given by bytes 2-3, 2 cut just around the version's signature (byte 2
 //           modulo 8 bytes short of its end), 3 the full length plus byte 2 bytes;
 //           bit 2 clears the signature; bit 3 puts the signature at the other versions'
-//           probe offsets too; bit 4 makes the file read-only; bit 5 also saves the loaded
-//           table into an executable of the next version;
+//           probe offsets too; bit 4 makes every read fail (as of a file that cannot be
+//           opened); bit 5 also saves the loaded table into an executable of the next
+//           version; bit 6 (without bit 4) makes the reads fail from read byte 2 + 1 on;
 //   bytes 2-3: the parameter of the length;
 //   the rest: the bytes of the slots, entry by entry, over those of a synthetic executable.
 struct ExeInput {
   int versionIndex = 0;
   std::string image;
-  bool readOnly = false;
+  int failReadsFrom = 0;  // the number of the first read that fails, from 1; 0 for none
   bool convertToNext = false;
 };
-ExeInput ExeImageOfInput(std::string_view input);
+// Fills exe, reusing the memory of its image.
+void ExeImageOfInput(std::string_view input, ExeInput& exe);
 
 // Valid inputs made by the project's own code, for the fuzzers' seed corpora.
 std::vector<std::string> TableFileSeeds();

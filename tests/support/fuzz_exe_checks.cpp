@@ -1,4 +1,6 @@
-// The fuzz check of IdentifyVersion and LoadFromExe, with the saves of what was loaded.
+// The fuzz check of IdentifyVersion and the executable load, with the saves of what was
+// loaded. The executable stays in memory (MemoryExe), read and written through the byte
+// source the storage operations use for a file, so that an input costs no file of 700 KB.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "storage/table_file.h"
 #include "support/fuzz_check_tools.h"
 #include "support/fuzz_checks.h"
+#include "support/memory_exe.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace support {
@@ -54,6 +57,7 @@ class CheckedBytes : public model::ByteSource {
     return true;
   }
   const std::string& problem() const { return problem_; }
+  int reads() const { return reads_; }
 
  private:
   const std::string& bytes_;
@@ -78,16 +82,17 @@ std::string SlotBytes(const std::string& image, const model::EntrySlot& slot) {
                       static_cast<std::size_t>(slot.Length()));
 }
 
-bool InsideAnyWindow(const FileRead& read, const std::vector<model::EntrySlot>& windows) {
-  const int64_t end = read.offset + static_cast<int64_t>(read.count);
+bool InsideAnyWindow(const MemoryExe::Access& access,
+                     const std::vector<model::EntrySlot>& windows) {
+  const int64_t end = access.offset + static_cast<int64_t>(access.count);
   for (const model::EntrySlot& window : windows) {
-    if (read.offset >= window.first && end <= int64_t{window.last} + 1) return true;
+    if (access.offset >= window.first && end <= int64_t{window.last} + 1) return true;
   }
   return false;
 }
 
 // Every read of an executable stays inside one slot of the version read or one signature.
-std::string ExeReadsDifference(const std::vector<FileRead>& reads,
+std::string ExeReadsDifference(const std::vector<MemoryExe::Access>& reads,
                                const model::GameVersion* version) {
   std::vector<model::EntrySlot> windows;
   for (const model::GameVersion& candidate : model::kGameVersions) {
@@ -97,7 +102,7 @@ std::string ExeReadsDifference(const std::vector<FileRead>& reads,
     const auto& slots = model::VersionSlots(version->name);
     windows.insert(windows.end(), slots.begin(), slots.end());
   }
-  for (const FileRead& read : reads) {
+  for (const MemoryExe::Access& read : reads) {
     if (read.count > 0 && !InsideAnyWindow(read, windows)) {
       return "a read of " + std::to_string(read.count) + " bytes at " +
              std::to_string(read.offset) + " lies outside the slots and signatures";
@@ -107,10 +112,22 @@ std::string ExeReadsDifference(const std::vector<FileRead>& reads,
 }
 
 // What SaveToExe must make of `before`: each target slot gets the part of its text that fits,
-// in the slot and inside the file; nothing else changes.
-std::string ExpectedSave(const std::string& before, const model::GameVersion& target,
-                         const model::EntryTable& table) {
-  std::string after = before;
+// in the slot and inside the file; nothing else changes. Checked slot by slot: the length,
+// that every write lies inside a target slot, and what each slot holds afterwards.
+std::string SaveDifference(const MemoryExe& saved, const std::string& before,
+                           const model::GameVersion& target, const model::EntryTable& table) {
+  const int64_t length = saved.length();
+  if (length != static_cast<int64_t>(before.size())) {
+    return "the executable is " + std::to_string(length) + " bytes long, expected " +
+           std::to_string(before.size());
+  }
+  const std::vector<model::EntrySlot>& slots = model::VersionSlots(target.name);
+  for (const MemoryExe::Access& write : saved.writes()) {
+    if (write.count > 0 && !InsideAnyWindow(write, slots)) {
+      return "a write of " + std::to_string(write.count) + " bytes at " +
+             std::to_string(write.offset) + " lies outside the slots";
+    }
+  }
   const bool sameVersion = target.name == table.versionText;
   const std::vector<int> sources =
       sameVersion ? std::vector<int>()
@@ -124,30 +141,26 @@ std::string ExpectedSave(const std::string& before, const model::GameVersion& ta
       text = m >= table.firstCheatEntry ? model::EncodeCheatText(table.texts[m]) : table.texts[m];
     }
     const model::EntrySlot slot = *model::EntryRange(target.name, n);
-    if (text.empty() || static_cast<std::size_t>(slot.first) >= after.size()) continue;
-    const std::size_t count = std::min({text.size(), static_cast<std::size_t>(slot.Length()),
-                                        after.size() - static_cast<std::size_t>(slot.first)});
-    after.replace(static_cast<std::size_t>(slot.first), count, text.substr(0, count));
+    std::string expected = SlotBytes(before, slot);
+    const std::size_t count = std::min(text.size(), expected.size());
+    expected.replace(0, count, text, 0, count);
+    const std::string got = saved.BytesAt(slot.first, static_cast<std::size_t>(slot.Length()));
+    if (got != expected) {
+      const auto mismatch = std::mismatch(got.begin(), got.end(), expected.begin());
+      return "the executable differs at byte " +
+             std::to_string(slot.first + (mismatch.first - got.begin())) + " (entry " +
+             std::to_string(n) + ")";
+    }
   }
-  return after;
+  return std::string();
 }
 
-std::string FirstDifferentByte(const std::string& got, const std::string& expected) {
-  if (got.size() != expected.size()) {
-    return "the executable is " + std::to_string(got.size()) + " bytes long, expected " +
-           std::to_string(expected.size());
-  }
-  if (got == expected) return std::string();
-  const auto mismatch = std::mismatch(got.begin(), got.end(), expected.begin());
-  return "the executable differs at byte " + std::to_string(mismatch.first - got.begin());
-}
-
-std::string SaveIntoExe(model::EntryTable& table, const std::string& path,
-                        const std::string& before, const model::GameVersion& target) {
-  if (!WriteWholeFile(path, before)) return "the executable cannot be written";
+std::string SaveIntoExe(model::EntryTable& table, const std::string& before,
+                        const model::GameVersion& target) {
+  MemoryExe exe(before);
   DialogueRecord ui;
   const bool conversion = target.name != table.versionText;
-  const int16_t result = storage::ResultCode(storage::SaveToExe(path, table, ui));
+  const int16_t result = storage::ResultCode(storage::SaveToExeBytes(exe, table, ui));
   if (result != storage::kResultDone) return "SaveToExe gives " + std::to_string(result);
   const std::string busy =
       "ShowBusy(" +
@@ -155,9 +168,7 @@ std::string SaveIntoExe(model::EntryTable& table, const std::string& path,
   if (const std::string d = LinesDifference(ui.lines, {busy, "HideBusy"}); !d.empty()) {
     return "saving into the executable: " + d;
   }
-  if (const std::string d =
-          FirstDifferentByte(ReadWholeFile(path), ExpectedSave(before, target, table));
-      !d.empty()) {
+  if (const std::string d = SaveDifference(exe, before, target, table); !d.empty()) {
     return (conversion ? "converting into another version: " : "saving back: ") + d;
   }
   return std::string();
@@ -193,18 +204,22 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
 
 }  // namespace
 
-ExeInput ExeImageOfInput(std::string_view input) {
-  ExeInput exe;
+void ExeImageOfInput(std::string_view input, ExeInput& exe) {
   const auto byteAt = [&](std::size_t i) -> unsigned {
     return i < input.size() ? static_cast<unsigned char>(input[i]) : 0u;
   };
   exe.versionIndex = static_cast<int>(byteAt(0) % 3);
   const unsigned mode = byteAt(1);
   const unsigned parameter = byteAt(2) | (byteAt(3) << 8);
-  exe.readOnly = (mode & 16) != 0;
+  exe.failReadsFrom = 0;
+  if (mode & 16) {
+    exe.failReadsFrom = 1;
+  } else if (mode & 64) {
+    exe.failReadsFrom = static_cast<int>(byteAt(2)) + 1;
+  }
   exe.convertToNext = (mode & 32) != 0;
   const model::GameVersion& version = model::kGameVersions[exe.versionIndex];
-  exe.image = SyntheticImage(exe.versionIndex, 1);
+  exe.image.assign(SyntheticImage(exe.versionIndex, 1));  // into the memory it had
 
   std::size_t from = 4;
   for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
@@ -239,11 +254,12 @@ ExeInput ExeImageOfInput(std::string_view input) {
     default:
       break;
   }
-  return exe;
 }
 
 std::string CheckExeInput(std::string_view input, const std::string& workDir) {
-  const ExeInput exe = ExeImageOfInput(input);
+  // Kept from one input to the next, so that an input costs no fresh 700 KB of memory.
+  static ExeInput exe;
+  ExeImageOfInput(input, exe);
   const std::optional<int> versionIndex = VersionIndexOf(exe.image);
 
   CheckedBytes bytes(exe.image);
@@ -256,57 +272,66 @@ std::string CheckExeInput(std::string_view input, const std::string& workDir) {
            std::string(identification.version ? identification.version->name : "none");
   }
 
-  const std::string path = workDir + "/DOOM.EXE";
-  if (!WriteWholeFile(path, exe.image)) return "the executable cannot be written";
-  if (exe.readOnly) MakeFileReadOnly(path);
   GuardedTable guarded;
   model::EntryTable& table = guarded.table;
   MarkEveryText(table);  // the no-table state, every text marked; the paste buffer is text 1
+  table.changed = true;  // as over an edited table: only a load that ran to its end clears it
   const model::EntryTable before = table;
   DialogueRecord ui;
-  BeginWatchingReads();
-  const int16_t result = storage::ResultCode(storage::LoadFromExe(path, table, ui));
-  const std::vector<FileRead> reads = EndWatchingReads();
+  MemoryExe memory(exe.image);
+  memory.FailReadsFrom(exe.failReadsFrom);
+  const int16_t result = storage::ResultCode(storage::LoadFromExeBytes(memory, table, ui));
   if (!guarded.GuardsIntact()) return "the load wrote beside the table";
-  if (ReadWholeFile(path) != exe.image) return "loading changed the executable";
 
+  // A failing read during the version's probes fails before the load starts; one among the
+  // slots (read in entry order after the probes) leaves the entries before it loaded.
+  const int failedSlot = exe.failReadsFrom - bytes.reads() - 1;
+  const bool probeFails = exe.failReadsFrom > 0 && failedSlot < 0;
   model::EntryTable expected = before;
   std::vector<std::string> expectedLines;
   int16_t expectedResult = storage::kResultDone;
   const model::GameVersion* version = nullptr;
-  if (exe.readOnly) {
+  bool saves = false;
+  if (probeFails) {
     expectedLines = {"MessageBox(" + std::string(storage::kLoadErrorTitle) + " | " +
                      std::string(storage::kLoadFailedText) + ")"};
   } else if (!versionIndex) {
     expectedResult = storage::kResultNotRecognised;
   } else {
     version = &model::kGameVersions[*versionIndex];
+    const bool slotFails = exe.failReadsFrom > 0 && failedSlot <= version->lastEntry;
     expected.versionText = std::string(version->name);
     expected.entryCount = version->EntryCount();
     expected.firstCheatEntry = version->firstCheatEntry;
-    for (int n = 0; n <= version->lastEntry; ++n) {
+    for (int n = 0; n <= version->lastEntry && !(slotFails && n >= failedSlot); ++n) {
       const std::string slotBytes = SlotBytes(exe.image, *model::EntryRange(version->name, n));
       expected.texts[n] =
           n >= version->firstCheatEntry ? model::DecodeCheatText(slotBytes) : slotBytes;
     }
     expected.PasteBuffer() = before.PasteBuffer();
-    expected.changed = false;
     expectedLines = {"ShowBusy(" + std::string(storage::kLoadingFromExeText) + ")", "HideBusy"};
+    if (slotFails) {
+      expectedLines.push_back("MessageBox(" + std::string(storage::kLoadErrorTitle) + " | " +
+                              std::string(storage::kLoadFailedText) + ")");
+    } else {
+      expected.changed = false;
+    }
+    saves = !slotFails;  // nothing to save from a table that did not load
   }
   if (result != expectedResult) {
     return "result " + std::to_string(result) + ", expected " + std::to_string(expectedResult);
   }
   if (const std::string d = LinesDifference(ui.lines, expectedLines); !d.empty()) return d;
   if (const std::string d = TableDifference(table, expected); !d.empty()) return d;
-  if (const std::string d = ExeReadsDifference(reads, version); !d.empty()) return d;
-  if (version == nullptr) return std::string();
+  if (const std::string d = ExeReadsDifference(memory.reads(), version); !d.empty()) return d;
+  if (!saves) return std::string();
 
   if (const std::string d = TableFileRoundTrip(table, workDir); !d.empty()) return d;
-  if (const std::string d = SaveIntoExe(table, path, exe.image, *version); !d.empty()) return d;
+  if (const std::string d = SaveIntoExe(table, exe.image, *version); !d.empty()) return d;
   if (exe.convertToNext) {
     const int next = (*versionIndex + 1) % 3;
-    if (const std::string d = SaveIntoExe(table, workDir + "/OTHER.EXE", SyntheticImage(next, 2),
-                                          model::kGameVersions[next]);
+    if (const std::string d =
+            SaveIntoExe(table, SyntheticImage(next, 2), model::kGameVersions[next]);
         !d.empty()) {
       return d;
     }

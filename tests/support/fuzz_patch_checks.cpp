@@ -65,11 +65,12 @@ std::string ImportProblems(const model::EntryTable& base, const model::EntryTabl
       return "entry " + std::to_string(n) + " became " + std::to_string(table.texts[n].size()) +
              " bytes long instead of " + std::to_string(base.texts[n].size());
     }
+    if (table.texts[n] == base.texts[n]) continue;
     if (model::SplitEntryText(table.texts[n]).cheatTail !=
         model::SplitEntryText(base.texts[n]).cheatTail) {
       return "entry " + std::to_string(n) + " lost its cheat tail: " + Shown(table.texts[n]);
     }
-    changed += table.texts[n] != base.texts[n];
+    ++changed;
   }
   if (changed > result.textsTaken + result.cheatsTaken) {
     return std::to_string(changed) + " entries changed, but only " +
@@ -99,7 +100,9 @@ std::string RoundTripProblems(const model::EntryTable& base, const model::EntryT
   for (int n = 0; n < base.entryCount; ++n) {
     const bool leftOut = std::any_of(exported.leftOut.begin(), exported.leftOut.end(),
                                      [n](const patch::EntryNote& note) { return note.entry == n; });
-    const std::string wanted = Visible(leftOut ? base.texts[n] : table.texts[n]);
+    const std::string& source = leftOut ? base.texts[n] : table.texts[n];
+    if (again.texts[n] == source) continue;  // the same text shows the same
+    const std::string wanted = Visible(source);
     if (Visible(again.texts[n]) != wanted) {
       return "entry " + std::to_string(n) + " came back as " + Shown(Visible(again.texts[n])) +
              ", expected " + Shown(wanted) + " from\n" + exported.bytes;

@@ -87,6 +87,9 @@ std::vector<std::string> ExeSeeds() {
     // Converted into the next version, and cut inside its slots.
     seeds.push_back(std::string{versionByte, 32, 0, 0} + slotBytes.substr(0, 600));
     seeds.push_back(std::string{versionByte, 1, 0x40, 0x10} + slotBytes.substr(0, 100));
+    // Reads that fail: all of them, and from the 41st on (among the slots).
+    seeds.push_back(std::string{versionByte, 16, 0, 0});
+    seeds.push_back(std::string{versionByte, 64, 40, 0} + slotBytes.substr(0, 300));
   }
   return seeds;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/key_decoder.h"
 
 namespace platform {
 namespace {
@@ -150,6 +152,15 @@ const Case kCases[] = {
      WithAlt(Join({Press(vk::kEnd, 0, 0, 0x4F), Press(vk::kNext, 0, 0, 0x51),
                    Press(vk::kInsert, 0, 0, 0x52)})),
      {Ch(130)}},
+    {"Alt+keypad with Num Lock off, every digit by its scan code",
+     Join({WithAlt(Join({Press(vk::kHome, 0, 0, 0x47), Press(vk::kUp, 0, 0, 0x48)})),
+           WithAlt(Join({Press(vk::kPrior, 0, 0, 0x49), Press(vk::kLeft, 0, 0, 0x4B)})),
+           WithAlt(Join({Press(0x0C, 0, 0, 0x4C), Press(vk::kRight, 0, 0, 0x4D)})),
+           WithAlt(Join({Press(vk::kEnd, 0, 0, 0x4F), Press(vk::kDown, 0, 0, 0x50),
+                         Press(vk::kNext, 0, 0, 0x51)})),
+           WithAlt(Join({Press(vk::kInsert, 0, 0, 0x52), Press(0x0C, 0, 0, 0x4C),
+                         Press(vk::kNext, 0, 0, 0x51)}))}),
+     {"N", "^", "8", "{", "5"}},
     {"Alt+keypad counts modulo 256 and a leading zero changes nothing",
      Join({WithAlt(Join({KeypadDigit(3), KeypadDigit(2), KeypadDigit(1)})),
            WithAlt(Join({KeypadDigit(0), KeypadDigit(2), KeypadDigit(3), KeypadDigit(3)}))}),
@@ -180,6 +191,24 @@ const Case kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Events, ConsoleKeyTable, ::testing::ValuesIn(kCases));
+
+// Both backends map into the one key table: each function key gives the same key text from
+// the console as from a terminal (xterm's sequences).
+TEST(ConsoleKeys, FunctionKeysAreTheTerminalsKeys) {
+  const std::array<const char*, 12> terminalSequences = {
+      "\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",   "\x1b[15~", "\x1b[17~",
+      "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~"};
+  const std::array<int, 12> scanCodes = {key::kF1, key::kF2,  key::kF3,  key::kF4,
+                                         key::kF5, key::kF6,  key::kF7,  key::kF8,
+                                         key::kF9, key::kF10, key::kF11, key::kF12};
+  for (std::size_t n = 0; n < terminalSequences.size(); ++n) {
+    KeyDecoder decoder;
+    decoder.Feed(terminalSequences[n], 0);
+    const Keys console = MapAll(Press(static_cast<std::uint16_t>(vk::kF1 + n)));
+    EXPECT_EQ(console, Keys{decoder.TakeKey()}) << "F" << n + 1;
+    EXPECT_EQ(console, Keys{Ext(scanCodes[n])}) << "F" << n + 1;
+  }
+}
 
 }  // namespace
 }  // namespace platform

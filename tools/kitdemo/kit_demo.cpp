@@ -81,8 +81,8 @@ KitDemo::Outcome KitDemo::Run() {
   while (true) {
     console_.keyboard.WaitForKey(untilBlink);
     const std::string keyText = console_.keyboard.ReadKey();
-    if (keyText.size() == 1 && keyText[0] == kQuitKey) return Outcome::kQuit;
-    if (keyText.size() == 1 && keyText[0] == kFatalKey) return Outcome::kFatal;
+    if (platform::key::IsCharacter(keyText, kQuitKey)) return Outcome::kQuit;
+    if (platform::key::IsCharacter(keyText, kFatalKey)) return Outcome::kFatal;
     if (!keyText.empty()) ShowKey(keyText);
     untilBlink = BlinkStep();
   }
@@ -98,7 +98,8 @@ void KitDemo::ShowKey(const std::string& keyText) {
   drawing_.PrintArea(Padded(history_, 70), 5, kHistoryRow, 74, kHistoryRow, kTextColour,
                      kBackground);
   ShowInsert();
-  if (keyText.size() == 1 && keyText[0] == 7) console_.speaker.Tone(900, 0.2);  // Ctrl+G
+  if (platform::key::IsCharacter(keyText, platform::key::Ctrl('G')))
+    console_.speaker.Tone(900, 0.2);
 }
 
 void KitDemo::ShowInsert() {

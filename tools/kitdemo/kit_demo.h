@@ -13,8 +13,9 @@ namespace tools::kitdemo {
 class KitDemo {
  public:
   static constexpr const char* kTitle = "KIT DEMO";
-  static constexpr char kQuitKey = 17;  // Ctrl+Q
-  static constexpr char kFatalKey = 5;  // Ctrl+E: ends as the fatal-error ending does
+  static constexpr char kQuitKey = platform::key::Ctrl('Q');
+  // Ends as the fatal-error ending does.
+  static constexpr char kFatalKey = platform::key::Ctrl('E');
 
   enum class Outcome { kQuit, kFatal };
 
