@@ -1,6 +1,5 @@
 #include "editor/entry_menu.h"
 
-#include "editor/character_sets.h"
 #include "editor/entry_editor.h"
 #include "editor/entry_menu_drawing.h"
 #include "editor/entry_values.h"
@@ -9,6 +8,8 @@
 #include "editor/menu_moves.h"
 #include "editor/patch_commands.h"
 #include "editor/set_path_command.h"
+#include "model/entry_characters.h"
+#include "model/entry_store.h"
 #include "platform/devices.h"
 #include "screen/aborted_answer.h"
 #include "screen/text_rules.h"
@@ -129,8 +130,9 @@ void EntryMenu(EditorState& state) {
 }
 
 void GotoPrompt(EditorState& state) {
-  const std::string answer = state.dialogs.PromptLine(
-      "GOTO ENTRY #", DigitCharacters(), kLongestEntryNumber, screen::NumText(state.selectedEntry));
+  const std::string answer =
+      state.dialogs.PromptLine("GOTO ENTRY #", model::DigitCharacters(), kLongestEntryNumber,
+                               screen::NumText(state.selectedEntry));
   if (answer.empty() || screen::IsAborted(answer)) return;
   int number = 0;
   for (char digit : answer) number = number * 10 + (digit - '0');
@@ -150,9 +152,8 @@ void PasteEntry(EditorState& state) {
     table.changed = true;
     return;
   }
-  const std::string tail = SplitEntry(table, target).cheatTail;
-  const std::size_t room = table.texts[target].size() - tail.size();
-  StoreEntry(table, target, table.PasteBuffer().substr(0, room), tail);
+  // The target keeps its cheat tail; the store cuts the pasted text to the target's room.
+  model::StoreEntry(table, target, table.PasteBuffer());
 }
 
 bool ExitCommand(EditorState& state) {

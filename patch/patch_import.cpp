@@ -4,6 +4,7 @@
 
 #include "model/entry_characters.h"
 #include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
 #include "patch/ascii_case.h"
@@ -113,31 +114,35 @@ class PatchTaking {
               "the cheat " + ShownText(line.name) + " names no entry of " + table_.versionText);
   }
 
+  // Takes what a patch carries into an entry and nothing else, so that exporting the entry
+  // again writes the same bytes.
   void Take(int line, int n, const std::string& text) {
-    const bool cheat = table_.IsCheatEntry(n);
-    const std::string& allowed = cheat ? model::CheatCharacters() : model::TextCharacters();
+    const model::EntryKind kind = model::KindOfEntry(table_, n);
     for (const char c : text) {
-      if (allowed.find(c) == std::string::npos) {
+      if (!model::PatchCarries(kind, static_cast<unsigned char>(c))) {
         Refused(line, n,
                 "character code " + std::to_string(static_cast<unsigned char>(c)) +
                     " cannot go into this entry");
         return;
       }
     }
-    std::string& stored = table_.texts[n];
-    const std::string tail = model::SplitEntryText(stored).cheatTail;
-    const std::size_t room = stored.size() - std::min(stored.size(), tail.size());
+    const std::size_t room = model::EntryRoom(table_, n);
     if (text.size() > room) {
       Refused(line, n,
               "its text has " + std::to_string(text.size()) +
                   " characters; the entry has room for " + std::to_string(room));
       return;
     }
-    const std::size_t storedLength = stored.size();
-    stored = model::JoinEntryText(cheat ? model::UpperCase(text) : text, tail, storedLength);
-    stored.resize(storedLength);
-    table_.changed = true;
-    ++(cheat ? result_.cheatsTaken : result_.textsTaken);
+    model::StoreEntry(table_, n, text);
+    ++(kind == model::EntryKind::kCheat ? result_.cheatsTaken : result_.textsTaken);
+  }
+  void Take(int line, int n, const ShownCheat& cheat) {
+    if (cheat.unpairedCode) {
+      Refused(line, n,
+              "key code " + std::to_string(*cheat.unpairedCode) + " cannot go into this entry");
+      return;
+    }
+    Take(line, n, cheat.shown);
   }
 
   model::EntryTable& table_;

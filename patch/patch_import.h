@@ -30,9 +30,9 @@ struct PatchImport {
 // Puts what the patch gives into the table, whose texts as they are now are the originals
 // the patch's Text blocks are matched against: exactly first, otherwise ignoring letter case,
 // into every message entry that matches. [STRINGS] lines reach entries by mnemonic, Cheat
-// lines by name. Each entry keeps its cheat tail and its stored length, as the entry editor
-// keeps them; a text longer than that room, or with a character the entry cannot take, is
-// refused whole. Sets changed when an entry was given a text.
+// lines by name. Each entry keeps its cheat tail and its stored length (model::StoreEntry); a
+// text longer than that room, or with a byte a patch cannot carry into the entry
+// (model::PatchCarries), is refused whole. Sets changed when an entry was given a text.
 PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table);
 
 }  // namespace patch
