@@ -136,6 +136,7 @@ class PatchTaking {
     model::StoreEntry(table_, n, text);
     ++(kind == model::EntryKind::kCheat ? result_.cheatsTaken : result_.textsTaken);
   }
+  // A Cheat line's value, refused at its first key code that stands for no character.
   void Take(int line, int n, const ShownCheat& cheat) {
     if (cheat.unpairedCode) {
       Refused(line, n,
