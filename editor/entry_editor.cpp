@@ -1,7 +1,8 @@
 #include "editor/entry_editor.h"
 
-#include "editor/character_sets.h"
 #include "editor/entry_values.h"
+#include "model/entry_characters.h"
+#include "model/entry_store.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -16,11 +17,9 @@ constexpr platform::TextColour kBoxForeground = platform::kYellow, kBoxBackgroun
 }  // namespace
 
 EntryCapacity EditCapacity(const model::EntryTable& table, int number) {
-  const std::string* allowed = table.IsCheatEntry(number) ? &CheatCharacters() : &TextCharacters();
+  const std::string* allowed = &model::TypedCharacters(model::KindOfEntry(table, number));
   if (number == table.PasteBufferIndex()) return {allowed, kPasteBufferCapacity};
-  const model::EntryParts parts = SplitEntry(table, number);
-  const int stored = static_cast<int>(table.texts[number].size());
-  return {allowed, stored - static_cast<int>(parts.cheatTail.size())};
+  return {allowed, static_cast<int>(model::EntryRoom(table, number))};
 }
 
 void EntryEditor(EditorState& state, int number) {
@@ -32,7 +31,7 @@ void EntryEditor(EditorState& state, int number) {
       kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
       capacity.maxLength, *capacity.allowed);
   if (screen::IsAborted(answer)) return;
-  StoreEntry(state.table, number, answer, parts.cheatTail);
+  model::StoreEntry(state.table, number, answer);
 }
 
 }  // namespace editor

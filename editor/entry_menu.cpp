@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/character_sets.h"
 #include "editor/entry_editor.h"
 #include "editor/entry_menu_drawing.h"
 #include "editor/entry_values.h"
@@ -11,6 +10,8 @@
 #include "editor/menu_moves.h"
 #include "editor/patch_commands.h"
 #include "editor/set_path_command.h"
+#include "model/entry_characters.h"
+#include "model/entry_store.h"
 #include "platform/devices.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -147,8 +148,9 @@ void EntryMenu(EditorState& state) {
 namespace {
 
 void GotoPrompt(EditorState& state) {
-  const std::string answer = state.dialogs.PromptLine(
-      "GOTO ENTRY #", DigitCharacters(), kLongestEntryNumber, screen::NumText(state.selectedEntry));
+  const std::string answer =
+      state.dialogs.PromptLine("GOTO ENTRY #", model::DigitCharacters(), kLongestEntryNumber,
+                               screen::NumText(state.selectedEntry));
   if (answer.empty() || screen::IsAborted(answer)) return;
   int number = 0;
   for (char digit : answer) number = number * 10 + (digit - '0');
@@ -168,9 +170,8 @@ void PasteEntry(EditorState& state) {
     table.changed = true;
     return;
   }
-  const std::string tail = SplitEntry(table, target).cheatTail;
-  const std::size_t room = table.texts[target].size() - tail.size();
-  StoreEntry(table, target, table.PasteBuffer().substr(0, room), tail);
+  // The target keeps its cheat tail; the store cuts the pasted text to the target's room.
+  model::StoreEntry(table, target, table.PasteBuffer());
 }
 
 bool ExitCommand(EditorState& state) {

@@ -1,7 +1,7 @@
 #include "editor/file_commands.h"
 
-#include "editor/character_sets.h"
 #include "editor/file_browser.h"
+#include "model/entry_characters.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "storage/exe_loader.h"
@@ -60,7 +60,7 @@ void LoadTableCommand(EditorState& state) {
 
 void SaveTableAsCommand(EditorState& state) {
   state.helpContext = HelpContext::kSaveAsPrompt;
-  std::string answer = state.dialogs.PromptLine("SAVE ENTRY TABLE AS:", TextCharacters(),
+  std::string answer = state.dialogs.PromptLine("SAVE ENTRY TABLE AS:", model::TextCharacters(),
                                                 kLongestTableFileName, state.tableFileName);
   if (screen::IsAborted(answer)) return;
   if (answer.find('.') == std::string::npos) answer += ".ETF";

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "editor/character_sets.h"
 #include "editor/file_browser.h"
+#include "model/entry_characters.h"
 #include "model/game_version.h"
 #include "patch/ascii_case.h"
 #include "patch/patch_files.h"
@@ -129,7 +129,7 @@ void ExportPatchCommand(EditorState& state) {
   if (!storage::ReportLoadFromExe(loaded, state.storageUi)) return;
 
   state.helpContext = HelpContext::kSavePatchPrompt;
-  std::string answer = state.dialogs.PromptLine(kSavePatchPrompt, TextCharacters(),
+  std::string answer = state.dialogs.PromptLine(kSavePatchPrompt, model::TextCharacters(),
                                                 kLongestPatchFileName, state.patchFileName);
   if (screen::IsAborted(answer)) return;
   if (platform::SplitPath(answer).extension.empty()) answer += kDefaultExtension;

@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "editor/character_sets.h"
 #include "editor/entry_menu.h"
 #include "editor/entry_menu_drawing.h"
 #include "editor/entry_values.h"
 #include "editor/file_browser.h"
 #include "editor/help_pages.h"
 #include "editor/title_box.h"
+#include "model/entry_characters.h"
 #include "model/letter_case.h"
 #include "platform/path_parts.h"
 #include "screen/dialogs.h"
@@ -115,9 +115,9 @@ bool IsExecutableName(const std::string& fileName) {
 void RunQuillon(EditorState& state, const std::vector<std::string>& arguments) {
   screen::Drawing& drawing = state.drawing;
   drawing.SetFrameCharacters(screen::StandardFrameCharacters());
-  CheatCharacters();
-  TextCharacters();
-  DigitCharacters();
+  model::CheatCharacters();
+  model::TextCharacters();
+  model::DigitCharacters();
   state.dialogs.SetHelpHook([&state](screen::HelpMode mode) { ShowHelp(state, mode); });
   drawing.StartPalette();
   drawing.SaveRegion(kUserScreenSlot, 1, 1, 80, 25);

@@ -1,6 +1,6 @@
 #include "editor/set_path_command.h"
 
-#include "editor/character_sets.h"
+#include "model/entry_characters.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -15,7 +15,7 @@ constexpr int kLongestPath = 98;
 void SetPathCommand(EditorState& state, std::string& directory) {
   state.helpContext = HelpContext::kPathPrompt;
   std::string answer =
-      state.dialogs.PromptLine("ENTER PATHNAME:", TextCharacters(), kLongestPath, directory);
+      state.dialogs.PromptLine("ENTER PATHNAME:", model::TextCharacters(), kLongestPath, directory);
   if (answer.empty() || screen::IsAborted(answer)) return;
   directory = platform::AsFolder(answer);
 }

@@ -1,14 +1,11 @@
 #include "model/entry_text.h"
 
 namespace model {
-namespace {
 
 bool IsStopByte(char byte) {
   const auto value = static_cast<unsigned char>(byte);
   return value == 0 || value == 1 || value == 255;
 }
-
-}  // namespace
 
 EntryParts SplitEntryText(std::string_view text) {
   EntryParts parts;

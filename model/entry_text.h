@@ -17,6 +17,9 @@ struct EntryParts {
 
 EntryParts SplitEntryText(std::string_view text);
 
+// A byte that ends an entry's visible text: 0, 1 or 255.
+bool IsStopByte(char byte);
+
 // The stored form of an edited text: visible text, then the tail, then bytes 0 up to
 // storedLength. Nothing is cut when the two together are already longer.
 std::string JoinEntryText(std::string_view visibleText, std::string_view cheatTail,

@@ -5,6 +5,7 @@
 
 #include "model/entry_characters.h"
 #include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
 #include "patch/ascii_case.h"
@@ -158,9 +159,11 @@ class PatchTaking {
 
   // Take, and where the patch set the entry before and this value cannot go in, the report
   // says that the entry keeps the earlier one (a port would end with this one).
-  void Give(int line, int n, const std::string& text) {
+  // (`value` is a text or a Cheat line's shown sequence, as Take takes them.)
+  template <typename Value>
+  void Give(int line, int n, const Value& value) {
     const std::size_t refusedBefore = result_.refused.size();
-    Take(line, n, text);
+    Take(line, n, value);
     if (result_.refused.size() == refusedBefore) {
       setBy_[n] = line;
     } else {
@@ -174,31 +177,36 @@ class PatchTaking {
     }
   }
 
+  // Takes what a patch carries into an entry and nothing else, so that exporting the entry
+  // again writes the same bytes.
   void Take(int line, int n, const std::string& text) {
-    const bool cheat = table_.IsCheatEntry(n);
-    const std::string& allowed = cheat ? model::CheatCharacters() : model::TextCharacters();
+    const model::EntryKind kind = model::KindOfEntry(table_, n);
     for (const char c : text) {
-      if (allowed.find(c) == std::string::npos) {
+      if (!model::PatchCarries(kind, static_cast<unsigned char>(c))) {
         Refused(line, n,
                 "character code " + std::to_string(static_cast<unsigned char>(c)) +
                     " cannot go into this entry");
         return;
       }
     }
-    std::string& stored = table_.texts[n];
-    const std::string tail = model::SplitEntryText(stored).cheatTail;
-    const std::size_t room = stored.size() - std::min(stored.size(), tail.size());
+    const std::size_t room = model::EntryRoom(table_, n);
     if (text.size() > room) {
       Refused(line, n,
               "its text has " + std::to_string(text.size()) +
                   " characters; the entry has room for " + std::to_string(room));
       return;
     }
-    const std::size_t storedLength = stored.size();
-    stored = model::JoinEntryText(cheat ? model::UpperCase(text) : text, tail, storedLength);
-    stored.resize(storedLength);
-    table_.changed = true;
-    ++(cheat ? result_.cheatsTaken : result_.textsTaken);
+    model::StoreEntry(table_, n, text);
+    ++(kind == model::EntryKind::kCheat ? result_.cheatsTaken : result_.textsTaken);
+  }
+  // A Cheat line's value, refused at its first key code that stands for no character.
+  void Take(int line, int n, const ShownCheat& cheat) {
+    if (cheat.unpairedCode) {
+      Refused(line, n,
+              "key code " + std::to_string(*cheat.unpairedCode) + " cannot go into this entry");
+      return;
+    }
+    Take(line, n, cheat.shown);
   }
 
   model::EntryTable& table_;

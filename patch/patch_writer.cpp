@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/cheat_codec.h"
+#include "model/entry_characters.h"
 #include "model/entry_description.h"
 #include "model/entry_text.h"
 #include "patch/ascii_case.h"
@@ -118,7 +119,11 @@ class PatchBuilder {
   std::string BrokenRule(int n, bool textBlock) const {
     const std::string& original = originals_[n];
     const std::string& replacement = replacements_[n];
-    if (replacement.find('\r') != std::string::npos) return "its text holds a carriage return";
+    const bool carried = std::all_of(replacement.begin(), replacement.end(), [](char c) {
+      return model::PatchCarries(model::EntryKind::kMessage, static_cast<unsigned char>(c));
+    });
+    // A visible text holds no stop byte, so what a patch cannot carry is a carriage return.
+    if (!carried) return "its text holds a carriage return";
     const std::string items = FormatItems(original);
     if (!items.empty() && FormatItems(replacement) != items) {
       return "its text changes the % items " + items + " of the original";

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "browser/editor_fixture.h"
-#include "editor/character_sets.h"
 #include "editor/help_pages.h"
 #include "editor/set_path_command.h"
 
@@ -76,36 +75,6 @@ TEST(SetPath, AnswerIsAtMost98Characters) {
   std::string directory;
   SetPathCommand(f.state, directory);
   EXPECT_EQ(directory, std::string(98, 'p') + "/");
-}
-
-TEST(CharacterSets, CheatCharacters) {
-  const std::string& set = CheatCharacters();
-  ASSERT_EQ(set.size(), 89u);
-  EXPECT_EQ(static_cast<unsigned char>(set.front()), 8);
-  EXPECT_EQ(static_cast<unsigned char>(set.back()), 210);
-  for (std::size_t i = 1; i < set.size(); ++i) {
-    EXPECT_LT(static_cast<unsigned char>(set[i - 1]), static_cast<unsigned char>(set[i]));
-  }
-  const std::string expectedHigh{'\x9C', '\xA9', '\xB7', '\xC6', '\xC7', '\xC8', '\xCA',
-                                 '\xCC', '\xCE', '\xCF', '\xD0', '\xD1', '\xD2'};
-  EXPECT_EQ(set.substr(set.size() - expectedHigh.size()), expectedHigh);
-  // The printable codes a cheat cannot hold.
-  for (int code : {33, 34, 35, 36, 37, 38, 40, 41,  44,  45,  58,
-                   60, 61, 62, 63, 64, 94, 95, 123, 124, 125, 126}) {
-    EXPECT_EQ(set.find(static_cast<char>(code)), std::string::npos) << code;
-  }
-  for (int code : {8, 9, 10, 32, 39, 42, 43, 46, 57, 59, 65, 93, 96, 122}) {
-    EXPECT_NE(set.find(static_cast<char>(code)), std::string::npos) << code;
-  }
-  EXPECT_EQ(&CheatCharacters(), &set);
-}
-
-TEST(CharacterSets, TextAndDigitCharacters) {
-  std::string text{'\0', '\n'};
-  for (int code = 32; code <= 126; ++code) text.push_back(static_cast<char>(code));
-  EXPECT_EQ(TextCharacters(), text);
-  EXPECT_EQ(TextCharacters().size(), 97u);
-  EXPECT_EQ(DigitCharacters(), "0123456789");
 }
 
 }  // namespace

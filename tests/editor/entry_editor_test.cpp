@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/character_sets.h"
 #include "editor/quillon_fixture.h"
+#include "model/entry_characters.h"
 #include "platform/text_screen.h"
 
 namespace editor::test {
@@ -41,7 +41,8 @@ TEST_P(EditCapacityCases, FollowsTheEntryKindAndItsCheatTail) {
   state.table.texts[c.number] = c.value;
   const EntryCapacity capacity = EditCapacity(state.table, c.number);
   EXPECT_EQ(capacity.maxLength, c.capacity);
-  EXPECT_EQ(*capacity.allowed, c.cheatCharacters ? CheatCharacters() : TextCharacters());
+  EXPECT_EQ(*capacity.allowed,
+            c.cheatCharacters ? model::CheatCharacters() : model::TextCharacters());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"code_page_letter_refused", false, {"\x84", "!"}, "Twenty characters ok!"},
         TypingCase{"ctrl_x_is_byte_0", false, {kCtrlX, "Z"}, "Twenty characters ok\0Z"s}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Bytes that cannot be typed but that a patch or an executable put into a message stay there
+// through an edit, so that a patch export writes them again.
+TEST_F(EntryEditorTest, BytesThatCannotBeTypedStayThroughAnEdit) {
+  state.table.texts[kMessage] = Stored("Tab\there \x81", 25);
+  machine.keyboard.SetInsert(true);
+  Edit(kMessage, {"\x81", "!"});
+  Run();
+  EXPECT_EQ(state.table.texts[kMessage], Stored("Tab\there \x81!", 25));
+}
 
 struct CheatCase {
   const char* label;

@@ -56,44 +56,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"tail_at_start", "\x01Z\xFF"s, "", "\x01Z\xFF"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(StoreEntry, MessageEntryKeepsItsLengthWithZeroFillAndMarksTheTableChanged) {
-  model::EntryTable table = Doom19Table();
-  table.texts[5] = "twenty characters ok" + std::string(5, '\0');
-  table.changed = false;
-  StoreEntry(table, 5, "short", "");
-  EXPECT_EQ(table.texts[5], "short" + std::string(20, '\0'));
-  EXPECT_TRUE(table.changed);
-}
-
-TEST(StoreEntry, MessageEntryKeepsLowerCase) {
-  model::EntryTable table = Doom19Table();
-  table.texts[167] = std::string(10, '\0');
-  StoreEntry(table, 167, "abc", "");
-  EXPECT_EQ(table.texts[167], "abc" + std::string(7, '\0'));
-}
-
-TEST(StoreEntry, CheatEntryIsUpperCasedIncludingCodePageLettersAndKeepsItsTail) {
-  model::EntryTable table = Doom19Table();
-  table.texts[168] = "IDCLEV\x01\0\0\xFF\0\0"s;
-  StoreEntry(table, 168, "id\x84x", "\x01\0\0\xFF"s);
-  EXPECT_EQ(table.texts[168], "ID\x8EX\x01\0\0\xFF\0\0\0\0"s);
-  EXPECT_TRUE(table.changed);
-}
-
-TEST(StoreEntry, PasteBufferTakesTextAndTailWithoutFillAndLeavesChangedAlone) {
-  model::EntryTable table = Doom19Table();
-  table.texts[185] = "a much longer old value";
-  StoreEntry(table, 185, "new", "\xFF");
-  EXPECT_EQ(table.texts[185], "new\xFF");
-  EXPECT_FALSE(table.changed);
-}
-
-TEST(StoreEntry, NoTableEntryZeroCountsAsCheatAndStaysEmpty) {
-  model::EntryTable table;  // no table: entry 0 is a cheat entry of length 0
-  StoreEntry(table, 0, "", "");
-  EXPECT_EQ(table.texts[0], "");
-  EXPECT_TRUE(table.changed);
-}
-
 }  // namespace
 }  // namespace editor

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "editor/entry_values.h"
 #include "editor/quillon_fixture.h"
 #include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "model/game_version.h"
 #include "storage/exe_loader.h"
 #include "storage/table_file.h"
@@ -51,7 +51,7 @@ class FileCommandsTest : public QuillonTest {
   }
   // Changes entry number of the loaded table as the entry editor would.
   void EditEntry(int number, const std::string& text) {
-    StoreEntry(state.table, number, text, SplitEntry(state.table, number).cheatTail);
+    model::StoreEntry(state.table, number, text);
   }
   void WorkIn(const std::string& directory) { std::filesystem::current_path(directory); }
 

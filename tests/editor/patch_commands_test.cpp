@@ -9,6 +9,7 @@
 #include "editor/entry_values.h"
 #include "editor/quillon_fixture.h"
 #include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "support/file_bytes.h"
 
 namespace editor::test {
@@ -50,9 +51,7 @@ class PatchCommandsTest : public QuillonTest {
   void TearDown() override { std::filesystem::current_path(oldDirectory_); }
 
   std::string VisibleOf(int n) const { return SplitEntry(state.table, n).visibleText; }
-  void EditEntry(int n, const std::string& text) {
-    StoreEntry(state.table, n, text, SplitEntry(state.table, n).cheatTail);
-  }
+  void EditEntry(int n, const std::string& text) { model::StoreEntry(state.table, n, text); }
   // F8 on base/BASE.EXE, then the patch name typed over the proposal.
   void ExportAs(const std::string& name) {
     Key(kF8);

@@ -55,7 +55,7 @@ TEST(CheatKeysTest, ShownSequencesBecomeTheGamesKeyCodes) {
     const std::optional<std::string> codes = patch::KeyCodesForShown(c.shown);
     ASSERT_TRUE(codes.has_value()) << c.shown;
     EXPECT_EQ(*codes, c.codes) << c.shown;
-    EXPECT_EQ(patch::ShownForKeyCodes(*codes), c.shown);
+    EXPECT_EQ(patch::ShownForKeyCodes(*codes).shown, c.shown);
   }
 }
 
@@ -79,15 +79,15 @@ TEST(CheatKeysTest, EveryCheatCharacterWithAKeyCodeReadsBackAsItself) {
     const std::optional<std::string> codes = patch::KeyCodesForShown(shown);
     if (!codes) continue;
     ++carried;
-    EXPECT_EQ(patch::ShownForKeyCodes(*codes), model::UpperCase(shown)) << +c;
+    EXPECT_EQ(patch::ShownForKeyCodes(*codes).shown, model::UpperCase(shown)) << +c;
   }
   // All but the tab, PGUP and the line break of the 89 characters.
   EXPECT_EQ(carried, 86);
 }
 
 TEST(CheatKeysTest, LettersOfEitherCaseReadAsCapitals) {
-  EXPECT_EQ(patch::ShownForKeyCodes("IdDqD"), "IDDQD");
-  EXPECT_EQ(patch::ShownForKeyCodes("idbeholdv"), "IDBEHOLDV");
+  EXPECT_EQ(patch::ShownForKeyCodes("IdDqD").shown, "IDDQD");
+  EXPECT_EQ(patch::ShownForKeyCodes("idbeholdv").shown, "IDBEHOLDV");
 }
 
 }  // namespace

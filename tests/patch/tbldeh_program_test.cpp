@@ -314,7 +314,9 @@ TEST_F(TbldehFixture, LineEndsOfItsLinesAndOfThePatch) {
   const std::string lineEnd = "\n";
 #endif
   const auto run = [](const std::vector<std::string>& arguments) {
-    support::ProgramRun program{support::ProjectProgram("tbldeh"), arguments};
+    support::ProgramRun program;
+    program.program = support::ProjectProgram("tbldeh");
+    program.arguments = arguments;
     program.asWritten = true;
     return support::RunProgram(program);
   };
