@@ -29,7 +29,7 @@ constexpr int kBoxRows = 6, kBoxColumns = 70;
 
 constexpr const char* kImportBrowserTitle = "IMPORT FROM PATCH";
 constexpr const char* kPatchMasks = "*.deh;*.bex";
-constexpr const char* kBaseBrowserTitle = "UNMODIFIED EXE FOR THE PATCH";
+constexpr const char* kBaseBrowserTitle = "UNMODIFIED EXE";
 constexpr const char* kSavePatchPrompt = "SAVE PATCH AS:";
 constexpr const char* kImportTitle = "PATCH IMPORTED";
 constexpr const char* kExportTitle = "PATCH EXPORTED";

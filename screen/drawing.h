@@ -57,7 +57,8 @@ class Drawing {
   // right; the cursor is left after the last character printed.
   void PrintDisplayText(const platform::DisplayText& text, int left, int row, int right, int fg,
                         int bg);
-  // A window title on its top frame row at TitleColumn, written as it is.
+  // A window title on its top frame row at TitleColumn, written as it is; it never covers the
+  // corners, and a title longer than the frame's inside shows the part that fits from left + 1.
   void PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg);
 
   // Clears the whole row and prints at most 79 characters of text on it, from column 1 or

@@ -62,8 +62,14 @@ void Drawing::PrintDisplayText(const platform::DisplayText& text, int left, int 
 
 void Drawing::PrintTitle(const std::string& title, int left, int right, int row, int fg, int bg) {
   screen_.SetColours(fg, bg);
-  screen_.PlaceCursor(TitleColumn(left, right, title), row);
-  for (char c : title) screen_.WriteCharacter(static_cast<unsigned char>(c));
+  // Between the corners, whatever its length: a title too long for its window is cut, so that
+  // nothing is written outside the region the window saved.
+  const int start = std::max(TitleColumn(left, right, title), left + 1);
+  const int room = std::max(right - start, 0);
+  screen_.PlaceCursor(start, row);
+  for (char c : title.substr(0, static_cast<std::size_t>(room))) {
+    screen_.WriteCharacter(static_cast<unsigned char>(c));
+  }
 }
 
 void Drawing::StatusLine(const std::string& text, int row, Alignment align, int fg, int bg) {

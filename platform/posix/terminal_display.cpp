@@ -80,7 +80,10 @@ bool TerminalDisplay::Open() {
   paletteChanged_ = false;
   std::fflush(stdout);
   std::string start;
-  for (const char* name : {"smcup", "smkx", "civis"}) start += WithoutPadding(TerminfoString(name));
+  // enacs: terminals that shift to line drawing (SO/SI) must first be given the set to shift to.
+  for (const char* name : {"smcup", "enacs", "smkx", "civis"}) {
+    start += WithoutPadding(TerminfoString(name));
+  }
   Write(start);
   return true;
 }
@@ -122,6 +125,8 @@ void TerminalDisplay::SetUpGlyphs() {
 void TerminalDisplay::Close() {
   if (!open_) return;
   PutBackColours();
+  // Out of line drawing first: not every terminal's reset (sgr0) ends it.
+  output_.SetLook(CellLook{});
   std::string end = output_.Take();
   if (terminalRows_ > 0) end += TerminfoCommand("cup", terminalRows_ - 1, 0);
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
@@ -152,7 +157,7 @@ std::string TerminalDisplay::RestoreBytes() const {
   if (!open_) return std::string();
   // CAN first: it ends an escape sequence that a signal may have cut in half.
   std::string bytes = "\x18";
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+  for (const char* name : {"rmacs", "sgr0", "cnorm", "rmkx", "rmcup"})
     bytes += WithoutPadding(TerminfoString(name));
   if (paletteChanged_) bytes += WithoutPadding(TerminfoString("oc"));
   return bytes;

@@ -14,8 +14,9 @@
 
 namespace platform {
 
-TerminalKeyboard::TerminalKeyboard(std::function<void()> atWaitPoint, int fd)
-    : atWaitPoint_(std::move(atWaitPoint)), fd_(fd) {}
+TerminalKeyboard::TerminalKeyboard(std::function<void()> atWaitPoint,
+                                   std::function<void()> atInputEnd, int fd)
+    : atWaitPoint_(std::move(atWaitPoint)), atInputEnd_(std::move(atInputEnd)), fd_(fd) {}
 
 std::string TerminalKeyboard::ReadKey() {
   if (keys_.empty()) Gather();
@@ -53,15 +54,20 @@ void TerminalKeyboard::ReadWaitingBytes() {
   char buffer[256];
   while (true) {
     pollfd input{fd_, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0 || !(input.revents & (POLLIN | POLLHUP))) return;
+    if (poll(&input, 1, 0) <= 0) return;
+    // A closed descriptor cannot be read, nor waited on: its input has ended too.
+    if (input.revents & POLLNVAL) return EndInput();
+    if (!(input.revents & (POLLIN | POLLHUP | POLLERR))) return;
     const ssize_t count = read(fd_, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      inputEnded_ = true;  // end of input: from now on polls only wait
-      return;
-    }
+    if (count <= 0) return EndInput();
     decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), SteadySeconds());
   }
+}
+
+void TerminalKeyboard::EndInput() {
+  inputEnded_ = true;  // from now on polls only wait
+  if (atInputEnd_) atInputEnd_();
 }
 
 void TerminalKeyboard::TakeDecodedKeys() {

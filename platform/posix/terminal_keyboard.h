@@ -16,8 +16,10 @@ namespace platform {
 class TerminalKeyboard : public Keyboard {
  public:
   // atWaitPoint runs before every rest and again after a signal cut one short (a window size
-  // change): it brings the terminal up to date with the screen.
-  explicit TerminalKeyboard(std::function<void()> atWaitPoint, int fd = 0);
+  // change): it brings the terminal up to date with the screen. atInputEnd runs once when the
+  // input ends or fails (end of file, EIO: the terminal has gone); where it returns, the keys
+  // read so far still come and the waits after them only sleep.
+  TerminalKeyboard(std::function<void()> atWaitPoint, std::function<void()> atInputEnd, int fd = 0);
 
   // Decodes from now on with the terminal's key strings.
   void Configure(KeyDecoderSettings settings) { decoder_ = KeyDecoder(std::move(settings)); }
@@ -36,7 +38,10 @@ class TerminalKeyboard : public Keyboard {
   // One rest of at most `seconds` (for ever when infinite) that input or a signal ends.
   void Rest(double seconds);
 
+  void EndInput();
+
   std::function<void()> atWaitPoint_;
+  std::function<void()> atInputEnd_;
   int fd_;
   KeyDecoder decoder_;
   std::deque<std::string> keys_;

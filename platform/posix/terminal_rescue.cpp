@@ -96,6 +96,19 @@ void DisarmTerminalRescue() {
   gInstalled = false;
 }
 
+void EndAsSignalDoes(int signal) {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(signal, &standard, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // a signal whose default is to go on
+}
+
 bool TakeTerminalResize() {
   if (!gResized) return false;
   gResized = 0;

@@ -19,6 +19,10 @@ void SetTerminalRescueBytes(std::string_view bytes);
 // Gives the signals back to what they did before.
 void DisarmTerminalRescue();
 
+// Ends the program as the signal's default action does (the terminal given back beforehand
+// by the caller), also where the signal was ignored or is blocked.
+[[noreturn]] void EndAsSignalDoes(int signal);
+
 // True once after each change of the window size.
 bool TakeTerminalResize();
 

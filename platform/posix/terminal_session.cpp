@@ -1,5 +1,6 @@
 #include "platform/posix/terminal_session.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ void ShutdownAtExit() {
 }  // namespace
 
 TerminalSession::TerminalSession()
-    : keyboard_([this] { AtWaitPoint(); }),
+    : keyboard_([this] { AtWaitPoint(); }, [this] { EndAsHangup(); }),
       clock_(systemClock_, [this] { ShowIfShowing(); }),
       speaker_([this] { Ring(); }),
       palette_([this](int entry, int value) { SetPaletteEntry(entry, value); }) {
@@ -75,6 +76,11 @@ void TerminalSession::Shutdown() {
 void TerminalSession::AtWaitPoint() {
   if (state_ == State::kNotStarted) Start();
   if (state_ == State::kShowing) display_.Show(screen_);
+}
+
+void TerminalSession::EndAsHangup() {
+  Shutdown();
+  EndAsSignalDoes(SIGHUP);
 }
 
 void TerminalSession::ShowIfShowing() {

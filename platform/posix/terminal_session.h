@@ -22,6 +22,10 @@ namespace platform {
 // The terminal comes back as it was (normal screen, cursor, settings, colours) when the session
 // ends, on Shutdown, on exit(), and on SIGTERM, SIGHUP, SIGINT, SIGQUIT and crash signals. Only
 // one session may be started at a time.
+//
+// The end of the keyboard's input, or an error reading it (the terminal gone, as when a program
+// without a controlling terminal loses its window), ends the program as SIGHUP does: the
+// terminal given back where it still exists, nothing saved or asked, the status of SIGHUP.
 class TerminalSession {
  public:
   TerminalSession();
@@ -52,6 +56,7 @@ class TerminalSession {
   // must not start it).
   void ShowIfShowing();
   void Ring();
+  [[noreturn]] void EndAsHangup();
   void SetPaletteEntry(int entry, int value);
 
   State state_ = State::kNotStarted;

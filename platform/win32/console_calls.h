@@ -84,10 +84,13 @@ class ConsoleCalls {
                           int top, int columns, int rows) = 0;
 
   // Waits up to milliseconds (negative: without a limit) until input records are waiting;
-  // false when none came.
-  virtual bool WaitForInput(ConsoleHandle input, int milliseconds) = 0;
-  // The records waiting now, without waiting for more.
-  virtual std::vector<ConsoleInput> ReadInput(ConsoleHandle input) = 0;
+  // false when none came. failed is set where the input can no longer be waited on (the
+  // console gone or the handle broken): no record will ever come.
+  virtual bool WaitForInput(ConsoleHandle input, int milliseconds, bool& failed) = 0;
+  // The records waiting now, without waiting for more; failed is set where they cannot be read.
+  virtual std::vector<ConsoleInput> ReadInput(ConsoleHandle input, bool& failed) = 0;
+  // Ends the process as the closing of its console does (the caller has given all back).
+  [[noreturn]] virtual void EndAsConsoleClosed() = 0;
 
   virtual void Beep(int hertz, int milliseconds) = 0;
 

@@ -44,8 +44,11 @@ void ConsoleKeyboard::WaitForKey(double seconds) {
 void ConsoleKeyboard::ReadWaiting() {
   if (input_ == nullptr) return;
   bool resized = false;
+  bool failed = false;
   std::vector<std::string> keys;
-  for (const ConsoleInput& input : calls_.ReadInput(input_)) {
+  const std::vector<ConsoleInput> inputs = calls_.ReadInput(input_, failed);
+  if (failed) return InputFailed();
+  for (const ConsoleInput& input : inputs) {
     if (input.kind == ConsoleInput::Kind::kKey) {
       mapper_.Map(input.key, keys);
     } else if (input.kind == ConsoleInput::Kind::kResize) {
@@ -66,14 +69,21 @@ void ConsoleKeyboard::Rest(double seconds) {
   const int wait = std::isinf(seconds) || milliseconds > std::numeric_limits<int>::max()
                        ? -1
                        : static_cast<int>(milliseconds);
+  bool failed = false;
   if (input_ != nullptr) {
-    calls_.WaitForInput(input_, wait);
+    calls_.WaitForInput(input_, wait, failed);
+    if (failed) InputFailed();
   } else if (wait >= 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(wait));
   } else {
     // Nothing can come: only the time could end this rest, and it has none.
     while (true) std::this_thread::sleep_for(std::chrono::hours(24));
   }
+}
+
+void ConsoleKeyboard::InputFailed() {
+  input_ = nullptr;
+  if (hooks_.inputFailed) hooks_.inputFailed();
 }
 
 }  // namespace platform

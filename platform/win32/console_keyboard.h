@@ -24,6 +24,9 @@ class ConsoleKeyboard : public Keyboard {
     std::function<double()> steadyTime;   // seconds on a clock that never jumps
     // When the display next changes on its own (steady clock), infinity for never.
     std::function<double(double now)> nextDisplayChange;
+    // The console input failed (its console gone): no key will ever come. Where it returns,
+    // reads find nothing from then on and waits only sleep.
+    std::function<void()> inputFailed;
   };
 
   ConsoleKeyboard(ConsoleCalls& calls, Hooks hooks);
@@ -43,6 +46,7 @@ class ConsoleKeyboard : public Keyboard {
   void ReadWaiting();
   // One rest of at most `seconds` (for ever when infinite) that any input record ends.
   void Rest(double seconds);
+  void InputFailed();
 
   ConsoleCalls& calls_;
   Hooks hooks_;

@@ -41,7 +41,8 @@ WinConsoleSession::WinConsoleSession(ConsoleCalls& calls, Clock& timeOfDay,
       keyboard_(calls, ConsoleKeyboard::Hooks{
                            [this] { StartIfNotStarted(); }, [this] { AtWaitPoint(); },
                            [this] { display_.WindowChanged(); }, [this] { return steadyTime_(); },
-                           [this](double now) { return display_.NextBlinkChange(now); }}),
+                           [this](double now) { return display_.NextBlinkChange(now); },
+                           [this] { EndAsConsoleClosed(); }}),
       clock_(timeOfDay, [this] { ShowIfShowing(); }),
       speaker_([this](int hertz, double ticks) { Ring(hertz, ticks); }),
       palette_([this](int entry, int value) { SetPaletteEntry(entry, value); }) {
@@ -149,6 +150,11 @@ void WinConsoleSession::Shutdown() {
   }
   keyboard_.Stop();
   state_ = State::kEnded;
+}
+
+void WinConsoleSession::EndAsConsoleClosed() {
+  Shutdown();
+  calls_.EndAsConsoleClosed();
 }
 
 void WinConsoleSession::StartIfNotStarted() {

@@ -37,6 +37,8 @@ class ConsoleSpeaker : public Speaker {
 // the colour table) on Shutdown, on exit(), when the session ends, and before the process is
 // ended by Ctrl+C or Ctrl+Break from outside, by closing the console window, by logging off,
 // by the system shutting down or by a crash. Only one session may be started at a time.
+// Console input that fails (the console gone) ends the program as closing its console does,
+// after the same giving back, instead of waiting for a key that cannot come.
 class WinConsoleSession {
  public:
   // steadyTime gives seconds on a clock that never jumps (it times the blinking).
@@ -73,6 +75,8 @@ class WinConsoleSession {
   void AtWaitPoint();
   void ShowIfShowing();
   void Ring(int hertz, double ticks);
+  // The console's input failed: everything given back, then the end a closed console gives.
+  void EndAsConsoleClosed();
   void SetPaletteEntry(int entry, int value);
   void ApplyPalette();
 

@@ -167,18 +167,28 @@ bool WindowsConsoleCalls::WriteCells(ConsoleHandle buffer, const std::vector<Con
                              COORD{0, 0}, &region) != 0;
 }
 
-bool WindowsConsoleCalls::WaitForInput(ConsoleHandle input, int milliseconds) {
+bool WindowsConsoleCalls::WaitForInput(ConsoleHandle input, int milliseconds, bool& failed) {
   const DWORD wait = milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds);
-  return WaitForSingleObject(Native(input), wait) == WAIT_OBJECT_0;
+  const DWORD result = WaitForSingleObject(Native(input), wait);
+  failed = result == WAIT_FAILED;
+  return result == WAIT_OBJECT_0;
 }
 
-std::vector<ConsoleInput> WindowsConsoleCalls::ReadInput(ConsoleHandle input) {
+std::vector<ConsoleInput> WindowsConsoleCalls::ReadInput(ConsoleHandle input, bool& failed) {
   std::vector<ConsoleInput> inputs;
   DWORD waiting = 0;
-  if (!GetNumberOfConsoleInputEvents(Native(input), &waiting) || waiting == 0) return inputs;
+  failed = false;
+  if (!GetNumberOfConsoleInputEvents(Native(input), &waiting)) {
+    failed = true;
+    return inputs;
+  }
+  if (waiting == 0) return inputs;
   std::vector<INPUT_RECORD> records(waiting);
   DWORD got = 0;
-  if (!ReadConsoleInputW(Native(input), records.data(), waiting, &got)) return inputs;
+  if (!ReadConsoleInputW(Native(input), records.data(), waiting, &got)) {
+    failed = true;
+    return inputs;
+  }
   for (DWORD i = 0; i < got; ++i) {
     ConsoleInput one;
     if (records[i].EventType == KEY_EVENT) {
@@ -196,6 +206,11 @@ void WindowsConsoleCalls::Beep(int hertz, int milliseconds) {
   // The speaker's range; Beep refuses other frequencies.
   if (hertz < 37 || hertz > 32767 || milliseconds <= 0) return;
   ::Beep(static_cast<DWORD>(hertz), static_cast<DWORD>(milliseconds));
+}
+
+void WindowsConsoleCalls::EndAsConsoleClosed() {
+  // The status with which the system ends a process whose console window was closed.
+  ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 void WindowsConsoleCalls::SetEndingHandler(void (*handler)(ConsoleEnding)) {

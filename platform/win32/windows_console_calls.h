@@ -20,8 +20,9 @@ class WindowsConsoleCalls : public ConsoleCalls {
   bool SetCursorVisible(ConsoleHandle buffer, bool visible) override;
   bool WriteCells(ConsoleHandle buffer, const std::vector<ConsoleCell>& cells, int left, int top,
                   int columns, int rows) override;
-  bool WaitForInput(ConsoleHandle input, int milliseconds) override;
-  std::vector<ConsoleInput> ReadInput(ConsoleHandle input) override;
+  bool WaitForInput(ConsoleHandle input, int milliseconds, bool& failed) override;
+  std::vector<ConsoleInput> ReadInput(ConsoleHandle input, bool& failed) override;
+  [[noreturn]] void EndAsConsoleClosed() override;
   void Beep(int hertz, int milliseconds) override;
   void SetEndingHandler(void (*handler)(ConsoleEnding)) override;
 };

@@ -55,7 +55,7 @@ class PatchCommandsTest : public QuillonTest {
   // F8 on base/BASE.EXE, then the patch name typed over the proposal.
   void ExportAs(const std::string& name) {
     Key(kF8);
-    Then([&] { EXPECT_TRUE(Showing("UNMODIFIED EXE FOR THE PATCH")); });
+    Then([&] { EXPECT_TRUE(Showing("UNMODIFIED EXE")); });
     Key(kEnter);
     Then([&] {
       EXPECT_TRUE(Showing("SAVE PATCH AS:"));

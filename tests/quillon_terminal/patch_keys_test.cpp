@@ -21,7 +21,7 @@ TEST_F(PatchKeysTerminal, F8ExportsAndF7ImportsAPatch) {
   ASSERT_TRUE(StartOn("DOOM.EXE"));
   EditEntry(3, edited);
   Keys({"F8"});
-  Expect("UNMODIFIED EXE FOR THE PATCH");
+  Expect("UNMODIFIED EXE");
   Keys({"Enter"});
   Expect("SAVE PATCH AS:");
   Type("mod");

@@ -189,6 +189,31 @@ TEST(Panels, DrawTheFixedWindowsWithCentredTitles) {
   EXPECT_TRUE(f.AllAttributes(36, 13, 45, 13, MakeAttribute(14, 1)));
 }
 
+TEST(PrintTitle, StaysBetweenTheCornersOfItsFrame) {
+  struct TitleCase {
+    const char* name;
+    std::string title;
+    ExpectedRows expected;  // row 2, columns 9 to 35 of a window on columns 10 to 34
+  };
+  // clang-format off
+  const TitleCase cases[] = {
+      {"a short title is centred", "LOAD FROM EXE",
+       {9, 2, {"~~~~~~~LOAD FROM EXE~~~~~~~"}}},
+      {"one that fills the inside starts after the corner", Letters(23),
+       {9, 2, {"~~" + Letters(23) + "~~"}}},
+      {"a longer one is cut at the right corner", "UNMODIFIED EXE FOR THE PATCH",
+       {9, 2, {"~~UNMODIFIED EXE FOR THE ~~"}}},
+  };
+  // clang-format on
+  for (const TitleCase& c : cases) {
+    ScreenFixture f;
+    f.drawing.DrawWindow(10, 2, 34, 24, 9, 1, ' ', f.drawing.FrameCharacters());
+    const Screenshot expected = Expect(f.Shot(), c.expected, MakeAttribute(14, 1));
+    f.drawing.PrintTitle(c.title, 10, 34, 2, 14, 1);
+    EXPECT_EQ(f.Shot(), expected) << c.name;
+  }
+}
+
 TEST(StartPalette, GivesEntriesOneToSevenTheirDimShades) {
   ScreenFixture f;
   f.drawing.StartPalette();

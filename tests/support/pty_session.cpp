@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace support {
 namespace {
@@ -57,6 +58,12 @@ bool PtySession::Start(const std::string& program, const std::vector<std::string
       }
     }
     signal(SIGPIPE, SIG_DFL);
+    if (!controllingTerminal_) {
+      // The session leader giving up its terminal hangs up its own process group first.
+      signal(SIGHUP, SIG_IGN);
+      ioctl(STDIN_FILENO, TIOCNOTTY);
+      signal(SIGHUP, SIG_DFL);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
@@ -161,6 +168,11 @@ void PtySession::Resize(int columns, int rows) {
   ioctl(master_, TIOCSWINSZ, &size);
 }
 
+void PtySession::CloseTerminal() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
 void PtySession::Signal(int signal) {
   if (child_ > 0 && !exited_) kill(child_, signal);
 }
@@ -181,7 +193,11 @@ int PtySession::WaitForExit(double seconds) {
   const double end = Now() + seconds;
   while (Running()) {
     if (Now() >= end) return -1;
-    ReadSome(0.01);
+    if (master_ >= 0) {
+      ReadSome(0.01);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   Pump(0);
   return exitStatus_;

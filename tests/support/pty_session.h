@@ -28,6 +28,11 @@ class PtySession {
              const std::string& terminalType = "xterm-256color",
              const std::vector<std::string>& environment = {});
   pid_t pid() const { return child_; }
+  // Before Start: the program gets the terminal as its input and output but not as its
+  // controlling terminal (as under setsid), so that no hangup signal tells it the terminal went.
+  void WithoutControllingTerminal() { controllingTerminal_ = false; }
+  // Closes the terminal's other side, as a terminal window closed.
+  void CloseTerminal();
 
   // Bytes as the keyboard sends them.
   void Send(std::string_view bytes);
@@ -63,6 +68,7 @@ class PtySession {
   int rows_;
   int master_ = -1;
   pid_t child_ = -1;
+  bool controllingTerminal_ = true;
   bool exited_ = false;
   int exitStatus_ = -1;
   std::string output_;

@@ -168,6 +168,11 @@ PaneGrid ParsePaneCapture(const std::string& captured) {
       ++i;
       continue;
     }
+    if (c == 0x0e || c == 0x0f) {
+      style.lineDrawing = c == 0x0e;
+      ++i;
+      continue;
+    }
     if (c == 0x1b && i + 1 < captured.size() && captured[i + 1] == '[') {
       std::size_t end = i + 2;
       while (end < captured.size() && !(captured[end] >= 0x40 && captured[end] <= 0x7e)) ++end;
@@ -185,7 +190,10 @@ PaneGrid ParsePaneCapture(const std::string& captured) {
         for (std::size_t k = 0; k < codes.size(); ++k) {
           const int code = codes[k];
           if (code == 0) {
+            // tmux keeps the character set across a reset and marks it with SO and SI alone.
+            const bool lineDrawing = style.lineDrawing;
             style = PaneCell{};
+            style.lineDrawing = lineDrawing;
           } else if (code == 1) {
             style.bold = true;
           } else if (code == 22) {

@@ -79,6 +79,7 @@ struct PaneCell {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool lineDrawing = false;  // drawn from the terminal's line-drawing set ('q' a line, 'a' a shade)
 };
 using PaneGrid = std::vector<std::vector<PaneCell>>;
 

@@ -276,6 +276,27 @@ struct WaitFixture : SessionFixture {
   }
 };
 
+// The console goes while the program waits for a key, noticed by the wait or by the read after
+// it: the program ends as a closed console ends it, with the user's console given back first.
+TEST_F(WaitFixture, AFailedInputEndsAsAClosedConsoleAfterGivingAllBack) {
+  for (const bool waitFails : {true, false}) {
+    SCOPED_TRACE(waitFails ? "the wait fails" : "the read fails");
+    RecordingConsoleCalls ownCalls;
+    WinConsoleSession ownSession{ownCalls, timeOfDay, [this] { return steady; }};
+    ASSERT_TRUE(ownSession.Start());
+    ownCalls.onWait = [&ownCalls, waitFails](int) {
+      (waitFails ? ownCalls.waitFails : ownCalls.readFails) = true;
+    };
+    if (waitFails) ownCalls.onWait(0);
+    EXPECT_THROW(ownSession.console().keyboard.WaitForKey(Keyboard::kNoDeadline),
+                 support::EndedAsConsoleClosed);
+    ASSERT_FALSE(ownCalls.log.empty());
+    EXPECT_EQ(ownCalls.log.back(), "EndAsConsoleClosed()");
+    EXPECT_EQ(ownCalls.activeBuffer, ownCalls.Users()) << "the user's buffer is back";
+    EXPECT_FALSE(ownSession.Showing());
+  }
+}
+
 TEST_F(WaitFixture, WaitingForAKeyShowsWhatWasDrawnAndRestsOnTheInput) {
   ASSERT_TRUE(session.Start());
   Keyboard& keyboard = session.console().keyboard;

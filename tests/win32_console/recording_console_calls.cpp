@@ -1,6 +1,7 @@
 #include "recording_console_calls.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace support {
 
@@ -165,18 +166,30 @@ bool RecordingConsoleCalls::WriteCells(ConsoleHandle buffer, const std::vector<C
   return true;
 }
 
-bool RecordingConsoleCalls::WaitForInput(ConsoleHandle input, int milliseconds) {
+bool RecordingConsoleCalls::WaitForInput(ConsoleHandle input, int milliseconds, bool& failed) {
   waits.push_back(milliseconds);
+  if ((waitFails || readFails) && ++waitsAfterFailure_ > 300) {
+    throw std::runtime_error("still waiting on a console input that failed");
+  }
+  failed = waitFails;
+  if (failed) return false;
   if (pendingInput.empty() && onWait) onWait(milliseconds);
   return input == input_ && !pendingInput.empty();
 }
 
-std::vector<platform::ConsoleInput> RecordingConsoleCalls::ReadInput(ConsoleHandle input) {
+std::vector<platform::ConsoleInput> RecordingConsoleCalls::ReadInput(ConsoleHandle input,
+                                                                     bool& failed) {
   std::vector<platform::ConsoleInput> records;
-  if (input != input_) return records;
+  failed = readFails;
+  if (failed || input != input_) return records;
   records.assign(pendingInput.begin(), pendingInput.end());
   pendingInput.clear();
   return records;
+}
+
+void RecordingConsoleCalls::EndAsConsoleClosed() {
+  log.push_back("EndAsConsoleClosed()");
+  throw support::EndedAsConsoleClosed{};
 }
 
 void RecordingConsoleCalls::Beep(int hertz, int milliseconds) {

@@ -14,6 +14,9 @@ namespace support {
 // buffer, the input mode, the colour table, each buffer's cells and cursor) and records every
 // call that changes anything, in order, as one readable line each, naming the handles
 // "input", "users" (standard output's buffer) and "own1", "own2", ... (created buffers).
+// What EndAsConsoleClosed throws instead of ending the process.
+struct EndedAsConsoleClosed {};
+
 class RecordingConsoleCalls : public platform::ConsoleCalls {
  public:
   RecordingConsoleCalls();
@@ -28,6 +31,10 @@ class RecordingConsoleCalls : public platform::ConsoleCalls {
   platform::ColourTable colourTable{};
   platform::ConsoleWindow window{0, 0, 80, 25};
   std::deque<platform::ConsoleInput> pendingInput;
+  // From the next wait or read on, the console input fails (the console gone); a program that
+  // goes on waiting all the same is stopped after a few hundred waits (a runtime_error).
+  bool waitFails = false;
+  bool readFails = false;
 
   // What happened.
   std::vector<std::string> log;
@@ -67,8 +74,11 @@ class RecordingConsoleCalls : public platform::ConsoleCalls {
   bool SetCursorVisible(platform::ConsoleHandle buffer, bool visible) override;
   bool WriteCells(platform::ConsoleHandle buffer, const std::vector<platform::ConsoleCell>& cells,
                   int left, int top, int columns, int rows) override;
-  bool WaitForInput(platform::ConsoleHandle input, int milliseconds) override;
-  std::vector<platform::ConsoleInput> ReadInput(platform::ConsoleHandle input) override;
+  bool WaitForInput(platform::ConsoleHandle input, int milliseconds, bool& failed) override;
+  std::vector<platform::ConsoleInput> ReadInput(platform::ConsoleHandle input,
+                                                bool& failed) override;
+  // Throws EndedAsConsoleClosed, for the test to catch where the process would end.
+  [[noreturn]] void EndAsConsoleClosed() override;
   void Beep(int hertz, int milliseconds) override;
   void SetEndingHandler(void (*handler)(platform::ConsoleEnding)) override;
 
@@ -80,6 +90,7 @@ class RecordingConsoleCalls : public platform::ConsoleCalls {
   };
   // Handles are addresses inside this object, so they are unique and never null.
   platform::ConsoleHandle HandleOf(int index) { return &handleSlots_[index]; }
+  int waitsAfterFailure_ = 0;
 
   char handleSlots_[16] = {};
   platform::ConsoleHandle input_;
