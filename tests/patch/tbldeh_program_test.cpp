@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,29 +196,38 @@ TEST_F(TbldehFixture, APatchIsReadInAtMostTwiceItsSize) {
   const support::ProgramResult baseline = RunTool("tbldeh", {"import", small, base, "-o", out});
   ASSERT_EQ(baseline.exitStatus, 0) << baseline.err;
 
-  // Each made only while it is written: the maximum a program held counts from the fork.
+  // Each written piece by piece, so that this process never holds one: the maximum a program
+  // held counts from the fork, and under AddressSanitizer freed memory stays resident.
   constexpr std::size_t kSize = 24u << 20;
   const std::string head = PatchHead(19);
   struct Case {
     const char* name;
-    std::string (*bytes)(const std::string& head);
+    std::string before;
+    char fill;
+    std::size_t fillCount;
+    std::string after;
   };
   const Case cases[] = {
-      {"code 0 bytes, as of a sparse file",
-       [](const std::string& head) { return head + std::string(kSize - head.size(), '\0'); }},
-      {"one long [STRINGS] value",
-       [](const std::string& head) {
-         return head + "[STRINGS]\nX = " + std::string(kSize - head.size() - 15, 'v') + "\n";
-       }},
+      {"code 0 bytes, as of a sparse file", head, '\0', kSize - head.size(), ""},
+      {"one long [STRINGS] value", head + "[STRINGS]\nX = ", 'v', kSize - head.size() - 15, "\n"},
       {"one long Text block",
-       [](const std::string& head) {
-         return head + "Text " + std::to_string(kSize / 2) + " " + std::to_string(kSize / 2 - 64) +
-                "\n" + std::string(kSize - head.size() - 64, 't');
-       }},
+       head + "Text " + std::to_string(kSize / 2) + " " + std::to_string(kSize / 2 - 64) + "\n",
+       't', kSize - head.size() - 64, ""},
   };
   for (const Case& c : cases) {
     const std::string patch = dir.File("large.deh");
-    support::WriteFileBytes(patch, c.bytes(head));
+    {
+      std::ofstream file(patch, std::ios::binary | std::ios::trunc);
+      file << c.before;
+      const std::string chunk(64u << 10, c.fill);
+      for (std::size_t left = c.fillCount; left > 0;) {
+        const std::size_t piece = std::min(left, chunk.size());
+        file.write(chunk.data(), static_cast<std::streamsize>(piece));
+        left -= piece;
+      }
+      file << c.after;
+      ASSERT_TRUE(file.good()) << patch;
+    }
     const support::ProgramResult run = RunTool("tbldeh", {"import", patch, base, "-o", out});
     EXPECT_NE(run.exitStatus, 1) << c.name << run.err;
     const long extraKiB = run.peakMemoryKiB - baseline.peakMemoryKiB;
