@@ -28,7 +28,7 @@ class ExeLoad {
     ui_.ShowBusy(std::string(kLoadingFromExeText));
     busyShowing_ = true;
     for (int n = 0; n <= version.lastEntry; ++n) {
-      const model::EntrySlot slot = *model::EntryRange(version.name, n);
+      const model::EntrySlot slot = *model::EntryRange(version, n);
       std::string bytes;
       if (file_.Seek(slot.first) != FileResult::kOk ||
           file_.Read(static_cast<std::size_t>(slot.Length()), bytes) != FileResult::kOk) {

@@ -41,14 +41,14 @@ class ExeSave {
     if (opened.opening == ExeOpening::kFileFailed) return Fail();
     if (opened.opening != ExeOpening::kOpen) return UnopenedOutcome(opened.opening);
     const model::GameVersion& target = opened.version;
-    const bool conversion = target.name != table_.versionText;
+    const bool conversion = model::FindGameVersion(table_.versionText) != target;
     ui_.ShowBusy(std::string(conversion ? kConvertingToExeText : kSavingToExeText));
     busyShowing_ = true;
     const std::vector<std::string> texts = TextsForTarget(table_, target, CheatForm::kStored);
     int64_t fileLength = 0;
     if (file_.Length(fileLength) != FileResult::kOk) return Fail();
     for (int n = 0; n <= target.lastEntry; ++n) {
-      if (WriteSlot(file_, fileLength, *model::EntryRange(target.name, n), texts[n]) !=
+      if (WriteSlot(file_, fileLength, *model::EntryRange(target, n), texts[n]) !=
           FileResult::kOk) {
         return Fail();
       }
