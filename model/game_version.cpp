@@ -96,20 +96,26 @@ constexpr bool RowsAreDistinct() {
 static_assert(EveryRowHolds());
 static_assert(RowsAreDistinct());
 
+// The one place that compares version names.
+const GameVersion* RowNamed(std::string_view name) {
+  for (const GameVersion& version : kGameVersions) {
+    if (version.name == name) return &version;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<GameVersion> FindGameVersion(std::string_view name) {
-  for (const GameVersion& version : kGameVersions) {
-    if (version.name == name) return version;
-  }
-  return std::nullopt;
+  const GameVersion* row = RowNamed(name);
+  if (!row) return std::nullopt;
+  return *row;
 }
 
 const GameVersion& GameVersionNamed(std::string_view name) {
-  for (const GameVersion& version : kGameVersions) {
-    if (version.name == name) return version;
-  }
-  throw std::invalid_argument("no game version is named " + std::string(name));
+  const GameVersion* row = RowNamed(name);
+  if (!row) throw std::invalid_argument("no game version is named " + std::string(name));
+  return *row;
 }
 
 }  // namespace model

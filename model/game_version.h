@@ -14,7 +14,8 @@ namespace model {
 
 // One DOOM executable the system knows: everything known about it, in one row of
 // kGameVersions. The programs read their facts about a version from here, so a new version
-// is a new row (with the run lists it names) and nothing else.
+// is a new row (with the run lists it names) and nothing else. The run lists are constant
+// data that lives as long as the program.
 struct GameVersion {
   std::string_view name;  // as table files hold it and the editor shows it
   int32_t probeOffset;    // 0-based file offset of the four signature bytes
@@ -37,13 +38,17 @@ inline constexpr std::string_view kDoom1666Name = "DOOM 1.666";
 inline constexpr std::string_view kDoom19Name = "DOOM 1.9";
 inline constexpr std::string_view kUltimateDoomName = "ULTIMATE DOOM 1.9";
 
+// The rows with each one's index set to its place.
 template <std::size_t N>
 constexpr std::array<GameVersion, N> Indexed(std::array<GameVersion, N> rows) {
   for (std::size_t i = 0; i < N; ++i) rows[i].index = static_cast<int8_t>(i);
   return rows;
 }
 
-// The versions in the order in which identification tries them.
+// The versions in the order in which identification tries them. A row: name, probe offset,
+// last entry, first cheat entry, layout runs, description runs, patch "Doom version", last
+// entry and split entry of the earlier numbering, mkdoomexe's word. game_version.cpp checks
+// every row when it is compiled.
 inline constexpr auto kGameVersions = Indexed(std::to_array<GameVersion>({
     {kDoom1666Name, 676536, 183, 167, layout_runs::kDoom1666Runs,
      description_runs::kDoom1666Descriptions, 16, 182, 52, "1.666"},
