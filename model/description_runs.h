@@ -20,9 +20,9 @@ enum class DescriptionSource : uint8_t {
 struct DescriptionRun {
   int16_t firstEntry;
   DescriptionSource source;
-  int16_t firstBase;
-  std::string_view text;
-  std::string_view suffix;
+  int16_t firstBase;        // kBaseList
+  std::string_view text;    // kOwnText: the description; kNumbered: the text before the number
+  std::string_view suffix;  // kNumbered
 };
 
 constexpr DescriptionRun FromBaseList(int16_t firstEntry, int16_t firstBase) {
@@ -55,10 +55,13 @@ inline constexpr DescriptionRun kDoom19Descriptions[] = {
 
 // DOOM 1.9 with one entry inserted at 24 and the nine of the fourth episode at 137.
 inline constexpr DescriptionRun kUltimateDoomDescriptions[] = {
-    FromBaseList(0, 0),     OwnText(24, "ULTIMATE DOOM episode 4 completion"),
-    FromBaseList(25, 24),   OwnText(104, kBadMusicNumber),
-    FromBaseList(105, 103), NumberedTexts(137, "LEVEL NAME (E4M", ")"),
-    FromBaseList(146, 135),
+    FromBaseList(0, 0),                                 // 0 to 23
+    OwnText(24, "ULTIMATE DOOM episode 4 completion"),  // 24
+    FromBaseList(25, 24),                               // 25 to 103
+    OwnText(104, kBadMusicNumber),                      // 104
+    FromBaseList(105, 103),                             // 105 to 136
+    NumberedTexts(137, "LEVEL NAME (E4M", ")"),         // E4M1 to E4M9
+    FromBaseList(146, 135),                             // 146 to 194
 };
 
 }  // namespace description_runs
