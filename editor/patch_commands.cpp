@@ -142,7 +142,7 @@ void ExportPatchCommand(EditorState& state) {
   const bool bex =
       patch::EqualIgnoringAsciiCase(platform::SplitPath(answer).extension, kBexExtension);
   const patch::PatchExport result = patch::ExportPatch(
-      base, patch::TextsForVersion(state.table, *model::FindGameVersion(base.versionText)),
+      base, patch::TextsForVersion(state.table, model::GameVersionNamed(base.versionText)),
       bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
   const platform::FileResult written = patch::WritePatchFile(answer, result.bytes);
   if (written != platform::FileResult::kOk) {

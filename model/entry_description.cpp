@@ -127,24 +127,20 @@ constexpr std::string_view kCheatTexts[] = {
 };
 static_assert(std::size(kCheatTexts) == 17);
 
-constexpr std::string_view kBadMusicNumber = "bad music number";
-constexpr std::string_view kEpisode4Completion = "ULTIMATE DOOM episode 4 completion";
-
-std::string Numbered(std::string_view prefix, int number, std::string_view suffix = "") {
+std::string WithNumber(std::string_view prefix, int number, std::string_view suffix = "") {
   std::string text(prefix);
   text += std::to_string(number);
   text += suffix;
   return text;
 }
 
-std::string UltimateDescription(int n) {
-  if (n == 24) return std::string(kEpisode4Completion);
-  if (n == 104) return std::string(kBadMusicNumber);
-  if (n >= 146) return BaseDescription(n - 11);
-  if (n >= 137) return Numbered("LEVEL NAME (E4M", n - 136, ")");
-  if (n >= 105) return BaseDescription(n - 2);
-  if (n >= 25) return BaseDescription(n - 1);
-  return BaseDescription(n);
+// The run of the version's description runs that holds entry n (the runs start at 0).
+const DescriptionRun& RunOf(const GameVersion& version, int n) {
+  const DescriptionRun* found = &version.descriptionRuns.front();
+  for (const DescriptionRun& run : version.descriptionRuns) {
+    if (run.firstEntry <= n) found = &run;
+  }
+  return *found;
 }
 
 }  // namespace
@@ -152,26 +148,35 @@ std::string UltimateDescription(int n) {
 std::string BaseDescription(int number) {
   if (number < 0) return {};
   if (number <= 4) return std::string(kGammaTexts[number]);
-  if (number <= 12) return Numbered("DOOM exit prompt message ", number - 4);
-  if (number <= 20) return Numbered("DOOM II exit prompt message ", number - 12);
+  if (number <= 12) return WithNumber("DOOM exit prompt message ", number - 4);
+  if (number <= 20) return WithNumber("DOOM II exit prompt message ", number - 12);
   if (number <= 107) return std::string(kMessageTexts[number - 21]);
-  if (number <= 116) return Numbered("LEVEL NAME (E1M", number - 107, ")");
-  if (number <= 125) return Numbered("LEVEL NAME (E2M", number - 116, ")");
-  if (number <= 134) return Numbered("LEVEL NAME (E3M", number - 125, ")");
-  if (number <= 166) return Numbered("DOOM II LEVEL NAME (LEVEL ", number - 134, ")");
-  if (number <= 183) return std::string(kCheatTexts[number - 167]);
+  if (number <= 116) return WithNumber("LEVEL NAME (E1M", number - 107, ")");
+  if (number <= 125) return WithNumber("LEVEL NAME (E2M", number - 116, ")");
+  if (number <= 134) return WithNumber("LEVEL NAME (E3M", number - 125, ")");
+  if (number <= 166) return WithNumber("DOOM II LEVEL NAME (LEVEL ", number - 134, ")");
+  if (number <= kLastBaseDescription) return std::string(kCheatTexts[number - 167]);
+  return {};
+}
+
+std::string EntryDescription(const GameVersion& version, int number) {
+  if (number < 0 || number > version.lastEntry || version.descriptionRuns.empty()) return {};
+  const DescriptionRun& run = RunOf(version, number);
+  const int step = number - run.firstEntry;
+  switch (run.source) {
+    case DescriptionSource::kBaseList:
+      return BaseDescription(run.firstBase + step);
+    case DescriptionSource::kOwnText:
+      return std::string(run.text);
+    case DescriptionSource::kNumbered:
+      return WithNumber(run.text, step + 1, run.suffix);
+  }
   return {};
 }
 
 std::string EntryDescription(std::string_view versionName, int number) {
   const std::optional<GameVersion> version = FindGameVersion(versionName);
-  if (!version || number < 0 || number > version->lastEntry) return {};
-  if (version->name == kDoom1666Name) return BaseDescription(number);
-  if (version->name == kDoom19Name) {
-    if (number == 103) return std::string(kBadMusicNumber);
-    return BaseDescription(number > 103 ? number - 1 : number);
-  }
-  return UltimateDescription(number);
+  return version ? EntryDescription(*version, number) : std::string();
 }
 
 }  // namespace model

@@ -1,6 +1,6 @@
 #include "model/entry_layout.h"
 
-#include <array>
+#include <map>
 
 #include "model/layout_runs.h"
 
@@ -32,36 +32,33 @@ std::vector<EntrySlot> ExpandRuns(std::span<const LayoutRun> runs) {
   return slots;
 }
 
-struct ExpandedLayout {
-  std::string_view versionName;
-  std::vector<EntrySlot> slots;
-};
+}  // namespace
 
-const std::vector<ExpandedLayout>& ExpandedLayouts() {
-  static const std::vector<ExpandedLayout> layouts = [] {
-    std::vector<ExpandedLayout> expanded;
-    for (const VersionLayout& layout : VersionLayouts()) {
-      expanded.push_back({layout.versionName, ExpandRuns(layout.runs)});
-    }
-    return expanded;
-  }();
-  return layouts;
+const std::vector<EntrySlot>& VersionSlots(const GameVersion& version) {
+  // Each run list is laid out once, the first time it is asked for; the programs have one
+  // thread.
+  static std::map<const LayoutRun*, std::vector<EntrySlot>> expanded;
+  const auto [found, added] = expanded.try_emplace(version.layoutRuns.data());
+  if (added) found->second = ExpandRuns(version.layoutRuns);
+  return found->second;
 }
 
-}  // namespace
+std::optional<EntrySlot> EntryRange(const GameVersion& version, int number) {
+  const std::vector<EntrySlot>& slots = VersionSlots(version);
+  if (number < 0 || number >= static_cast<int>(slots.size())) return std::nullopt;
+  return slots[number];
+}
 
 const std::vector<EntrySlot>& VersionSlots(std::string_view versionName) {
   static const std::vector<EntrySlot> none;
-  for (const ExpandedLayout& layout : ExpandedLayouts()) {
-    if (layout.versionName == versionName) return layout.slots;
-  }
-  return none;
+  const std::optional<GameVersion> version = FindGameVersion(versionName);
+  return version ? VersionSlots(*version) : none;
 }
 
 std::optional<EntrySlot> EntryRange(std::string_view versionName, int number) {
-  const std::vector<EntrySlot>& slots = VersionSlots(versionName);
-  if (number < 0 || number >= static_cast<int>(slots.size())) return std::nullopt;
-  return slots[number];
+  const std::optional<GameVersion> version = FindGameVersion(versionName);
+  if (!version) return std::nullopt;
+  return EntryRange(*version, number);
 }
 
 }  // namespace model

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/game_version.h"
+
 namespace model {
 
 // The bytes an executable reserves for one entry: 0-based file offsets, both inclusive.
@@ -16,11 +18,15 @@ struct EntrySlot {
   bool operator==(const EntrySlot&) const = default;
 };
 
-// The slot of entry number n in the executable of the named version; none for a name that
-// is not a version name and for numbers outside 0 to the version's last entry.
-std::optional<EntrySlot> EntryRange(std::string_view versionName, int number);
+// The slot of entry number n in the executable of the version, as its layout runs give it;
+// none for numbers outside 0 to the version's last entry.
+std::optional<EntrySlot> EntryRange(const GameVersion& version, int number);
 
-// Every slot of the named version in entry order (empty for an unknown name).
+// Every slot of the version in entry order.
+const std::vector<EntrySlot>& VersionSlots(const GameVersion& version);
+
+// The same for the version of that name; none (empty) for a name that is no version's.
+std::optional<EntrySlot> EntryRange(std::string_view versionName, int number);
 const std::vector<EntrySlot>& VersionSlots(std::string_view versionName);
 
 }  // namespace model

@@ -12,8 +12,8 @@ struct Identification {
   std::optional<GameVersion> version;
 };
 
-// Tries the versions in their fixed order and returns the first whose probe offset holds the
-// signature. Reads at most three times four bytes and nothing else.
+// Tries the versions in the order of kGameVersions and returns the first whose probe offset
+// holds the signature. Reads at most four bytes per version and nothing else.
 Identification IdentifyVersion(ByteSource& executable);
 
 }  // namespace model

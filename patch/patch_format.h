@@ -7,6 +7,7 @@ namespace patch {
 // The lines a patch starts with, as DeHackEd 3.0 wrote them and the ports check them.
 inline constexpr std::string_view kPatchHeader = "Patch File for DeHackEd v3.0";
 inline constexpr std::string_view kPatchComment = "# Written by tbldeh, the patch tool of QUILLON";
+// Followed by the base executable's number, the patchDoomVersion of its row in kGameVersions.
 inline constexpr std::string_view kDoomVersionStart = "Doom version = ";
 inline constexpr std::string_view kPatchFormatLine = "Patch format = 6";
 // Chocolate Doom reads a [STRINGS] section only after this comment.
@@ -16,9 +17,5 @@ inline constexpr std::string_view kTextSection = "Text";
 inline constexpr std::string_view kCheatSection = "Cheat";
 inline constexpr std::string_view kCheatBlockStart = "Cheat 0";
 inline constexpr std::string_view kStringsSection = "[STRINGS]";
-
-// The number DeHackEd's "Doom version" line gives the executable of that version name:
-// 16 for DOOM 1.666, 19 for DOOM 1.9, 21 for ULTIMATE DOOM 1.9; 0 for any other name.
-int PatchDoomVersion(std::string_view versionName);
 
 }  // namespace patch

@@ -8,6 +8,7 @@
 #include "model/entry_characters.h"
 #include "model/entry_description.h"
 #include "model/entry_text.h"
+#include "model/game_version.h"
 #include "patch/ascii_case.h"
 #include "patch/bex_mnemonics.h"
 #include "patch/cheat_key_codes.h"
@@ -39,13 +40,13 @@ class PatchBuilder {
  public:
   PatchBuilder(const model::EntryTable& base, const std::vector<std::string>& edited,
                PatchStyle style)
-      : base_(base), style_(style) {
+      : base_(base), version_(model::GameVersionNamed(base.versionText)), style_(style) {
     const int count = std::clamp<int>(base.entryCount, 0, model::kTableTextCapacity);
     for (int n = 0; n < count; ++n) {
       const std::string given = n < static_cast<int>(edited.size()) ? edited[n] : std::string();
       const bool cheat = base.IsCheatEntry(n);
       originals_.push_back(model::SplitEntryText(base.texts[n]).visibleText);
-      descriptions_.push_back(model::EntryDescription(base.versionText, n));
+      descriptions_.push_back(model::EntryDescription(version_, n));
       mnemonics_.push_back(WrittenMnemonicForDescription(descriptions_.back()));
       replacements_.push_back(
           model::SplitEntryText(WrittenOver(base.texts[n], given, cheat)).visibleText);
@@ -61,8 +62,7 @@ class PatchBuilder {
     std::string& out = result_.bytes;
     out += std::string(kPatchHeader) + "\n";
     out += std::string(kPatchComment) + "\n";
-    out +=
-        std::string(kDoomVersionStart) + std::to_string(PatchDoomVersion(base_.versionText)) + "\n";
+    out += std::string(kDoomVersionStart) + std::to_string(version_.patchDoomVersion) + "\n";
     out += std::string(kPatchFormatLine) + "\n";
     if (style_ == PatchStyle::kBex) out += std::string(kExtendedStringsComment) + "\n";
     out += "\n";
@@ -217,6 +217,7 @@ class PatchBuilder {
   }
 
   const model::EntryTable& base_;
+  const model::GameVersion& version_;
   PatchStyle style_;
   std::vector<std::string> originals_;
   std::vector<std::string> replacements_;

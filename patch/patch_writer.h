@@ -25,6 +25,7 @@ enum class PatchStyle {
 // executable; edited[n] is the text the edited table gives base's entry n (cheats in shown
 // form), written over base's slot as a save into the executable would write it; an empty
 // text leaves the entry as base has it. Only entries whose visible text changes are written.
+// A base whose version text is no version's is a broken precondition.
 PatchExport ExportPatch(const model::EntryTable& base, const std::vector<std::string>& edited,
                         PatchStyle style);
 

@@ -45,7 +45,7 @@ class ExeLoad {
     ui_.ShowBusy(std::string(kLoadingFromExeText));
     busyShowing_ = true;
     for (int n = 0; n <= version.lastEntry; ++n) {
-      const model::EntrySlot slot = *model::EntryRange(version.name, n);
+      const model::EntrySlot slot = *model::EntryRange(version, n);
       std::string slotBytes;
       if (!bytes.ReadAt(slot.first, static_cast<std::size_t>(slot.Length()), slotBytes)) {
         return false;

@@ -59,14 +59,14 @@ class ExeSave {
 
   // Every slot of the target version that the table gives a text; false when a write failed.
   bool WriteEntries(ExeBytes& bytes, const model::GameVersion& target) {
-    const bool conversion = target.name != table_.versionText;
+    const bool conversion = model::FindGameVersion(table_.versionText) != target;
     ui_.ShowBusy(std::string(conversion ? kConvertingToExeText : kSavingToExeText));
     busyShowing_ = true;
     texts_ = TextsForTarget(table_, target, CheatForm::kStored);
     int64_t fileLength = 0;
     if (!bytes.Length(fileLength)) return false;
     for (int n = 0; n <= target.lastEntry; ++n) {
-      if (!WriteSlot(bytes, fileLength, *model::EntryRange(target.name, n), texts_[n])) {
+      if (!WriteSlot(bytes, fileLength, *model::EntryRange(target, n), texts_[n])) {
         return false;
       }
     }

@@ -10,7 +10,7 @@ namespace storage {
 std::vector<std::string> TextsForTarget(const model::EntryTable& table,
                                         const model::GameVersion& target, CheatForm form) {
   std::vector<std::string> texts(target.EntryCount());
-  const bool sameVersion = target.name == table.versionText;
+  const bool sameVersion = model::FindGameVersion(table.versionText) == target;
   std::vector<int> sources;
   if (!sameVersion) {
     const int sourceCount = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);

@@ -31,7 +31,7 @@ void Fill(std::string& image, RandomBytes& random) {
 
 int32_t SyntheticExeLength(const model::GameVersion& version) {
   int32_t end = version.probeOffset + 4;
-  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(version)) {
     end = std::max(end, slot.last + 1);
   }
   return (end + kTrailingBytes + 15) / 16 * 16;
@@ -43,7 +43,7 @@ std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed) 
   Fill(image, random);
   // Only this version's probe offset may hold the signature.
   for (const model::GameVersion& other : model::kGameVersions) {
-    if (other.name == version.name || other.probeOffset + 4 > static_cast<int32_t>(image.size())) {
+    if (other == version || other.probeOffset + 4 > static_cast<int32_t>(image.size())) {
       continue;
     }
     if (image.compare(other.probeOffset, 4, model::kVersionSignature) == 0) {
@@ -52,31 +52,34 @@ std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed) 
   }
   image.replace(version.probeOffset, 4, model::kVersionSignature);
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     std::string text =
-        SyntheticEntryText(model::EntryDescription(version.name, n), slot.Length(), random);
+        SyntheticEntryText(model::EntryDescription(version, n), slot.Length(), random);
     if (n >= version.firstCheatEntry) text = model::EncodeCheatText(text);
     image.replace(slot.first, text.size(), text);
   }
   return image;
 }
 
-namespace {
-
-// "1.666", "1.9" or "ultimate" (any case) as on the command line.
 std::optional<model::GameVersion> VersionForArgument(std::string_view argument) {
   const std::string lower = model::LowerCase(argument);
-  if (lower == "1.666") return model::FindGameVersion(model::kDoom1666Name);
-  if (lower == "1.9") return model::FindGameVersion(model::kDoom19Name);
-  if (lower == "ultimate") return model::FindGameVersion(model::kUltimateDoomName);
+  for (const model::GameVersion& version : model::kGameVersions) {
+    if (version.exeWord == lower) return version;
+  }
   return std::nullopt;
 }
 
-}  // namespace
+std::string UsageLine() {
+  std::string words;
+  for (const model::GameVersion& version : model::kGameVersions) {
+    words += (words.empty() ? "" : "|") + std::string(version.exeWord);
+  }
+  return "usage: mkdoomexe <" + words + "> <output file> [seed]\n";
+}
 
 int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const auto usage = [&] {
-    err << "usage: mkdoomexe <1.666|1.9|ultimate> <output file> [seed]\n";
+    err << UsageLine();
     return 2;
   };
   if (arguments.size() < 2 || arguments.size() > 3) return usage();

@@ -18,8 +18,14 @@ int32_t SyntheticExeLength(const model::GameVersion& version);
 // a real game.
 std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed);
 
-// The command line: mkdoomexe <1.666|1.9|ultimate> <output file> [seed]. Returns the exit
-// status.
+// The version whose exeWord the argument is, in any case ("1.666", "1.9", "ultimate").
+std::optional<model::GameVersion> VersionForArgument(std::string_view argument);
+
+// "usage: mkdoomexe <1.666|1.9|ultimate> <output file> [seed]", the words those of
+// kGameVersions, and a line end.
+std::string UsageLine();
+
+// The command line: mkdoomexe <version word> <output file> [seed]. Returns the exit status.
 int RunMkdoomexe(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace tools::mkdoomexe

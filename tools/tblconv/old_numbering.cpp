@@ -1,17 +1,9 @@
 #include "tools/tblconv/old_numbering.h"
 
-#include <array>
-
 #include "model/game_version.h"
 
 namespace tools::tblconv {
 namespace {
-
-constexpr std::array<OldNumbering, 3> kOldNumberings = {{
-    {model::kDoom1666Name, 182, 52},
-    {model::kDoom19Name, 183, 52},
-    {model::kUltimateDoomName, 193, 53},
-}};
 
 constexpr std::size_t kFirstPartLength = 11;
 constexpr std::size_t kSecondPartStart = 12;
@@ -24,10 +16,9 @@ std::string Piece(const std::string& text, std::size_t start, std::size_t length
 }  // namespace
 
 std::optional<OldNumbering> OldNumberingOf(std::string_view versionText) {
-  for (const OldNumbering& numbering : kOldNumberings) {
-    if (numbering.versionText == versionText) return numbering;
-  }
-  return std::nullopt;
+  const std::optional<model::GameVersion> version = model::FindGameVersion(versionText);
+  if (!version) return std::nullopt;
+  return OldNumbering{version->name, version->oldLastEntry, version->oldSplitEntry};
 }
 
 std::vector<std::string> SplitOldEntry(const std::vector<std::string>& oldTexts, int splitEntry) {

@@ -18,7 +18,7 @@ struct OldNumbering {
   int splitEntry;
 };
 
-// None for a version text that is none of the three versions.
+// As the version's row in kGameVersions gives it; none for a text that is no version's name.
 std::optional<OldNumbering> OldNumberingOf(std::string_view versionText);
 
 // Both lists of the converter have room for this many texts.

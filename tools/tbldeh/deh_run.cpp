@@ -82,7 +82,7 @@ class DehRun {
     if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
       return kDehNothingWritten;
     }
-    const model::GameVersion version = *model::FindGameVersion(base.versionText);
+    const model::GameVersion& version = model::GameVersionNamed(base.versionText);
     const patch::PatchExport result =
         patch::ExportPatch(base, patch::TextsForVersion(source, version),
                            line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
