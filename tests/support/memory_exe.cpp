@@ -39,7 +39,8 @@ std::string MemoryExe::BytesAt(int64_t offset, std::size_t count) const {
   }
   // Later writes over earlier ones, as on a file; only those that can reach the bytes, found
   // among the writes sorted by offset (no write is longer than the longest one).
-  std::vector<std::size_t> reaching;
+  std::vector<std::size_t>& reaching = reaching_;  // kept, so that a read allocates no list
+  reaching.clear();
   for (auto it = std::lower_bound(byOffset_.begin(), byOffset_.end(),
                                   std::pair<int64_t, std::size_t>(offset - longestWrite_, 0));
        it != byOffset_.end() && it->first < end; ++it) {
