@@ -1,5 +1,6 @@
 #include "model/entry_characters.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/cheat_codec.h"
@@ -91,6 +92,20 @@ const std::string& TypedCharacters(EntryKind kind) {
 bool PatchCarries(EntryKind kind, unsigned char shown) {
   if (kind == EntryKind::kCheat) return CheatKeyCode(shown).has_value();
   return !IsStopByte(static_cast<char>(shown)) && shown != '\r';
+}
+
+std::size_t FirstUncarried(EntryKind kind, std::string_view text) {
+  if (kind == EntryKind::kCheat) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (!PatchCarries(kind, static_cast<unsigned char>(text[i]))) return i;
+    }
+    return std::string_view::npos;
+  }
+  std::size_t first = text.substr(0, text.find('\r')).size();  // a CR, or the end
+  for (std::size_t i = 0; i < kStopBytes.size(); ++i) {
+    first = std::min(first, text.substr(0, first).find(kStopBytes[i]));
+  }
+  return first == text.size() ? std::string_view::npos : first;
 }
 
 std::optional<unsigned char> CheatKeyCode(unsigned char shown) {

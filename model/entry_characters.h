@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/entry_table.h"
 
@@ -38,6 +39,10 @@ const std::string& TypedCharacters(EntryKind kind);
 // the carriage return, which every port drops from a patch.
 // A cheat entry: every shown byte paired with a key code by CheatKeyCode.
 bool PatchCarries(EntryKind kind, unsigned char shown);
+
+// Where in text the first byte PatchCarries refuses stands; std::string_view::npos when it
+// carries them all. A message is searched for each refused byte at once rather than byte by byte.
+std::size_t FirstUncarried(EntryKind kind, std::string_view text);
 
 // The key code a patch holds for a shown byte of a cheat entry: its stored byte unscrambled, as
 // the game compares typed keys with it. None where no code leads back to the same stored byte:

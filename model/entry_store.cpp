@@ -10,19 +10,23 @@ namespace model {
 std::size_t EntryRoom(const EntryTable& table, int number) {
   const std::string& stored = table.texts[number];
   // The tail is a part of the stored value, never longer than it.
-  return stored.size() - SplitEntryText(stored).cheatTail.size();
+  return stored.size() - SplitEntryView(stored).cheatTail.size();
 }
 
 void StoreEntry(EntryTable& table, int number, std::string_view text) {
   std::string& value = table.texts[number];
-  const std::string tail = SplitEntryText(value).cheatTail;
+  // A view into value, which the new text is built beside before it replaces value.
+  const std::string_view tail = SplitEntryView(value).cheatTail;
   if (number == table.PasteBufferIndex()) {
-    value = std::string(text) + tail;
+    value = JoinEntryText(text, tail, 0);
     return;
   }
   const std::string_view kept = text.substr(0, EntryRoom(table, number));
-  const std::string shown = table.IsCheatEntry(number) ? UpperCase(kept) : std::string(kept);
-  value = JoinEntryText(shown, tail, value.size());
+  if (table.IsCheatEntry(number)) {
+    value = JoinEntryText(UpperCase(kept), tail, value.size());
+  } else {
+    value = JoinEntryText(kept, tail, value.size());
+  }
   table.changed = true;
 }
 

@@ -1,28 +1,31 @@
 #include "model/entry_text.h"
 
+#include <algorithm>
+
 namespace model {
 
 bool IsStopByte(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value == 0 || value == 1 || value == 255;
+  return byte == kStopBytes[0] || byte == kStopBytes[1] || byte == kStopBytes[2];
+}
+
+EntryPartViews SplitEntryView(std::string_view text) {
+  // One library search for each stop byte, which is quicker than a test of every byte.
+  std::size_t stop = text.size();
+  for (std::size_t i = 0; i < kStopBytes.size(); ++i) {
+    stop = std::min(stop, text.substr(0, stop).find(kStopBytes[i]));
+  }
+  if (stop == text.size()) return {text, {}, {}};
+  std::size_t tailEnd = stop;  // one past the tail
+  if (text[stop] != '\0') {
+    tailEnd = std::min(text.find('\xFF', stop), text.size());
+    if (tailEnd < text.size()) ++tailEnd;  // the terminator belongs to the tail
+  }
+  return {text.substr(0, stop), text.substr(stop, tailEnd - stop), text.substr(tailEnd)};
 }
 
 EntryParts SplitEntryText(std::string_view text) {
-  EntryParts parts;
-  std::size_t stop = 0;
-  while (stop < text.size() && !IsStopByte(text[stop])) ++stop;
-  parts.visibleText = std::string(text.substr(0, stop));
-  if (stop == text.size()) return parts;
-  std::size_t tailEnd = stop;  // one past the tail
-  if (static_cast<unsigned char>(text[stop]) != 0) {
-    while (tailEnd < text.size() && static_cast<unsigned char>(text[tailEnd]) != 255) {
-      ++tailEnd;
-    }
-    if (tailEnd < text.size()) ++tailEnd;  // the terminator belongs to the tail
-  }
-  parts.cheatTail = std::string(text.substr(stop, tailEnd - stop));
-  parts.fill = std::string(text.substr(tailEnd));
-  return parts;
+  const EntryPartViews parts = SplitEntryView(text);
+  return {std::string(parts.visibleText), std::string(parts.cheatTail), std::string(parts.fill)};
 }
 
 std::string JoinEntryText(std::string_view visibleText, std::string_view cheatTail,

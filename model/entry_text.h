@@ -17,7 +17,16 @@ struct EntryParts {
 
 EntryParts SplitEntryText(std::string_view text);
 
-// A byte that ends an entry's visible text: 0, 1 or 255.
+// The same three parts as views into text, for the callers that only look at them.
+struct EntryPartViews {
+  std::string_view visibleText;
+  std::string_view cheatTail;
+  std::string_view fill;
+};
+EntryPartViews SplitEntryView(std::string_view text);
+
+// The bytes that end an entry's visible text: 0, 1 and 255.
+inline constexpr std::string_view kStopBytes("\0\1\xFF", 3);
 bool IsStopByte(char byte);
 
 // The stored form of an edited text: visible text, then the tail, then bytes 0 up to

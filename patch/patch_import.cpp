@@ -2,29 +2,40 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "model/entry_characters.h"
-#include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
-#include "patch/ascii_case.h"
-#include "patch/bex_mnemonics.h"
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
+#include "patch/entry_names.h"
 #include "patch/shown_text.h"
+#include "patch/text_index.h"
 
 namespace patch {
 namespace {
 
 class PatchTaking {
  public:
-  explicit PatchTaking(model::EntryTable& table) : table_(table) {
+  explicit PatchTaking(model::EntryTable& table)
+      : table_(table),
+        names_(EntryNamesOf(table.versionText)),
+        descriptions_(names_->descriptions) {
+    // The visible texts as they are before the import, kept in one buffer.
     const int count = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
+    std::vector<std::size_t> ends;
     for (int n = 0; n < count; ++n) {
-      originals_.push_back(model::SplitEntryText(table.texts[n]).visibleText);
-      descriptions_.push_back(model::EntryDescription(table.versionText, n));
-      mnemonics_.push_back(MnemonicForDescription(descriptions_.back()));
+      originalBytes_.append(model::SplitEntryView(table.texts[n]).visibleText);
+      ends.push_back(originalBytes_.size());
+    }
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+      originals_.push_back(std::string_view(originalBytes_).substr(start, end - start));
+      start = end;
     }
   }
 
@@ -85,21 +96,12 @@ class PatchTaking {
       Refused(block.line, -1, "the Text block runs past the end of the file");
       return;
     }
-    std::vector<int> entries;
-    for (int n = 0; n < MessageCount(); ++n) {
-      if (originals_[n] == block.original) entries.push_back(n);
-    }
-    const auto sameLength = [&block](const std::string& original) {
-      return original.size() == block.original.size();
-    };
-    if (entries.empty() && std::any_of(originals_.begin(), originals_.end(), sameLength)) {
-      const std::string wanted = model::UpperCase(block.original);
-      for (int n = 0; n < MessageCount(); ++n) {
-        if (originals_[n].size() == wanted.size() && model::UpperCase(originals_[n]) == wanted) {
-          entries.push_back(n);
-          result_.caseMatches.push_back(
-              {block.line, n, descriptions_[n], "the original was found in another letter case"});
-        }
+    std::vector<int> entries = EntriesHolding(block.original, false);
+    if (entries.empty()) {
+      entries = EntriesHolding(model::UpperCase(block.original), true);
+      for (const int n : entries) {
+        result_.caseMatches.push_back(
+            {block.line, n, descriptions_[n], "the original was found in another letter case"});
       }
     }
     if (entries.empty()) {
@@ -115,8 +117,8 @@ class PatchTaking {
       return;
     }
     bool found = false;
-    for (int n = 0; n < MessageCount(); ++n) {
-      if (mnemonics_[n].empty() || !EqualIgnoringAsciiCase(mnemonics_[n], line.name)) continue;
+    for (const int n : names_->NamedBy(line.name)) {
+      if (n >= MessageCount()) break;
       found = true;
       Give(line.line, n, line.value);
     }
@@ -181,13 +183,11 @@ class PatchTaking {
   // again writes the same bytes.
   void Take(int line, int n, const std::string& text) {
     const model::EntryKind kind = model::KindOfEntry(table_, n);
-    for (const char c : text) {
-      if (!model::PatchCarries(kind, static_cast<unsigned char>(c))) {
-        Refused(line, n,
-                "character code " + std::to_string(static_cast<unsigned char>(c)) +
-                    " cannot go into this entry");
-        return;
-      }
+    if (const std::size_t at = model::FirstUncarried(kind, text); at != std::string::npos) {
+      Refused(line, n,
+              "character code " + std::to_string(static_cast<unsigned char>(text[at])) +
+                  " cannot go into this entry");
+      return;
     }
     const std::size_t room = model::EntryRoom(table_, n);
     if (text.size() > room) {
@@ -209,11 +209,37 @@ class PatchTaking {
     Take(line, n, cheat.shown);
   }
 
+  // The message entries whose original is text (in upper case where upperCase), in entry
+  // order, from an index made on the first Text block that needs it (the originals are those
+  // of the table before the import changed anything).
+  std::vector<int> EntriesHolding(std::string_view text, bool upperCase) {
+    std::optional<TextIndex>& index = upperCase ? ignoringCase_ : exactly_;
+    if (!index) {
+      if (upperCase) {
+        for (int n = 0; n < MessageCount(); ++n) {
+          upperOriginals_.push_back(model::UpperCase(originals_[n]));
+        }
+      }
+      if (upperCase) {
+        index.emplace(
+            std::vector<std::string_view>(upperOriginals_.begin(), upperOriginals_.end()));
+      } else {
+        index.emplace(
+            std::vector<std::string_view>(originals_.begin(), originals_.begin() + MessageCount()));
+      }
+    }
+    return index->EntriesOf(text);
+  }
+
   model::EntryTable& table_;
-  std::vector<std::string> originals_;
-  std::vector<std::string> descriptions_;
-  std::vector<std::string> mnemonics_;  // empty for an entry [STRINGS] cannot name
-  std::vector<int> setBy_;              // the line that last gave each entry a text, or 0
+  std::shared_ptr<const EntryNames> names_;
+  const std::vector<std::string>& descriptions_;
+  std::string originalBytes_;
+  std::vector<std::string_view> originals_;  // into originalBytes_
+  std::vector<std::string> upperOriginals_;  // of the message entries
+  std::optional<TextIndex> exactly_;         // of the originals of the message entries
+  std::optional<TextIndex> ignoringCase_;    // of upperOriginals_
+  std::vector<int> setBy_;                   // the line that last gave each entry a text, or 0
   PatchImport result_;
 };
 

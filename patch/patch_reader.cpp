@@ -157,9 +157,21 @@ class PatchParse {
   std::optional<std::string> ReadLine(bool extended) {
     if (at_ >= text_.size()) return std::nullopt;
     std::string line;
+    const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+    // A line with none of the bytes read specially (but a CR of its CRLF) is taken whole.
+    std::string_view raw = text_.substr(at_, end - at_);
+    if (end < text_.size() && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    if (raw.find('\r') == std::string_view::npos && raw.find('\0') == std::string_view::npos &&
+        !(extended && raw.find('\\') != std::string_view::npos)) {
+      at_ = end;
+      if (at_ < text_.size()) {
+        ++at_;
+        ++line_;
+      }
+      return std::string(raw);
+    }
     // Room for the raw line at once: a long line is not grown by doubling.
-    const std::size_t end = text_.find('\n', at_);
-    line.reserve((end == std::string_view::npos ? text_.size() : end) - at_);
+    line.reserve(end - at_);
     bool continued = false;
     for (;;) {
       int c = Get();
@@ -286,10 +298,24 @@ class PatchParse {
   bool ReadCharacters(int64_t count, std::string& into) {
     into.reserve(static_cast<std::size_t>(
         std::min<int64_t>(count, static_cast<int64_t>(text_.size() - at_))));
-    for (int64_t i = 0; i < count; ++i) {
+    while (count > 0) {
+      // The bytes up to the next CR are characters each, taken at once; a CR goes by Get.
+      const std::string_view rest =
+          text_.substr(at_, static_cast<std::size_t>(std::min<int64_t>(
+                                count, static_cast<int64_t>(text_.size() - at_))));
+      const std::string_view run = rest.substr(0, rest.find('\r'));
+      for (std::size_t lf = run.find('\n'); lf != std::string_view::npos;
+           lf = run.find('\n', lf + 1)) {
+        ++line_;
+      }
+      into.append(run);
+      at_ += run.size();
+      count -= static_cast<int64_t>(run.size());
+      if (count == 0) break;
       const int c = Get();
       if (c < 0) return false;
       into.push_back(static_cast<char>(c));
+      --count;
     }
     return true;
   }

@@ -1,20 +1,24 @@
 #include "patch/patch_writer.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "model/cheat_codec.h"
 #include "model/entry_characters.h"
-#include "model/entry_description.h"
 #include "model/entry_text.h"
 #include "model/game_version.h"
 #include "patch/ascii_case.h"
-#include "patch/bex_mnemonics.h"
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
+#include "patch/entry_names.h"
 #include "patch/patch_format.h"
 #include "patch/port_rules.h"
+#include "patch/text_index.h"
 
 namespace patch {
 namespace {
@@ -29,27 +33,38 @@ std::string WrittenOver(const std::string& baseText, const std::string& edited, 
   return cheat ? model::DecodeCheatText(model::EncodeCheatText(result)) : result;
 }
 
-struct MessageChange {
+struct MessageChange {  // views of the builder's texts
   int entry;
-  std::string original;
-  std::string replacement;
-  std::string mnemonic;  // set when the change goes into [STRINGS]
+  std::string_view original;
+  std::string_view replacement;
+  std::string_view mnemonic;  // set when the change goes into [STRINGS]
 };
 
 class PatchBuilder {
  public:
   PatchBuilder(const model::EntryTable& base, const std::vector<std::string>& edited,
                PatchStyle style)
-      : base_(base), version_(model::GameVersionNamed(base.versionText)), style_(style) {
+      : base_(base),
+        version_(model::GameVersionNamed(base.versionText)),
+        style_(style),
+        names_(EntryNamesOf(base.versionText)),
+        descriptions_(names_->descriptions),
+        mnemonics_(names_->writtenMnemonics) {
     const int count = std::clamp<int>(base.entryCount, 0, model::kTableTextCapacity);
     for (int n = 0; n < count; ++n) {
-      const std::string given = n < static_cast<int>(edited.size()) ? edited[n] : std::string();
       const bool cheat = base.IsCheatEntry(n);
-      originals_.push_back(model::SplitEntryText(base.texts[n]).visibleText);
-      descriptions_.push_back(model::EntryDescription(version_, n));
-      mnemonics_.push_back(WrittenMnemonicForDescription(descriptions_.back()));
-      replacements_.push_back(
-          model::SplitEntryText(WrittenOver(base.texts[n], given, cheat)).visibleText);
+      originals_.push_back(model::SplitEntryView(base.texts[n]).visibleText);
+      if (n >= static_cast<int>(edited.size()) || edited[n].empty()) {
+        replacements_.push_back(originals_.back());  // WrittenOver keeps the base text
+      } else {
+        const std::string written = WrittenOver(base.texts[n], edited[n], cheat);
+        const std::string_view visible = model::SplitEntryView(written).visibleText;
+        if (visible == originals_.back()) {
+          replacements_.push_back(originals_.back());
+        } else {
+          replacements_.push_back(changedTexts_.emplace_back(visible));
+        }
+      }
     }
   }
 
@@ -69,14 +84,15 @@ class PatchBuilder {
     if (!strings.empty()) {
       out += std::string(kStringsSection) + "\n";
       for (const MessageChange& change : strings) {
-        out += change.mnemonic + " = " + EscapedValue(change.replacement) + "\n";
+        out.append(change.mnemonic).append(" = ").append(EscapedValue(change.replacement));
+        out += "\n";
       }
       out += "\n";
     }
     for (const MessageChange& change : texts) {
       out += std::string(kTextSection) + " " + std::to_string(change.original.size()) + " " +
              std::to_string(change.replacement.size()) + "\n";
-      out += change.original + change.replacement + "\n\n";
+      out.append(change.original).append(change.replacement).append("\n\n");
     }
     if (!cheatLines.empty()) out += std::string(kCheatBlockStart) + "\n" + cheatLines + "\n";
     return result_;
@@ -96,32 +112,37 @@ class PatchBuilder {
     result_.leftOut.push_back({n, Description(n), std::move(reason)});
   }
 
-  // The first entry other than n whose text under key differs from n's new text, if any.
-  template <typename Key>
-  std::optional<int> Disagreeing(int n, Key key) const {
-    for (int m = 0; m < MessageCount(); ++m) {
-      if (m != n && key(m) == key(n) && replacements_[m] != replacements_[n]) return m;
+  // The first message entry other than n with n's key (its original or its mnemonic) whose
+  // new text differs from n's, if any. The index of the keys is made on the first call, since
+  // a patch often changes few entries.
+  std::optional<int> Disagreeing(int n, std::optional<TextIndex>& index,
+                                 const std::vector<std::string_view>& keys) const {
+    if (!index) {
+      index.emplace(std::vector<std::string_view>(keys.begin(), keys.begin() + MessageCount()));
+    }
+    for (const int m : index->EntriesOf(keys[n])) {
+      if (m != n && replacements_[m] != replacements_[n]) return m;
     }
     return std::nullopt;
   }
 
-  bool FitsStrings(int n, const std::string& mnemonic) const {
-    const std::string& text = replacements_[n];
+  bool FitsStrings(int n, const std::string& mnemonic) {
+    const std::string_view text = replacements_[n];
     if (style_ != PatchStyle::kBex || mnemonic.empty()) return false;
     // The Boom family never assigns a blank value, so an emptied text goes into a Text block.
     if (text.empty() || IsPortSpace(text.front()) || IsPortSpace(text.back())) return false;
     if (text.find('\\') != std::string::npos) return false;
     // Every entry of the same mnemonic gets this one value.
-    return !Disagreeing(n, [this](int m) -> const std::string& { return mnemonics_[m]; });
+    if (mnemonicKeys_.empty()) mnemonicKeys_.assign(mnemonics_.begin(), mnemonics_.end());
+    return !Disagreeing(n, byMnemonic_, mnemonicKeys_);
   }
 
   // The rule a change breaks, or an empty text.
   std::string BrokenRule(int n, bool textBlock) const {
-    const std::string& original = originals_[n];
-    const std::string& replacement = replacements_[n];
-    const bool carried = std::all_of(replacement.begin(), replacement.end(), [](char c) {
-      return model::PatchCarries(model::EntryKind::kMessage, static_cast<unsigned char>(c));
-    });
+    const std::string_view original = originals_[n];
+    const std::string_view replacement = replacements_[n];
+    const bool carried =
+        model::FirstUncarried(model::EntryKind::kMessage, replacement) == std::string::npos;
     // A visible text holds no stop byte, so what a patch cannot carry is a carriage return.
     if (!carried) return "its text holds a carriage return";
     const std::string items = FormatItems(original);
@@ -139,12 +160,11 @@ class PatchBuilder {
   }
 
   void SortMessageChanges(std::vector<MessageChange>& strings, std::vector<MessageChange>& texts) {
-    std::map<std::string, bool> blockWritten;
+    std::map<std::string_view, bool> blockWritten;
     std::map<std::string, bool> lineWritten;
     for (int n = 0; n < MessageCount(); ++n) {
       if (!Changed(n)) continue;
-      if (const auto other =
-              Disagreeing(n, [this](int m) -> const std::string& { return originals_[m]; })) {
+      if (const auto other = Disagreeing(n, byOriginal_, originals_)) {
         LeaveOut(n, "it shares its original text with " + Named(*other) +
                         ", which gets another text; a patch can replace it only once");
         continue;
@@ -178,7 +198,7 @@ class PatchBuilder {
     for (int n = base_.firstCheatEntry; n < static_cast<int>(originals_.size()); ++n) {
       if (!Changed(n)) continue;
       const CheatName* name = CheatNameForDescription(Description(n));
-      const std::string& sequence = replacements_[n];
+      const std::string_view sequence = replacements_[n];
       const std::optional<std::string> codes = KeyCodesForShown(sequence);
       if (name == nullptr) {
         LeaveOut(n, "no Cheat block line names this cheat");
@@ -204,7 +224,7 @@ class PatchBuilder {
     return lines;
   }
 
-  static std::string EscapedValue(const std::string& text) {
+  static std::string EscapedValue(std::string_view text) {
     std::string value;
     for (const char c : text) {
       if (c == '\n') {
@@ -219,10 +239,15 @@ class PatchBuilder {
   const model::EntryTable& base_;
   const model::GameVersion& version_;
   PatchStyle style_;
-  std::vector<std::string> originals_;
-  std::vector<std::string> replacements_;
-  std::vector<std::string> descriptions_;
-  std::vector<std::string> mnemonics_;  // empty for an entry [STRINGS] cannot name
+  std::shared_ptr<const EntryNames> names_;
+  const std::vector<std::string>& descriptions_;
+  const std::vector<std::string>& mnemonics_;   // empty for an entry [STRINGS] cannot name
+  std::vector<std::string_view> originals_;     // into base_
+  std::vector<std::string_view> replacements_;  // into base_ or changedTexts_
+  std::deque<std::string> changedTexts_;        // which keeps its texts where they are
+  std::vector<std::string_view> mnemonicKeys_;  // views of mnemonics_
+  std::optional<TextIndex> byOriginal_;         // for Disagreeing
+  std::optional<TextIndex> byMnemonic_;
   PatchExport result_;
 };
 

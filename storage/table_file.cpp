@@ -84,10 +84,14 @@ class TableSave : public TableFileWriteListener {
 
 }  // namespace
 
-StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
+namespace {
+
+// The load around a read of the file's bytes, read(listener) giving its result.
+template <typename Read>
+StorageOutcome LoadTable(model::EntryTable& table, StorageUi& ui, Read read) {
   const std::string pasteBuffer = table.PasteBuffer();
   TableLoad load(table, ui);
-  const TableReadResult result = ReadTableFile(fileName, load);
+  const TableReadResult result = read(load);
   switch (result) {
     case TableReadResult::kCannotOpen:
       return StorageOutcome::kCannotOpen;
@@ -110,12 +114,27 @@ StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& tab
                                                    : StorageOutcome::kLoaded;
 }
 
+}  // namespace
+
+StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui) {
+  return LoadTable(table, ui,
+                   [&fileName](TableLoad& load) { return ReadTableFile(fileName, load); });
+}
+
+StorageOutcome LoadTableFileBytes(std::string_view bytes, model::EntryTable& table, StorageUi& ui) {
+  return LoadTable(table, ui, [bytes](TableLoad& load) { return ReadTableFileBytes(bytes, load); });
+}
+
 bool ReportLoadTableFile(StorageOutcome outcome, StorageUi& ui) {
   return ReportLeftToCaller(outcome, kLoadErrorTitle, kNotATableText, ui);
 }
 
-StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
-                             model::EntryTable& table, StorageUi& ui) {
+namespace {
+
+// The save around a write of the file's bytes, write(texts, listener) giving its result.
+template <typename Write>
+StorageOutcome SaveTable(ReplacePolicy replacePolicy, model::EntryTable& table, StorageUi& ui,
+                         Write write) {
   // This test differs slightly from the one of saving to an executable.
   if (table.entryCount == 1 && table.texts[0].empty()) {
     ui.MessageBox(std::string(kSaveErrorTitle), std::string(kNoTableForTableFileText));
@@ -124,13 +143,30 @@ StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replaceP
   TableSave save(replacePolicy, ui);
   const int entryCount = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
   const TableWriteResult result =
-      WriteTableFile(fileName, table.versionText, table.firstCheatEntry,
-                     std::span<const std::string>(table.texts.data(), entryCount), save);
+      write(std::span<const std::string>(table.texts.data(), entryCount), save);
   if (result == TableWriteResult::kDeclined) return StorageOutcome::kDeclined;
   save.HideBusy();
   if (result == TableWriteResult::kFailed) return StorageOutcome::kFailedAndReported;
   table.changed = false;
   return StorageOutcome::kSaved;
+}
+
+}  // namespace
+
+StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
+                             model::EntryTable& table, StorageUi& ui) {
+  return SaveTable(
+      replacePolicy, table, ui, [&](std::span<const std::string> texts, TableSave& save) {
+        return WriteTableFile(fileName, table.versionText, table.firstCheatEntry, texts, save);
+      });
+}
+
+StorageOutcome SaveTableFileBytes(model::EntryTable& table, StorageUi& ui, std::string& bytes) {
+  return SaveTable(ReplacePolicy::kReplaceSilently, table, ui,
+                   [&](std::span<const std::string> texts, TableSave& save) {
+                     return WriteTableFileBytes(table.versionText, table.firstCheatEntry, texts,
+                                                save, bytes);
+                   });
 }
 
 }  // namespace storage

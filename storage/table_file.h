@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/entry_table.h"
 #include "storage/storage_outcome.h"
@@ -19,6 +20,10 @@ inline constexpr int16_t kMaxTableFileLastEntry = model::kTableTextCapacity - 2;
 // at a record outside the file, without a message).
 StorageOutcome LoadTableFile(const std::string& fileName, model::EntryTable& table, StorageUi& ui);
 
+// The same load from the bytes of a table file in memory (kCannotOpen aside); a file cut
+// short inside a piece the reader needs fails and is reported as a failing disk would be.
+StorageOutcome LoadTableFileBytes(std::string_view bytes, model::EntryTable& table, StorageUi& ui);
+
 // Shows the message LoadTableFile left to its caller; true when the table counts as loaded.
 bool ReportLoadTableFile(StorageOutcome outcome, StorageUi& ui);
 
@@ -32,5 +37,9 @@ enum class ReplacePolicy {
 // kDeclined (an existing file kept on the user's no) or kFailedAndReported.
 StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replacePolicy,
                              model::EntryTable& table, StorageUi& ui);
+
+// The same save into bytes in memory, which get the file: kSaved, kNothingToSave or
+// kFailedAndReported (a table too big for a table file).
+StorageOutcome SaveTableFileBytes(model::EntryTable& table, StorageUi& ui, std::string& bytes);
 
 }  // namespace storage

@@ -9,15 +9,55 @@ namespace {
 
 using platform::FileResult;
 
+// An open table file, read in order with seeks, as a platform file is.
+class OpenFile {
+ public:
+  explicit OpenFile(platform::File& file) : file_(file) {}
+  bool Read(std::size_t count, std::string& bytes) {
+    return file_.Read(count, bytes) == FileResult::kOk;
+  }
+  bool Seek(int64_t offset) { return file_.Seek(offset) == FileResult::kOk; }
+  bool Length(int64_t& length) const { return file_.Length(length) == FileResult::kOk; }
+  bool Close() { return file_.Close() == FileResult::kOk; }
+
+ private:
+  platform::File& file_;
+};
+
+// The bytes of a table file in memory, read the same way; up to count bytes a read, as from
+// a file, and nothing fails but a seek before the start.
+class OpenBytes {
+ public:
+  explicit OpenBytes(std::string_view bytes) : bytes_(bytes) {}
+  bool Read(std::size_t count, std::string& bytes) {
+    bytes = std::string(at_ < bytes_.size() ? bytes_.substr(at_, count) : std::string_view());
+    at_ += bytes.size();
+    return true;
+  }
+  bool Seek(int64_t offset) {
+    if (offset < 0) return false;
+    at_ = static_cast<std::size_t>(offset);
+    return true;
+  }
+  bool Length(int64_t& length) const {
+    length = static_cast<int64_t>(bytes_.size());
+    return true;
+  }
+  bool Close() { return true; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+template <typename Open>
 class TableRead {
  public:
-  explicit TableRead(TableFileReadListener& listener) : listener_(listener) {}
+  TableRead(TableFileReadListener& listener, Open& file) : listener_(listener), file_(file) {}
 
-  TableReadResult Run(const std::string& fileName) {
-    if (!FileExists(fileName)) return TableReadResult::kCannotOpen;
-    if (platform::OpenForReadWrite(fileName, file_) != FileResult::kOk) return Fail();
+  TableReadResult Run() {
     std::string signature;
-    if (file_.Read(kTableFileSignature.size(), signature) != FileResult::kOk) return Fail();
+    if (!file_.Read(kTableFileSignature.size(), signature)) return Fail();
     if (signature != kTableFileSignature) return CloseAs(TableReadResult::kNotATable);
 
     std::string versionText;
@@ -40,7 +80,7 @@ class TableRead {
     listener_.FirstCheatEntryRead(ReadInt16(number));
 
     int64_t fileLength = 0;
-    if (file_.Length(fileLength) != FileResult::kOk) return Fail();
+    if (!file_.Length(fileLength)) return Fail();
     TableReadResult result = TableReadResult::kLoaded;
     for (int entry = 0; entry <= lastEntry; ++entry) {
       const int64_t afterRecord =
@@ -55,22 +95,22 @@ class TableRead {
         break;
       }
       std::string text;
-      if (file_.Seek(offset) != FileResult::kOk || !ReadExactly(length, text)) return Fail();
+      if (!file_.Seek(offset) || !ReadExactly(length, text)) return Fail();
       listener_.TextRead(entry, std::move(text));
-      if (file_.Seek(afterRecord) != FileResult::kOk) return Fail();
+      if (!file_.Seek(afterRecord)) return Fail();
     }
-    if (file_.Close() != FileResult::kOk) return Fail();
+    if (!file_.Close()) return Fail();
     return result;
   }
 
  private:
   // A file that ends inside a piece the reader needs whole is a failure.
   bool ReadExactly(std::size_t count, std::string& bytes) {
-    return file_.Read(count, bytes) == FileResult::kOk && bytes.size() == count;
+    return file_.Read(count, bytes) && bytes.size() == count;
   }
 
   TableReadResult CloseAs(TableReadResult result) {
-    if (file_.Close() != FileResult::kOk) return Fail();
+    if (!file_.Close()) return Fail();
     return result;
   }
 
@@ -81,13 +121,26 @@ class TableRead {
   }
 
   TableFileReadListener& listener_;
-  platform::File file_;
+  Open& file_;
 };
 
 }  // namespace
 
 TableReadResult ReadTableFile(const std::string& fileName, TableFileReadListener& listener) {
-  return TableRead(listener).Run(fileName);
+  if (!FileExists(fileName)) return TableReadResult::kCannotOpen;
+  platform::File file;
+  OpenFile open(file);
+  if (platform::OpenForReadWrite(fileName, file) != FileResult::kOk) {
+    listener.ReadFailed();
+    file.Close();
+    return TableReadResult::kFailed;
+  }
+  return TableRead(listener, open).Run();
+}
+
+TableReadResult ReadTableFileBytes(std::string_view bytes, TableFileReadListener& listener) {
+  OpenBytes open(bytes);
+  return TableRead(listener, open).Run();
 }
 
 }  // namespace storage

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace storage {
 
@@ -31,5 +32,9 @@ enum class TableReadResult {
 // Opens the file for reading and writing (so a read-only file fails), reads it and closes it.
 // Texts are read only through the records, from inside the file.
 TableReadResult ReadTableFile(const std::string& fileName, TableFileReadListener& listener);
+
+// The same read from the bytes of a table file in memory: every result but kCannotOpen, a
+// file that ends inside a piece the reader needs being kFailed.
+TableReadResult ReadTableFileBytes(std::string_view bytes, TableFileReadListener& listener);
 
 }  // namespace storage

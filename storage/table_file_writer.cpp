@@ -1,5 +1,7 @@
 #include "storage/table_file_writer.h"
 
+#include <utility>
+
 #include "platform/file_services.h"
 #include "storage/file_exists.h"
 #include "storage/table_file_format.h"
@@ -55,6 +57,19 @@ TableWriteResult WriteTableFile(const std::string& fileName, std::string_view ve
                                 int16_t firstCheatEntry, std::span<const std::string> texts,
                                 TableFileWriteListener& listener) {
   return TableWrite(listener).Run(fileName, versionText, firstCheatEntry, texts);
+}
+
+TableWriteResult WriteTableFileBytes(std::string_view versionText, int16_t firstCheatEntry,
+                                     std::span<const std::string> texts,
+                                     TableFileWriteListener& listener, std::string& bytes) {
+  listener.WritingStarted();
+  std::string image = TableFileImage(versionText, firstCheatEntry, texts);
+  if (image.size() >= kTableFileSizeLimit) {
+    listener.WriteFailed();
+    return TableWriteResult::kFailed;
+  }
+  bytes = std::move(image);
+  return TableWriteResult::kWritten;
 }
 
 }  // namespace storage

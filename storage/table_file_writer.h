@@ -34,4 +34,10 @@ TableWriteResult WriteTableFile(const std::string& fileName, std::string_view ve
                                 int16_t firstCheatEntry, std::span<const std::string> texts,
                                 TableFileWriteListener& listener);
 
+// The same into bytes in memory instead of a file: WritingStarted, then kWritten with bytes
+// holding the file, or WriteFailed and kFailed (bytes untouched) for a table too big.
+TableWriteResult WriteTableFileBytes(std::string_view versionText, int16_t firstCheatEntry,
+                                     std::span<const std::string> texts,
+                                     TableFileWriteListener& listener, std::string& bytes);
+
 }  // namespace storage

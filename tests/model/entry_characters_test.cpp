@@ -117,5 +117,25 @@ TEST(CheatKeyCode, ShownBytesAndKeyCodesPairOneToOne) {
   EXPECT_FALSE(CheatShownForKeyCode('D').has_value());  // a patch reader takes it for d
 }
 
+// The search of a whole text agrees with PatchCarries byte by byte, for every byte at the
+// start, inside and at the end of a text, in both kinds of entry.
+TEST(CharacterSets, FirstUncarriedIsTheFirstBytePatchCarriesRefuses) {
+  for (const EntryKind kind : {EntryKind::kMessage, EntryKind::kCheat}) {
+    for (int code = 0; code < 256; ++code) {
+      const char byte = static_cast<char>(code);
+      const bool carried = PatchCarries(kind, static_cast<unsigned char>(code));
+      for (const std::size_t at : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+        std::string text = "ABCD";
+        text.insert(at, 1, byte);
+        EXPECT_EQ(FirstUncarried(kind, text), carried ? std::string::npos : at)
+            << "code " << code << " at " << at;
+      }
+    }
+    EXPECT_EQ(FirstUncarried(kind, ""), std::string::npos);
+  }
+  EXPECT_EQ(FirstUncarried(EntryKind::kMessage, std::string("a\rb\0c", 5)), 1u);
+  EXPECT_EQ(FirstUncarried(EntryKind::kMessage, std::string("ab\xFF\rc\1", 6)), 2u);
+}
+
 }  // namespace
 }  // namespace model

@@ -96,5 +96,52 @@ TEST(TableFileCore, ReaderResultsForTheListener) {
   EXPECT_TRUE(missing.events.empty());
 }
 
+// The read from bytes in memory gives what the read of a file of those bytes gives, event by
+// event, whatever the bytes hold.
+TEST(TableFileCore, ReadingBytesInMemoryIsReadingAFileOfThem) {
+  const std::vector<std::string> texts = {"zero", "", std::string("t\0o", 3), "three"};
+  const std::string image = TableFileImage("DOOM 1.9", 2, texts);
+  std::string recordPastEnd = image;
+  recordPastEnd[TableRecordOffset(8, 1)] = '\x7F';  // entry 1's text far outside the file
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"a whole table", image},
+      {"cut inside the texts", image.substr(0, image.size() - 2)},
+      {"cut inside the records", image.substr(0, TableRecordOffset(8, 2) + 1)},
+      {"cut inside the version text", image.substr(0, 9)},
+      {"a record past the end", recordPastEnd},
+      {"too many entries", TableFileImage("V", 0, std::vector<std::string>(204, "x"))},
+      {"another signature", "QLNETX" + image.substr(6)},
+      {"nothing", ""},
+  };
+  TempDir dir;
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    support::WriteFileBytes(dir.File("t.etf"), one.bytes);
+    ListReader fromFile, fromBytes;
+    EXPECT_EQ(ReadTableFileBytes(one.bytes, fromBytes), ReadTableFile(dir.File("t.etf"), fromFile));
+    EXPECT_EQ(fromBytes.events, fromFile.events);
+  }
+}
+
+TEST(TableFileCore, WritingIntoBytesGivesTheFileOrRefusesATableTooBig) {
+  const std::vector<std::string> texts = {"zero", "", "two"};
+  ListWriter writer(true);
+  std::string bytes;
+  EXPECT_EQ(WriteTableFileBytes("DOOM 1.9", 2, texts, writer, bytes), TableWriteResult::kWritten);
+  EXPECT_EQ(writer.events, (Events{"started"}));
+  EXPECT_EQ(bytes, TableFileImage("DOOM 1.9", 2, texts));
+
+  ListWriter refusing(true);
+  std::string kept = "as it was";
+  EXPECT_EQ(WriteTableFileBytes("V", 0, std::vector<std::string>(200, std::string(200, 'x')),
+                                refusing, kept),
+            TableWriteResult::kFailed);
+  EXPECT_EQ(refusing.events, (Events{"started", "failed"}));
+  EXPECT_EQ(kept, "as it was");
+}
+
 }  // namespace
 }  // namespace storage

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "model/byte_source.h"
 #include "model/cheat_codec.h"
@@ -82,14 +83,34 @@ std::string SlotBytes(const std::string& image, const model::EntrySlot& slot) {
                       static_cast<std::size_t>(slot.Length()));
 }
 
-bool InsideAnyWindow(const MemoryExe::Access& access,
-                     const std::vector<model::EntrySlot>& windows) {
-  const int64_t end = access.offset + static_cast<int64_t>(access.count);
-  for (const model::EntrySlot& window : windows) {
-    if (access.offset >= window.first && end <= int64_t{window.last} + 1) return true;
+// Windows of the file, sorted by their first byte, with the furthest last byte of each window
+// and those before it: an access lies inside one of them when a window that starts at or
+// before it reaches its end. (A look-up for each of some hundred reads and writes.)
+class Windows {
+ public:
+  explicit Windows(std::vector<model::EntrySlot> windows) : windows_(std::move(windows)) {
+    std::sort(
+        windows_.begin(), windows_.end(),
+        [](const model::EntrySlot& a, const model::EntrySlot& b) { return a.first < b.first; });
+    int64_t furthest = -1;
+    for (const model::EntrySlot& window : windows_) {
+      furthest = std::max<int64_t>(furthest, window.last);
+      furthestLast_.push_back(furthest);
+    }
   }
-  return false;
-}
+  bool Contain(const MemoryExe::Access& access) const {
+    const int64_t end = access.offset + static_cast<int64_t>(access.count);
+    const auto after = std::upper_bound(
+        windows_.begin(), windows_.end(), access.offset,
+        [](int64_t offset, const model::EntrySlot& window) { return offset < window.first; });
+    if (after == windows_.begin()) return false;
+    return end <= furthestLast_[static_cast<std::size_t>(after - windows_.begin()) - 1] + 1;
+  }
+
+ private:
+  std::vector<model::EntrySlot> windows_;
+  std::vector<int64_t> furthestLast_;
+};
 
 // Every read of an executable stays inside one slot of the version read or one signature.
 std::string ExeReadsDifference(const std::vector<MemoryExe::Access>& reads,
@@ -102,8 +123,9 @@ std::string ExeReadsDifference(const std::vector<MemoryExe::Access>& reads,
     const auto& slots = model::VersionSlots(version->name);
     windows.insert(windows.end(), slots.begin(), slots.end());
   }
+  const Windows inside(std::move(windows));
   for (const MemoryExe::Access& read : reads) {
-    if (read.count > 0 && !InsideAnyWindow(read, windows)) {
+    if (read.count > 0 && !inside.Contain(read)) {
       return "a read of " + std::to_string(read.count) + " bytes at " +
              std::to_string(read.offset) + " lies outside the slots and signatures";
     }
@@ -121,9 +143,9 @@ std::string SaveDifference(const MemoryExe& saved, const std::string& before,
     return "the executable is " + std::to_string(length) + " bytes long, expected " +
            std::to_string(before.size());
   }
-  const std::vector<model::EntrySlot>& slots = model::VersionSlots(target.name);
+  const Windows slots(model::VersionSlots(target.name));
   for (const MemoryExe::Access& write : saved.writes()) {
-    if (write.count > 0 && !InsideAnyWindow(write, slots)) {
+    if (write.count > 0 && !slots.Contain(write)) {
       return "a write of " + std::to_string(write.count) + " bytes at " +
              std::to_string(write.offset) + " lies outside the slots";
     }
@@ -174,11 +196,11 @@ std::string SaveIntoExe(model::EntryTable& table, const std::string& before,
   return std::string();
 }
 
-std::string TableFileRoundTrip(model::EntryTable& table, const std::string& workDir) {
-  const std::string path = workDir + "/loaded.etf";
-  RemoveFile(path);
+// Through a table file in memory, which the table file reader's own target reads from files.
+std::string TableFileRoundTrip(model::EntryTable& table) {
+  std::string file;
   DialogueRecord saving;
-  storage::SaveTableFile(path, storage::ReplacePolicy::kReplaceSilently, table, saving);
+  storage::SaveTableFileBytes(table, saving, file);
   const std::vector<std::string> busy = {
       "ShowBusy(" + std::string(storage::kSavingToTableText) + ")", "HideBusy"};
   if (const std::string d = LinesDifference(saving.lines, busy); !d.empty()) {
@@ -187,7 +209,7 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
   GuardedTable again;
   MarkEveryText(again.table);
   DialogueRecord loading;
-  if (storage::ResultCode(storage::LoadTableFile(path, again.table, loading)) !=
+  if (storage::ResultCode(storage::LoadTableFileBytes(file, again.table, loading)) !=
       storage::kResultDone) {
     return "the saved table file does not load";
   }
@@ -256,7 +278,7 @@ void ExeImageOfInput(std::string_view input, ExeInput& exe) {
   }
 }
 
-std::string CheckExeInput(std::string_view input, const std::string& workDir) {
+std::string CheckExeInput(std::string_view input, const std::string& /*workDir*/) {
   // Kept from one input to the next, so that an input costs no fresh 700 KB of memory.
   static ExeInput exe;
   ExeImageOfInput(input, exe);
@@ -326,7 +348,7 @@ std::string CheckExeInput(std::string_view input, const std::string& workDir) {
   if (const std::string d = ExeReadsDifference(memory.reads(), version); !d.empty()) return d;
   if (!saves) return std::string();
 
-  if (const std::string d = TableFileRoundTrip(table, workDir); !d.empty()) return d;
+  if (const std::string d = TableFileRoundTrip(table); !d.empty()) return d;
   if (const std::string d = SaveIntoExe(table, exe.image, *version); !d.empty()) return d;
   if (exe.convertToNext) {
     const int next = (*versionIndex + 1) % 3;

@@ -84,10 +84,9 @@ std::string ImportProblems(const model::EntryTable& base, const model::EntryTabl
 
 // The table exported against base and imported into base again gives the same visible texts
 // for every entry the export did not leave out.
+// (edited holds the table's texts, for both styles.)
 std::string RoundTripProblems(const model::EntryTable& base, const model::EntryTable& table,
-                              patch::PatchStyle style) {
-  const std::vector<std::string> edited(table.texts.begin(),
-                                        table.texts.begin() + table.entryCount);
+                              const std::vector<std::string>& edited, patch::PatchStyle style) {
   const patch::PatchExport exported = patch::ExportPatch(base, edited, style);
   if (exported.bytes.find('\r') != std::string::npos) return "the export holds a CR";
   const std::optional<patch::PatchContents> reread = patch::ReadPatch(exported.bytes);
@@ -127,8 +126,11 @@ std::string CheckPatchInput(std::string_view input) {
   if (std::string problem = ImportProblems(base, guarded.table, result); !problem.empty()) {
     return problem;
   }
+  const std::vector<std::string> edited(guarded.table.texts.begin(),
+                                        guarded.table.texts.begin() + guarded.table.entryCount);
   for (const patch::PatchStyle style : {patch::PatchStyle::kDehacked, patch::PatchStyle::kBex}) {
-    if (std::string problem = RoundTripProblems(base, guarded.table, style); !problem.empty()) {
+    if (std::string problem = RoundTripProblems(base, guarded.table, edited, style);
+        !problem.empty()) {
       return problem;
     }
   }

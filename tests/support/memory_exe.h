@@ -41,6 +41,10 @@ class MemoryExe : public storage::ExeBytes {
   std::string_view image_;
   int64_t length_;
   std::vector<std::pair<int64_t, std::string>> written_;
+  // (offset, index in written_) of every write, sorted, and the longest write's length.
+  std::vector<std::pair<int64_t, std::size_t>> byOffset_;
+  int64_t longestWrite_ = 0;
+  mutable std::vector<std::size_t> reaching_;  // BytesAt's list of the writes it applies
   std::vector<Access> reads_;
   std::vector<Access> writes_;
   int failReadsFrom_ = 0;

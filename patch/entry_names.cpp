@@ -1,0 +1,62 @@
+#include "patch/entry_names.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/entry_description.h"
+#include "model/entry_table.h"
+#include "model/game_version.h"
+#include "patch/ascii_case.h"
+#include "patch/bex_mnemonics.h"
+
+namespace patch {
+namespace {
+
+std::string AsciiLowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = AsciiLower(c);
+  return lower;
+}
+
+// The names of the version's entries; with no version, every entry's are empty.
+std::shared_ptr<const EntryNames> WorkOut(const model::GameVersion* version) {
+  auto names = std::make_shared<EntryNames>();
+  for (int n = 0; n < model::kTableTextCapacity; ++n) {
+    names->descriptions.push_back(version ? model::EntryDescription(*version, n) : "");
+    names->mnemonics.push_back(MnemonicForDescription(names->descriptions.back()));
+    names->writtenMnemonics.push_back(WrittenMnemonicForDescription(names->descriptions.back()));
+    if (!names->mnemonics.back().empty()) {
+      names->byLowerMnemonic.emplace_back(AsciiLowerCase(names->mnemonics.back()), n);
+    }
+  }
+  std::sort(names->byLowerMnemonic.begin(), names->byLowerMnemonic.end());
+  return names;
+}
+
+}  // namespace
+
+std::vector<int> EntryNames::NamedBy(std::string_view name) const {
+  const std::string lower = AsciiLowerCase(name);
+  auto at = std::lower_bound(byLowerMnemonic.begin(), byLowerMnemonic.end(), lower,
+                             [](const std::pair<std::string, int>& row, const std::string& key) {
+                               return row.first < key;
+                             });
+  std::vector<int> entries;
+  for (; at != byLowerMnemonic.end() && at->first == lower; ++at) entries.push_back(at->second);
+  return entries;
+}
+
+std::shared_ptr<const EntryNames> EntryNamesOf(std::string_view versionText) {
+  // Worked out once for every version, and once for a version text that is none (a table file
+  // may hold any).
+  static const std::vector<std::shared_ptr<const EntryNames>> kept = [] {
+    std::vector<std::shared_ptr<const EntryNames>> all;
+    for (const model::GameVersion& version : model::kGameVersions) all.push_back(WorkOut(&version));
+    all.push_back(WorkOut(nullptr));
+    return all;
+  }();
+  const std::optional<model::GameVersion> version = model::FindGameVersion(versionText);
+  return version ? kept[static_cast<std::size_t>(version->index)] : kept.back();
+}
+
+}  // namespace patch
