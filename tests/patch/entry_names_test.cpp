@@ -13,9 +13,9 @@
 namespace patch {
 namespace {
 
-// The kept names are those worked out afresh, also after more versions than are kept at once
-// took turns (the table file's version texts may be anything).
-TEST(EntryNames, AreTheNamesOfTheVersionAfterOthersTookTurns) {
+// The kept names are those worked out afresh, for every version and for version texts that
+// are none (a table file's may be anything), whatever order they are asked for in.
+TEST(EntryNames, AreTheNamesOfTheVersionWhateverWasAskedBefore) {
   std::vector<std::string> versions;
   for (const model::GameVersion& version : model::kGameVersions) {
     versions.emplace_back(version.name);
