@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/entry_description.h"
@@ -26,42 +27,57 @@ TEST(EntryKinds, EveryMessageEntryOfEveryVersionHasAKindAndNoCheatHasOne) {
   }
 }
 
+// The entry of the version with that description, or -1.
+int EntryDescribed(const GameVersion& version, std::string_view description) {
+  for (int n = 0; n <= version.lastEntry; ++n) {
+    if (EntryDescription(version, n) == description) return n;
+  }
+  return -1;
+}
+
 TEST(EntryKinds, KnownEntriesByDescription) {
   struct Case {
     std::string_view version;
-    int entry;
-    TextKind kind;
+    std::string_view description;
+    std::optional<TextKind> kind;
     std::string_view flat;
   };
+  const TextKind hud = TextKind::kHudMessage;
+  const TextKind menu = TextKind::kMenuMessage;
+  const TextKind finale = TextKind::kFinaleText;
+  const TextKind title = TextKind::kLevelName;
   const Case cases[] = {
-      {kDoom1666Name, 0, TextKind::kHudMessage, ""},    // gamma level OFF
-      {kDoom1666Name, 5, TextKind::kMenuMessage, ""},   // DOOM quit message 1
-      {kDoom1666Name, 20, TextKind::kMenuMessage, ""},  // DOOM II quit message 8
-      {kDoom1666Name, 21, TextKind::kFinaleText, "FLOOR4_8"},
-      {kDoom1666Name, 23, TextKind::kFinaleText, "MFLR8_4"},
-      {kDoom1666Name, 24, TextKind::kFinaleText, "SLIME16"},
-      {kDoom1666Name, 28, TextKind::kFinaleText, "RROCK13"},
-      {kDoom1666Name, 29, TextKind::kFinaleText, "RROCK19"},
-      {kDoom1666Name, 30, TextKind::kHudMessage, ""},   // game saved
-      {kDoom1666Name, 31, TextKind::kMenuMessage, ""},  // can't load in a netgame
-      {kDoom1666Name, 44, TextKind::kMenuMessage, ""},  // the quit prompt
-      {kDoom1666Name, 107, TextKind::kHudMessage, ""},  // cheat chainsaw
-      {kDoom1666Name, 108, TextKind::kLevelName, ""},   // E1M1
-      {kDoom1666Name, 166, TextKind::kLevelName, ""},   // DOOM II level 32
-      {kDoom19Name, 103, TextKind::kHudMessage, ""},    // bad music number
-      {kDoom19Name, 27, TextKind::kFinaleText, "RROCK17"},
-      {kUltimateDoomName, 22, TextKind::kFinaleText, "SFLR6_1"},
-      {kUltimateDoomName, 24, TextKind::kFinaleText, "MFLR8_3"},
-      {kUltimateDoomName, 25, TextKind::kFinaleText, "SLIME16"},
-      {kUltimateDoomName, 26, TextKind::kFinaleText, "RROCK14"},
-      {kUltimateDoomName, 27, TextKind::kFinaleText, "RROCK07"},
-      {kUltimateDoomName, 145, TextKind::kLevelName, ""},  // E4M9
-      {kUltimateDoomName, 177, TextKind::kLevelName, ""},  // DOOM II level 32
+      {kDoom1666Name, "gamma level OFF", hud, ""},
+      {kDoom1666Name, "DOOM exit prompt message 1", menu, ""},
+      {kDoom1666Name, "DOOM II exit prompt message 8", menu, ""},
+      {kDoom1666Name, "DOOM episode 1 completion", finale, "FLOOR4_8"},
+      {kDoom1666Name, "DOOM episode 3 completion", finale, "MFLR8_4"},
+      {kDoom1666Name, "DOOM II LEVEL 6 completion", finale, "SLIME16"},
+      {kDoom1666Name, "DOOM II found secret level 1", finale, "RROCK13"},
+      {kDoom1666Name, "DOOM II found secret level 2", finale, "RROCK19"},
+      {kDoom1666Name, "game saved", hud, ""},
+      {kDoom1666Name, "can't load in a netgame", menu, ""},
+      {kDoom1666Name, "verify quit to dos [%s=random exit message]", menu, ""},
+      {kDoom1666Name, "got BFG9000", hud, ""},
+      {kDoom1666Name, "cheat chainsaw", hud, ""},
+      {kDoom1666Name, "LEVEL NAME (E1M1)", title, ""},
+      {kDoom1666Name, "DOOM II LEVEL NAME (LEVEL 32)", title, ""},
+      {kDoom1666Name, "CHEAT CODE: toggle map mode", std::nullopt, ""},
+      {kDoom19Name, "bad music number", hud, ""},
+      {kDoom19Name, "DOOM II LEVEL 30 completion", finale, "RROCK17"},
+      {kUltimateDoomName, "DOOM episode 2 completion", finale, "SFLR6_1"},
+      {kUltimateDoomName, "ULTIMATE DOOM episode 4 completion", finale, "MFLR8_3"},
+      {kUltimateDoomName, "DOOM II LEVEL 11 completion", finale, "RROCK14"},
+      {kUltimateDoomName, "DOOM II LEVEL 20 completion", finale, "RROCK07"},
+      {kUltimateDoomName, "LEVEL NAME (E4M9)", title, ""},
+      {kUltimateDoomName, "CHEAT CODE: toggle position display", std::nullopt, ""},
   };
   for (const Case& c : cases) {
     const GameVersion& version = GameVersionNamed(c.version);
-    EXPECT_EQ(KindOfText(version, c.entry), c.kind) << c.version << " " << c.entry;
-    EXPECT_EQ(FinaleFlat(version, c.entry), c.flat) << c.version << " " << c.entry;
+    const int entry = EntryDescribed(version, c.description);
+    ASSERT_GE(entry, 0) << c.version << " " << c.description;
+    EXPECT_EQ(KindOfText(version, entry), c.kind) << c.version << " " << c.description;
+    EXPECT_EQ(FinaleFlat(version, entry), c.flat) << c.version << " " << c.description;
   }
 }
 
