@@ -190,8 +190,9 @@ LaidOutText FinaleLines(std::string_view text, const GameFont& font) {
 }
 
 // V_DrawPatch: the picture placed by its offsets, clipped to the frame (the game itself never
-// draws off it); each pixel it sets takes the mark.
-void DrawPicture(const Picture& picture, int x, int y, Canvas::Mark mark, Canvas& canvas) {
+// draws off it); each pixel it sets takes the mark. The same as the layer's own DrawPicture
+// of gameview/draw_picture.h, which takes its place once both are on one branch.
+void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture, Canvas::Mark mark) {
   const int left = x - picture.leftOffset;
   const int top = y - picture.topOffset;
   for (int row = 0; row < picture.height; ++row) {
@@ -251,7 +252,7 @@ void DrawText(const LaidOutText& text, const GameFont& font, Canvas& canvas) {
       const char c = line.text[i];
       if (const Picture* glyph = GlyphOf(font, c)) {
         const auto mark = i < line.drawnCharacters ? Canvas::Mark::kNone : Canvas::Mark::kPastCut;
-        DrawPicture(*glyph, x, line.y, mark, canvas);
+        DrawPicture(canvas, x, line.y, *glyph, mark);
       } else if (c != ' ') {
         MarkBox(x, line.y, kGapPx, font.Height(), Canvas::Mark::kMissingGlyph, canvas);
       }
