@@ -22,8 +22,8 @@ struct LaidOutLine {
   int limitPx = 0;
   std::vector<unsigned char> missing;  // in the order they stand, each once
   bool cut = false;
-  std::string text;                    // the line's characters, as drawn (upper-cased)
-  std::size_t drawnCharacters = 0;     // how many of them the game draws
+  std::string text;                 // the line's characters, as drawn (upper-cased)
+  std::size_t drawnCharacters = 0;  // how many of them the game draws
 };
 
 struct LaidOutText {
