@@ -9,7 +9,8 @@
 # What each library may link is written once, below. A library that calls into a layer it does
 # not name fails its link check (see quill_link_check), so the layering is kept by the build:
 #   quill_model     nothing
-#   quill_gameview  model (the game's view of a text: WAD, font, layout; it takes bytes)
+#   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
+#                   text; it takes bytes, never a file)
 #   quill_platform  the system (and ncurses for the POSIX terminal)
 #   quill_storage   model, platform
 #   quill_screen    model, platform

@@ -1,5 +1,7 @@
 #include "gameview/text_layout.h"
 
+#include "gameview/draw_picture.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -187,26 +189,6 @@ LaidOutText FinaleLines(std::string_view text, const GameFont& font) {
     y += kFinaleLineStep;
   }
   return laidOut;
-}
-
-// V_DrawPatch: the picture placed by its offsets, clipped to the frame (the game itself never
-// draws off it); each pixel it sets takes the mark. The same as the layer's own DrawPicture
-// of gameview/draw_picture.h, which takes its place once both are on one branch.
-void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture, Canvas::Mark mark) {
-  const int left = x - picture.leftOffset;
-  const int top = y - picture.topOffset;
-  for (int row = 0; row < picture.height; ++row) {
-    const int cy = top + row;
-    if (cy < 0 || cy >= Canvas::kHeight) continue;
-    for (int column = 0; column < picture.width; ++column) {
-      const int cx = left + column;
-      const int value = picture.At(column, row);
-      if (cx < 0 || cx >= Canvas::kWidth || value == Picture::kTransparent) continue;
-      const auto at = static_cast<std::size_t>(cy * Canvas::kWidth + cx);
-      canvas.pixels[at] = static_cast<std::uint8_t>(value);
-      canvas.marks[at] = mark;
-    }
-  }
 }
 
 void MarkBox(int x, int y, int width, int height, Canvas::Mark mark, Canvas& canvas) {
