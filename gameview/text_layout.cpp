@@ -1,9 +1,9 @@
 #include "gameview/text_layout.h"
 
-#include "gameview/draw_picture.h"
-
 #include <algorithm>
 #include <cstddef>
+
+#include "gameview/draw_picture.h"
 
 namespace gameview {
 namespace {
