@@ -9,6 +9,8 @@
 # What each library may link is written once, below. A library that calls into a layer it does
 # not name fails its link check (see quill_link_check), so the layering is kept by the build:
 #   quill_model     nothing
+#   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
+#                   text; it takes bytes, never a file)
 #   quill_platform  the system (and ncurses for the POSIX terminal)
 #   quill_storage   model, platform
 #   quill_screen    model, platform
@@ -76,6 +78,7 @@ else()
   set(QUILL_PLATFORM_BACKEND platform/posix)
 endif()
 quill_layer(model)
+quill_layer(gameview USES model)
 quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$")
 # The Windows console logic that reaches the console only through platform/win32/console_calls.h
 # (which buffer is active, what is drawn, which keys come, what is given back). On other systems

@@ -24,7 +24,8 @@ class GameFont {
   // The glyph the game draws for this byte as it is (already upper-cased), or nullptr when the
   // font has none (outside '!' to '_', or a lump missing from the WADs).
   const Picture* Glyph(unsigned char c) const;
-  // The height of a line, as the game takes it: the height of the first glyph ('!').
+  // The height of a line, as the game takes it: the height of the first glyph ('!'); 0 for
+  // a font without it (the game itself would not start).
   int Height() const;
 
  private:
@@ -32,7 +33,7 @@ class GameFont {
 };
 
 // The font of the WADs: every STCFNnnn lump that is there, decoded. A lump that is there but
-// is no picture is an error naming it.
+// is no picture is an error naming it; so are WADs with none of the font's lumps at all.
 std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error);
 
 }  // namespace gameview

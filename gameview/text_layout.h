@@ -22,8 +22,12 @@ struct LaidOutLine {
   int limitPx = 0;
   std::vector<unsigned char> missing;  // in the order they stand, each once
   bool cut = false;
-  std::string text;                    // the line's characters, as drawn (upper-cased)
-  std::size_t drawnCharacters = 0;     // how many of them the game draws
+  // A glyph of it would leave the screen (a centred line wider than it, a finale line below
+  // its last row): there the game stops with the error "Bad V_DrawPatch", so nothing from that
+  // glyph on is drawn and the line is cut.
+  bool offScreen = false;
+  std::string text;                 // the line's characters, as drawn (upper-cased)
+  std::size_t drawnCharacters = 0;  // how many of them the game draws
 };
 
 struct LaidOutText {
@@ -31,6 +35,7 @@ struct LaidOutText {
   std::vector<LaidOutLine> lines;
   bool Cut() const;
   bool Missing() const;
+  bool OffScreen() const;
 };
 
 // Lays out the text as the game draws a text of this kind with this font.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/entry_table.h"
 #include "model/game_version.h"
@@ -15,5 +17,17 @@ enum class TextKind { kHudMessage, kLevelName, kMenuMessage, kFinaleText };
 // The kind of entry n of the version, by its description (one data table); none for a cheat
 // entry or a number outside the version's entries.
 std::optional<TextKind> KindOfText(const GameVersion& version, int number);
+
+// The flat a finale text is drawn on (its lump name, "FLOOR4_8"), or an empty text for an
+// entry that is no finale text.
+std::string_view FinaleFlat(const GameVersion& version, int number);
+
+// What the game draws for entry n of the table: its visible text, except where the game
+// builds the drawn text from more than one entry. A quit message is shown inside the quit
+// prompt (its "%s"), and so is the quit prompt itself (with the first DOOM quit message); the
+// automap's marked spot name is shown inside its display format ("%s %d", the first mark,
+// number 0), and so is that format. An empty text for a number outside the table's entries;
+// the visible text alone for a table of no known version.
+std::string ShownText(const EntryTable& table, int number);
 
 }  // namespace model

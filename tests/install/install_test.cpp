@@ -14,12 +14,15 @@ namespace install_test {
 namespace {
 
 // The project's make with the packages taken as there (the tests run where they are), and none
-// of the settings of a make that may have started the tests (make test JOBS=4).
+// of the settings of a make that may have started the tests (make test JOBS=4 puts JOBS in
+// the environment as well as in MAKEFLAGS).
 support::ProgramResult RunMake(const std::vector<std::string>& words) {
   std::vector<std::string> arguments = {
       "-s", "-C", QUILL_SOURCE_DIR, std::string("BUILD=") + QUILL_BUILD_DIR, "PACKAGE_CHECK=true"};
   arguments.insert(arguments.end(), words.begin(), words.end());
-  return RunTool("make", arguments, {"-u", "MAKEFLAGS", "-u", "MFLAGS", "-u", "MAKELEVEL"}, 600);
+  return RunTool(
+      "make", arguments,
+      {"-u", "MAKEFLAGS", "-u", "MFLAGS", "-u", "MAKELEVEL", "-u", "JOBS", "-u", "PREFIX"}, 600);
 }
 
 // make install: the user programs, stripped as the package has them, into bin, their manual
