@@ -16,7 +16,8 @@
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
 #   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
-#   quill_editor    model, storage, screen, storage_screen, platform, patch (QUILLON's own code)
+#   quill_editor    model, storage, screen, storage_screen, platform, patch, gameview (QUILLON's
+#                   own code)
 #   quill_<tool>    what that tool uses
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -150,7 +151,7 @@ endfunction()
 # The programs, one call each:
 #             program   folder          layers its own code calls          for users
 quill_program(quillon   editor          USES model storage screen storage_screen platform patch
-                                        INSTALL)
+                                        gameview INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
