@@ -16,6 +16,8 @@
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
 #   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
+#   quill_gameview_files  gameview, storage, platform (WAD files read whole and stacked, with
+#                   the font and palette taken from them; errors name the file)
 #   quill_editor    model, storage, screen, storage_screen, platform, patch (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
@@ -106,6 +108,7 @@ quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
 quill_layer(storage_screen USES storage screen)
+quill_layer(gameview_files USES gameview storage platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
