@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "editor/file_browser.h"
-#include "gameview/wad.h"
+#include "gameview_files/wad_files.h"
 #include "model/letter_case.h"
 #include "platform/directory_listing.h"
-#include "platform/file_services.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -21,44 +20,17 @@ namespace {
 constexpr std::array<std::string_view, 3> kIwadNames = {"DOOM.WAD", "DOOM2.WAD", "DOOMU.WAD"};
 constexpr const char* kBrowserTitle = "USE WAD";
 constexpr const char* kWadMask = "*.WAD";
-constexpr std::size_t kReadStep = std::size_t{1} << 20;
-
-// The whole file, or the storage layer's text of why not.
-std::optional<std::string> ReadWholeFile(const std::string& fileName, std::string& error) {
-  platform::File file;
-  if (platform::OpenForReading(fileName, file) != platform::FileResult::kOk) {
-    error = std::string(storage::kCannotOpenText);
-    return std::nullopt;
-  }
-  std::string bytes, part;
-  do {
-    if (file.Read(kReadStep, part) != platform::FileResult::kOk) {
-      error = std::string(storage::kLoadFailedText);
-      return std::nullopt;
-    }
-    bytes += part;
-  } while (!part.empty());
-  return bytes;
-}
 
 // The font of the WAD file, or what is wrong with it, the file named by its bare name.
 std::optional<gameview::GameFont> ReadWadFont(const std::string& fileName, std::string& error) {
-  const std::string shownName = platform::SplitPath(fileName).Name();
-  std::string problem;
-  const std::optional<std::string> bytes = ReadWholeFile(fileName, problem);
-  std::optional<gameview::GameFont> font;
-  if (bytes) {
-    gameview::WadError wadError;
-    std::optional<gameview::Wad> wad = gameview::ReadWad(*bytes, wadError);
-    problem = wadError.text;
-    if (wad) {
-      gameview::WadStack wads;
-      wads.Add(std::move(*wad));
-      font = gameview::LoadGameFont(wads, problem);
-    }
+  std::optional<gameview_files::GameData> data = gameview_files::LoadGameData({fileName}, error);
+  if (!data) {
+    // The message box names the file as the browser shows it.
+    const std::string shownName = platform::SplitPath(fileName).Name();
+    if (error.starts_with(fileName)) error.replace(0, fileName.size(), shownName);
+    return std::nullopt;
   }
-  if (!font) error = shownName + ": " + problem;
-  return font;
+  return data->Font();
 }
 
 // Reads the WAD and makes it the one in use; false, after the message, when it cannot be.
