@@ -16,6 +16,7 @@
 #include "model/game_version.h"
 #include "platform/text_colours.h"
 #include "platform/text_screen.h"
+#include "screen/text_rules.h"
 #include "support/file_bytes.h"
 #include "support/wad_builder.h"
 
@@ -133,6 +134,9 @@ TEST_F(GameViewTest, TheIwadBesideALoadedExecutableIsUsedInAnyCaseAndNamed) {
     LoadWithF3(c.folder);
     Then([this, &c] {
       EXPECT_EQ(WadShown(), c.used);
+      // The version text keeps its place in the middle of the row.
+      const int column = screen::TitleColumn(1, 80, "DOOM 1.9");
+      EXPECT_EQ(Row(1, column, column + 7), "DOOM 1.9");
       EXPECT_EQ(state.gameFont.has_value(), !c.used.empty());
     });
     ConfirmExit();
