@@ -16,7 +16,10 @@
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
 #   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
-#   quill_editor    model, storage, screen, storage_screen, platform, patch (QUILLON's own code)
+#   quill_gameview_files  gameview, storage, platform (WAD files read whole and stacked, with
+#                   the font and palette taken from them; errors name the file)
+#   quill_editor    model, storage, screen, storage_screen, platform, patch, gameview,
+#                   gameview_files (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -106,6 +109,7 @@ quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
 quill_layer(storage_screen USES storage screen)
+quill_layer(gameview_files USES gameview storage platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
@@ -150,7 +154,7 @@ endfunction()
 # The programs, one call each:
 #             program   folder          layers its own code calls          for users
 quill_program(quillon   editor          USES model storage screen storage_screen platform patch
-                                        INSTALL)
+                                        gameview gameview_files INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)

@@ -1,18 +1,14 @@
 #include "gameview/game_font.h"
 
-#include <cstdio>
+#include <string>
 
 namespace gameview {
-namespace {
 
 // The game's lump names of its HUD font, STCFN033 for '!' on (HU_Init).
 std::string GlyphLumpName(int index) {
-  char name[16];
-  std::snprintf(name, sizeof name, "STCFN%.3d", GameFont::kFirst + index);
-  return name;
+  const std::string number = std::to_string(GameFont::kFirst + index);
+  return "STCFN" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
 }
-
-}  // namespace
 
 GameFont::GameFont(std::array<std::optional<Picture>, kCount> glyphs)
     : glyphs_(std::move(glyphs)) {}

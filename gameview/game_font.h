@@ -32,6 +32,9 @@ class GameFont {
   std::array<std::optional<Picture>, kCount> glyphs_;
 };
 
+// The name of the lump of glyph i (the character GameFont::kFirst + i): "STCFN033" for '!'.
+std::string GlyphLumpName(int index);
+
 // The font of the WADs: every STCFNnnn lump that is there, decoded. A lump that is there but
 // is no picture is an error naming it; so are WADs with none of the font's lumps at all.
 std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error);

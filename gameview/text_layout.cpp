@@ -142,6 +142,7 @@ LaidOutText MenuLines(std::string_view text, const GameFont& font) {
   bool stopped = false;  // the game has stopped with an error
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t newline = text.find('\n', start);
+    const std::size_t lineStart = start;
     std::string_view whole;
     std::size_t copied = 0;
     if (newline != std::string_view::npos) {
@@ -158,6 +159,7 @@ LaidOutText MenuLines(std::string_view text, const GameFont& font) {
     const int x = kScreenWidth / 2 - WidthOf(font, drawnPart) / 2;
     LaidOutLine line =
         NewLine(static_cast<int>(laidOut.lines.size()) + 1, x, y, upper, font, kScreenWidth);
+    line.start = lineStart;
     const Run run = stopped ? Run{} : RunWriteText(font, drawnPart, x, y);
     Finish(line, run);
     line.cut = line.cut || stopped;
@@ -180,6 +182,7 @@ LaidOutText FinaleLines(std::string_view text, const GameFont& font) {
     LaidOutLine line =
         NewLine(static_cast<int>(laidOut.lines.size()) + 1, kFinaleX, y,
                 Upper(text.substr(start, end - start)), font, kScreenWidth - kFinaleX);
+    line.start = start;
     const Run run = stopped ? Run{} : RunWriteText(font, line.text, line.x, line.y);
     Finish(line, run);
     line.cut = line.cut || stopped;

@@ -28,6 +28,7 @@ struct LaidOutLine {
   bool offScreen = false;
   std::string text;                 // the line's characters, as drawn (upper-cased)
   std::size_t drawnCharacters = 0;  // how many of them the game draws
+  std::size_t start = 0;            // where its first character stands in the text laid out
 };
 
 struct LaidOutText {

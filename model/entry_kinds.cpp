@@ -1,5 +1,7 @@
 #include "model/entry_kinds.h"
 
+#include <numeric>
+
 #include "model/entry_description.h"
 #include "model/entry_text.h"
 
@@ -133,30 +135,49 @@ std::string VisibleText(const EntryTable& table, int number) {
   return SplitEntryText(table.texts[static_cast<std::size_t>(number)]).visibleText;
 }
 
+// A format filled in, with where each of the format's characters went (formatPlaces[i] for
+// character i, the second of a "%s", "%d" or "%%" where its first went, and one more for the
+// end) and where the text begins, npos when no "%s" took it.
+struct Filled {
+  std::string text;
+  std::vector<std::size_t> formatPlaces;
+  std::size_t textStart = std::string::npos;
+};
+
 // The format as the game's sprintf fills it: "%s" takes the text, "%d" the number where one is
 // given, "%%" is a percent sign; anything else stays as it stands.
-std::string Formatted(std::string_view format, std::string_view text, std::optional<int> value) {
-  std::string out;
-  bool textUsed = false;
+Filled Fill(std::string_view format, std::string_view text, std::optional<int> value) {
+  Filled filled;
+  std::string& out = filled.text;
   bool valueUsed = false;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char next = i + 1 < format.size() ? format[i + 1] : '\0';
-    if (format[i] == '%' && next == '%') {
+    filled.formatPlaces.push_back(out.size());
+    const bool pair = format[i] == '%' &&
+                      (next == '%' || (next == 's' && filled.textStart == std::string::npos) ||
+                       (next == 'd' && value && !valueUsed));
+    if (!pair) {
+      out += format[i];
+      continue;
+    }
+    filled.formatPlaces.push_back(out.size());
+    ++i;
+    if (next == '%') {
       out += '%';
-      ++i;
-    } else if (format[i] == '%' && next == 's' && !textUsed) {
+    } else if (next == 's') {
+      filled.textStart = out.size();
       out += text;
-      textUsed = true;
-      ++i;
-    } else if (format[i] == '%' && next == 'd' && value && !valueUsed) {
+    } else {
       out += std::to_string(*value);
       valueUsed = true;
-      ++i;
-    } else {
-      out += format[i];
     }
   }
-  return out;
+  filled.formatPlaces.push_back(out.size());
+  return filled;
+}
+
+std::string Formatted(std::string_view format, std::string_view text, std::optional<int> value) {
+  return Fill(format, text, value).text;
 }
 
 // The format entry's text filled with the part entry's text (and the number, for a mark).
@@ -202,6 +223,52 @@ std::string ShownText(const EntryTable& table, int number) {
                       kFirstMark);
   }
   return VisibleText(table, number);
+}
+
+namespace {
+
+// The edited text drawn inside the format entry's text (and the number, for a mark).
+ShownEdit EditInside(const EntryTable& table, int formatEntry, std::string_view edit,
+                     std::optional<int> value = std::nullopt) {
+  // Without the format entry the text is drawn as it stands, as ShownText does.
+  const std::string format = formatEntry < 0 ? "%s" : VisibleText(table, formatEntry);
+  const Filled filled = Fill(format, edit, value);
+  ShownEdit shown{filled.text, {}};
+  if (filled.textStart == std::string::npos) return shown;
+  shown.places.resize(edit.size() + 1);
+  std::iota(shown.places.begin(), shown.places.end(), filled.textStart);
+  return shown;
+}
+
+// The edited format filled with the part entry's text.
+ShownEdit EditAround(const EntryTable& table, std::string_view edit, int partEntry,
+                     std::optional<int> value = std::nullopt) {
+  Filled filled = Fill(edit, VisibleText(table, partEntry), value);
+  return ShownEdit{std::move(filled.text), std::move(filled.formatPlaces)};
+}
+
+}  // namespace
+
+ShownEdit ShownTextOfEdit(const EntryTable& table, int number, std::string_view visibleText) {
+  if (number < 0 || number >= table.entryCount) return {};
+  const std::optional<GameVersion> version = FindGameVersion(table.versionText);
+  const Composition composition = version ? CompositionOf(*version, number) : Composition::kOwn;
+  switch (composition) {
+    case Composition::kOwn:
+      break;
+    case Composition::kQuitMessage:
+      return EditInside(table, FirstEntryComposed(*version, Composition::kQuitPrompt), visibleText);
+    case Composition::kQuitPrompt:
+      return EditAround(table, visibleText,
+                        FirstEntryComposed(*version, Composition::kQuitMessage));
+    case Composition::kMarkName:
+      return EditInside(table, FirstEntryComposed(*version, Composition::kMarkFormat), visibleText,
+                        kFirstMark);
+    case Composition::kMarkFormat:
+      return EditAround(table, visibleText, FirstEntryComposed(*version, Composition::kMarkName),
+                        kFirstMark);
+  }
+  return EditInside(table, -1, visibleText);
 }
 
 }  // namespace model

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/entry_table.h"
 #include "model/game_version.h"
@@ -29,5 +30,16 @@ std::string_view FinaleFlat(const GameVersion& version, int number);
 // number 0), and so is that format. An empty text for a number outside the table's entries;
 // the visible text alone for a table of no known version.
 std::string ShownText(const EntryTable& table, int number);
+
+// What the game would draw for entry n if its visible text were visibleText (a text being
+// edited, not yet stored), and where each of that text's characters stands in it: places[i]
+// for character i and places[size] for the text's end, so that a cursor can be followed into
+// the drawn text. No places when the game would not show the text at all (a format without
+// its "%s").
+struct ShownEdit {
+  std::string text;
+  std::vector<std::size_t> places;
+};
+ShownEdit ShownTextOfEdit(const EntryTable& table, int number, std::string_view visibleText);
 
 }  // namespace model

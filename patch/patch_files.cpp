@@ -1,5 +1,6 @@
 #include "patch/patch_files.h"
 
+#include "platform/whole_file.h"
 #include "storage/storage_texts.h"
 
 namespace patch {
@@ -7,16 +8,8 @@ namespace patch {
 using platform::FileResult;
 
 PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes) {
-  platform::File file;
-  FileResult result = platform::OpenForReading(fileName, file);
-  int64_t length = 0;
-  if (result == FileResult::kOk) result = file.Length(length);
-  const bool tooLarge = result == FileResult::kOk && length > kPatchSizeLimit;
-  if (result == FileResult::kOk && !tooLarge) {
-    result = file.Read(static_cast<std::size_t>(length), bytes);
-  }
-  const FileResult closed = file.Close();
-  return {result == FileResult::kOk ? closed : result, tooLarge};
+  const platform::WholeFileRead read = platform::ReadWholeFile(fileName, kPatchSizeLimit, bytes);
+  return {read.result, read.tooLarge};
 }
 
 FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {

@@ -431,6 +431,28 @@ TEST(TextLayout, TheQuitPromptIsDrawnWithItsQuitMessage) {
   EXPECT_EQ(text.lines[2].x, 160 - (9 * 8 + 4) / 2);  // nine glyphs and a space
 }
 
+TEST(TextLayout, EachLineSaysWhereItStartsInTheText) {
+  const GameFont font = TestFont();
+  struct StartCase {
+    TextKind kind;
+    std::string text;
+    std::vector<std::size_t> starts;
+  };
+  const std::vector<StartCase> cases = {
+      {TextKind::kHudMessage, "AB\nCD", {0}},
+      {TextKind::kMenuMessage, "AB\n" + Repeat('I', 85), {0, 3, 3 + 79}},
+      {TextKind::kMenuMessage, Repeat('I', 85) + "\nAB", {0, 86}},
+      {TextKind::kFinaleText, "A\n\nBC", {0, 2, 3}},
+  };
+  for (const StartCase& c : cases) {
+    std::vector<std::size_t> starts;
+    for (const LaidOutLine& line : LayOutText(c.kind, c.text, font).lines) {
+      starts.push_back(line.start);
+    }
+    EXPECT_EQ(starts, c.starts) << c.text;
+  }
+}
+
 TEST(TextLayout, CutAndMissingOfTheWholeText) {
   const GameFont font = TestFont();
   EXPECT_FALSE(LayOutText(TextKind::kFinaleText, "AB\nCD", font).Cut());

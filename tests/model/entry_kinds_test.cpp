@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/entry_description.h"
 #include "model/game_version.h"
@@ -127,6 +128,44 @@ TEST(EntryKinds, ShownTextComposesTheQuitPromptAndTheMarkedSpot) {
       {185, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownText(table, c.entry), c.shown) << c.entry;
+}
+
+TEST(EntryKinds, AnEditIsShownAsItsEntryWouldBeAndItsCharactersFollowed) {
+  const EntryTable table = Doom19Table();
+  struct Case {
+    int entry;
+    std::string_view edit;
+    std::string_view shown;
+    std::vector<std::size_t> places;
+  };
+  const Case cases[] = {
+      {30, "hi", "hi", {0, 1, 2}},
+      {5, "ab", "ab\n\n(press y to quit, 100%.)", {0, 1, 2}},
+      {13, "", "\n\n(press y to quit, 100%.)", {0}},
+      // The format itself: "%s" takes the first quit message, 21 characters.
+      {44, "x%sy%%z", "xare you sure?\nreally?y%z", {0, 1, 1, 22, 23, 23, 24, 25}},
+      {52, "Spot", "Spot 0", {0, 1, 2, 3, 4}},
+      {53, "%d:%s", "0:Marked Spot", {0, 0, 1, 2, 2, 13}},
+      {-1, "lost", "", {}},
+  };
+  for (const Case& c : cases) {
+    const ShownEdit shown = ShownTextOfEdit(table, c.entry, c.edit);
+    EXPECT_EQ(shown.text, c.shown) << c.entry;
+    EXPECT_EQ(shown.places, c.places) << c.entry;
+  }
+  // An entry's own visible text is shown as ShownText shows it.
+  for (int n : {5, 13, 30, 33, 44, 52, 53}) {
+    const std::string visible(table.texts[static_cast<std::size_t>(n)].c_str());
+    EXPECT_EQ(ShownTextOfEdit(table, n, visible).text, ShownText(table, n)) << n;
+  }
+}
+
+TEST(EntryKinds, AnEditTheGameWouldNotShowHasNoPlaces) {
+  EntryTable table = Doom19Table();
+  table.texts[44] = "quit now?";  // the quit message has no "%s" to go into
+  const ShownEdit shown = ShownTextOfEdit(table, 5, "ab");
+  EXPECT_EQ(shown.text, "quit now?");
+  EXPECT_TRUE(shown.places.empty());
 }
 
 TEST(EntryKinds, ShownTextOfATableOfNoKnownVersionIsTheVisibleText) {
