@@ -156,7 +156,8 @@ quill_program(quillon   editor          USES model storage screen storage_screen
                                         INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
-quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
+quill_program(tbldeh    tools/tbldeh    USES model storage platform patch gameview
+                                        gameview_files INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
                                         INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)

@@ -77,8 +77,9 @@ std::string TblviewFixture::WriteTable() {
 int TblviewFixture::HudEntryWithRoom(std::size_t length) const {
   const model::GameVersion& version = model::GameVersionNamed(table.versionText);
   for (int n = 0; n < table.entryCount; ++n) {
-    if (model::KindOfText(version, n) == model::TextKind::kHudMessage &&
-        table.texts[static_cast<std::size_t>(n)].size() > length) {
+    const std::string& text = table.texts[static_cast<std::size_t>(n)];
+    if (model::KindOfText(version, n) == model::TextKind::kHudMessage && text.size() > length &&
+        model::SplitEntryText(text).visibleText.size() >= length) {
       return n;
     }
   }

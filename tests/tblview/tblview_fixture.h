@@ -39,7 +39,8 @@ class TblviewFixture {
   void SetText(int number, const std::string& visible);
   // Writes the table file and gives its name.
   std::string WriteTable();
-  // The first HUD message entry whose slot takes `length` characters.
+  // The first HUD message entry whose slot takes `length` characters and whose text has as
+  // many, so that a source port takes a patch's text of that length for it too.
   int HudEntryWithRoom(std::size_t length) const;
 
   support::TempDir dir;

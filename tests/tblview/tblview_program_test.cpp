@@ -99,6 +99,7 @@ TEST_F(Program, EveryProblemIsNamedOnStandardErrorWithEntryDescriptionAndLine) {
 }
 
 TEST_F(Program, ExitStatuses) {
+  SetText(fits, "AB");
   const std::string source = WriteTable();
   const std::string damaged = dir.File("damaged.wad");
   support::WriteFileBytes(damaged, "PWAD");

@@ -30,6 +30,10 @@ void Append(void* context, void* data, int size) {
 std::string PngBytes(const RgbImage& image) {
   std::string bytes;
   if (image.width <= 0 || image.height <= 0) return bytes;
+  // A sheet is large areas of one colour, each game pixel doubled: the "sub" filter and a
+  // short search already find nearly all there is, in a fraction of the default's time.
+  stbi_write_png_compression_level = 2;
+  stbi_write_force_png_filter = 1;
   if (stbi_write_png_to_func(Append, &bytes, image.width, image.height, 3, image.bytes.data(),
                              image.width * 3) == 0) {
     bytes.clear();
