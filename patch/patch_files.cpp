@@ -13,15 +13,7 @@ PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes) {
 }
 
 FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {
-  platform::File file;
-  std::string temporaryName;
-  FileResult result = platform::CreateFileBeside(fileName, file, temporaryName);
-  if (result == FileResult::kOk) result = file.Write(bytes);
-  const FileResult closed = file.Close();
-  if (result == FileResult::kOk) result = closed;
-  if (result == FileResult::kOk) result = platform::ReplaceFile(temporaryName, fileName);
-  if (result != FileResult::kOk && !temporaryName.empty()) platform::DeleteFile(temporaryName);
-  return result;
+  return platform::WriteWholeFile(fileName, bytes);
 }
 
 PatchFileFailure DescribePatchFileFailure(FileResult result, bool reading) {

@@ -16,4 +16,16 @@ WholeFileRead ReadWholeFile(const std::string& fileName, int64_t sizeLimit, std:
   return {result == FileResult::kOk ? closed : result, tooLarge};
 }
 
+FileResult WriteWholeFile(const std::string& fileName, std::string_view bytes) {
+  File file;
+  std::string temporaryName;
+  FileResult result = CreateFileBeside(fileName, file, temporaryName);
+  if (result == FileResult::kOk) result = file.Write(bytes);
+  const FileResult closed = file.Close();
+  if (result == FileResult::kOk) result = closed;
+  if (result == FileResult::kOk) result = ReplaceFile(temporaryName, fileName);
+  if (result != FileResult::kOk && !temporaryName.empty()) DeleteFile(temporaryName);
+  return result;
+}
+
 }  // namespace platform

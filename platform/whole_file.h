@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/file_services.h"
 
@@ -16,5 +17,10 @@ struct WholeFileRead {
 };
 
 WholeFileRead ReadWholeFile(const std::string& fileName, int64_t sizeLimit, std::string& bytes);
+
+// Writes the bytes completely under a temporary name beside fileName and only then puts them
+// in the place of an existing file, as every save does: a failure leaves that file as it
+// was (and no temporary file behind), and a read-only file is never replaced.
+FileResult WriteWholeFile(const std::string& fileName, std::string_view bytes);
 
 }  // namespace platform
