@@ -13,7 +13,10 @@
 #include "model/game_version.h"
 #include "port_patch.h"
 #include "port_session.h"
+#include "storage/headless_storage_ui.h"
+#include "storage/table_file.h"
 #include "support/file_bytes.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "text_area.h"
 
@@ -160,6 +163,7 @@ class PortDrawingTest : public ::testing::Test {
       shots.push_back(std::move(*shot));
     }
 
+    edited = patch->edited;
     const auto index = [](std::uint8_t i) { return std::uint32_t{i}; };
     const auto displayed = [palette = game.palette](std::uint8_t i) {
       const gameview::Rgb& rgb = palette.colours[i];
@@ -178,6 +182,7 @@ class PortDrawingTest : public ::testing::Test {
 
   support::TempDir dir;
   GameData game;
+  model::EntryTable edited;  // the table the patch was exported from
 };
 
 TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
@@ -196,6 +201,38 @@ TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
         CompareTextArea(text.laidOut, game.font, text.background, text.port, text.colour);
     EXPECT_GT(comparison.glyphPixels, 0) << text.what;
     EXPECT_TRUE(comparison.mismatches.empty()) << text.what << ": " << comparison.Report();
+  }
+}
+
+// tblview lists each of these texts as the layout the port was just matched against lays it
+// out: its width, its limit, whether it is cut.
+TEST_F(PortDrawingTest, TblviewListsTheTextsAsThePortDrawsThem) {
+  const std::vector<ShownText> shown = CaptureTheTexts();
+  ASSERT_EQ(shown.size(), 3u);
+  const std::string table = dir.File("edited.etf");
+  storage::HeadlessStorageUi ui;
+  ASSERT_EQ(storage::SaveTableFile(table, storage::ReplacePolicy::kReplaceSilently, edited, ui),
+            storage::StorageOutcome::kSaved);
+  const char* descriptions[] = {"degreelessness mode ON",
+                                "power-up list (invuln, str, inviso, rad, allmap, light-amp)",
+                                "DOOM II exit prompt message 1"};
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int n = EntryOf(descriptions[i]);
+    support::ProgramRun run;
+    run.program = support::ProjectProgram("tblview");
+    run.arguments = {table, "--wad", PortSession::kIwad, "--entry", std::to_string(n), "--list"};
+    const support::ProgramResult listed = support::RunProgram(run);
+    EXPECT_EQ(listed.exitStatus, shown[i].laidOut.Cut() || shown[i].laidOut.Missing() ? 3 : 0)
+        << listed.err;
+    const gameview::LaidOutLine& first = shown[i].laidOut.lines.front();
+    const std::string start = std::to_string(n) + "\t";
+    ASSERT_EQ(listed.out.rfind(start, 0), 0u) << listed.out;
+    const std::string line = listed.out.substr(0, listed.out.find('\n'));
+    EXPECT_NE(line.find("\t1\t" + std::to_string(first.widthPx) + "\t" +
+                        std::to_string(first.limitPx) + "\t"),
+              std::string::npos)
+        << shown[i].what << ": " << line;
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1), first.cut ? "cut" : "ok") << shown[i].what;
   }
 }
 
