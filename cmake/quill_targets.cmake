@@ -9,12 +9,17 @@
 # What each library may link is written once, below. A library that calls into a layer it does
 # not name fails its link check (see quill_link_check), so the layering is kept by the build:
 #   quill_model     nothing
+#   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
+#                   text; it takes bytes, never a file)
 #   quill_platform  the system (and ncurses for the POSIX terminal)
 #   quill_storage   model, platform
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
 #   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
-#   quill_editor    model, storage, screen, storage_screen, platform, patch (QUILLON's own code)
+#   quill_gameview_files  gameview, storage, platform (WAD files read whole and stacked, with
+#                   the font and palette taken from them; errors name the file)
+#   quill_editor    model, storage, screen, storage_screen, platform, patch, gameview,
+#                   gameview_files (QUILLON's own code)
 #   quill_<tool>    what that tool uses
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -76,6 +81,7 @@ else()
   set(QUILL_PLATFORM_BACKEND platform/posix)
 endif()
 quill_layer(model)
+quill_layer(gameview USES model)
 quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$")
 # The Windows console logic that reaches the console only through platform/win32/console_calls.h
 # (which buffer is active, what is drawn, which keys come, what is given back). On other systems
@@ -103,6 +109,7 @@ quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
 quill_layer(storage_screen USES storage screen)
+quill_layer(gameview_files USES gameview storage platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
@@ -147,12 +154,24 @@ endfunction()
 # The programs, one call each:
 #             program   folder          layers its own code calls          for users
 quill_program(quillon   editor          USES model storage screen storage_screen platform patch
-                                        INSTALL)
+                                        gameview gameview_files INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
-quill_program(tbldeh    tools/tbldeh    USES model storage platform patch  INSTALL)
+quill_program(tbldeh    tools/tbldeh    USES model storage platform patch gameview
+                                        gameview_files INSTALL)
+quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
+                                        INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
+
+# tblview writes its pictures with Debian's header-only stb_image_write.h (libstb-dev); the
+# same header serves the Windows build, so it is looked for outside a cross build's root too.
+find_path(QUILL_STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include/stb NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+if(NOT QUILL_STB_INCLUDE_DIR)
+  message(FATAL_ERROR "stb_image_write.h is missing: install Debian's package libstb-dev")
+endif()
+target_include_directories(quill_tblview SYSTEM PRIVATE ${QUILL_STB_INCLUDE_DIR})
 
 # Once every program is defined: the target user_programs builds the user programs alone, and on
 # Windows windows_zip packs them with the README for users.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "gameview/game_font.h"
 #include "model/entry_table.h"
 #include "platform/devices.h"
 #include "storage/storage_ui.h"
@@ -55,6 +57,10 @@ struct EditorState {
   FileKind currentFileKind = FileKind::kExecutableFile;
   std::string tableFileName;
   std::string patchFileName;  // the name F8 proposes: the one it wrote last
+  // The WAD in use and its font, in which the entry editor measures a text as the game draws
+  // it; none until one is found beside an executable or chosen.
+  std::string wadFile;
+  std::optional<gameview::GameFont> gameFont;
   HelpContext helpContext = HelpContext::kCommandLine;
 };
 

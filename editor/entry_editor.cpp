@@ -1,8 +1,13 @@
 #include "editor/entry_editor.h"
 
+#include <optional>
+
 #include "editor/entry_values.h"
+#include "editor/game_view_marks.h"
 #include "model/entry_characters.h"
+#include "model/entry_kinds.h"
 #include "model/entry_store.h"
+#include "model/game_version.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -13,6 +18,26 @@ namespace {
 
 constexpr int kBoxLeft = 4, kBoxTop = 14, kBoxRight = 77, kBoxBottom = 22;
 constexpr platform::TextColour kBoxForeground = platform::kYellow, kBoxBackground = platform::kBlue;
+// The marks of a text measured in the WAD's font: what the game would cut or leave out.
+constexpr platform::TextColour kWarningForeground = platform::kLightRed,
+                               kNoteForeground = platform::kYellow;
+
+// With a WAD in use, the marks of the game's drawing of the entry; none for an entry the game
+// never draws (a cheat, the paste buffer).
+screen::EditMarking MarkingOf(const EditorState& state, int number) {
+  if (!state.gameFont) return {};
+  const std::optional<model::GameVersion> version = model::FindGameVersion(state.table.versionText);
+  if (!version) return {};
+  const std::optional<model::TextKind> kind = model::KindOfText(*version, number);
+  if (!kind) return {};
+  const model::EntryTable& table = state.table;
+  const gameview::GameFont& font = *state.gameFont;
+  return screen::EditMarking{
+      [&table, number, kind = *kind, &font](const std::string& text, int cursorOffset) {
+        return GameViewMarks(table, number, kind, font, text, cursorOffset);
+      },
+      kWarningForeground, kNoteForeground};
+}
 
 }  // namespace
 
@@ -29,7 +54,7 @@ void EntryEditor(EditorState& state, int number) {
   state.drawing.LowerPanel("ENTRY EDITOR");
   const std::string answer = state.dialogs.EditBox(
       kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
-      capacity.maxLength, *capacity.allowed);
+      capacity.maxLength, *capacity.allowed, MarkingOf(state, number));
   if (screen::IsAborted(answer)) return;
   model::StoreEntry(state.table, number, answer);
 }

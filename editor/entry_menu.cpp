@@ -10,6 +10,7 @@
 #include "editor/menu_moves.h"
 #include "editor/patch_commands.h"
 #include "editor/set_path_command.h"
+#include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "model/entry_store.h"
 #include "platform/devices.h"
@@ -118,6 +119,10 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
     case 'P':
     case 'p':
       PasteEntry(state);
+      break;
+    case 'W':
+    case 'w':
+      ChooseWadCommand(state);
       break;
     case platform::key::kEnter:
       EntryEditor(state, state.selectedEntry);

@@ -1,9 +1,11 @@
 #include "editor/entry_menu_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/entry_description.h"
 #include "platform/display_text.h"
+#include "platform/path_parts.h"
 #include "platform/text_colours.h"
 #include "screen/drawing.h"
 #include "screen/text_rules.h"
@@ -42,6 +44,23 @@ void DrawEntryList(EditorState& state) {
   }
 }
 
+// The WAD in use on row 1, right of the centred version text: "WAD: " and its bare name, ending
+// at column 79 and cut where it would come closer to the version text than one blank.
+void DrawWadInUse(EditorState& state) {
+  if (state.wadFile.empty()) return;
+  constexpr int kRow = 1, kLastColumn = 79;
+  const std::string& version = state.table.versionText;
+  const int length = static_cast<int>(version.size());
+  const int afterVersion = length == 0 ? 1 : screen::TitleColumn(1, 80, length) + length + 1;
+  platform::DisplayText text = platform::DisplayBytes("WAD: ");
+  const platform::DisplayText name =
+      platform::DisplayFileName(platform::SplitPath(state.wadFile).Name());
+  text.insert(text.end(), name.begin(), name.end());
+  const int left = std::max(kLastColumn + 1 - static_cast<int>(text.size()), afterVersion);
+  if (left > kLastColumn) return;
+  state.drawing.PrintDisplayText(text, left, kRow, kLastColumn, kYellow, kGreen);
+}
+
 }  // namespace
 
 void DrawBackground(EditorState& state) {
@@ -52,6 +71,7 @@ void DrawBackground(EditorState& state) {
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
   state.drawing.StatusLine(table.versionText, 1, screen::Alignment::kCentred, kYellow, kGreen);
+  DrawWadInUse(state);
   // The file name shows as the terminal's characters, the rest of the row as it is.
   platform::DisplayText fileRow = platform::DisplayBytes("FILE: ");
   const platform::DisplayText name = platform::DisplayFileName(state.currentFile);

@@ -1,6 +1,7 @@
 #include "editor/file_commands.h"
 
 #include "editor/file_browser.h"
+#include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -33,6 +34,7 @@ void LoadExeCommand(EditorState& state) {
   state.currentFile = name;
   state.currentFileKind = FileKind::kExecutableFile;
   SelectFirstEntry(state);
+  UseWadBeside(state, name);
 }
 
 void SaveExeCommand(EditorState& state) {

@@ -16,7 +16,7 @@ namespace {
 using platform::kLightBlue, platform::kLightGreen, platform::kLightRed, platform::kYellow,
     platform::kWhite;
 
-constexpr std::array<HelpLine, 14> kEntryMenuLines{{
+constexpr std::array<HelpLine, 15> kEntryMenuLines{{
     {0, "F2 - Change LOAD/SAVE pathname", kYellow},
     {1, "F3 - Load from EXE", kLightRed},
     {2, "F4 - Save to EXE"},
@@ -31,6 +31,7 @@ constexpr std::array<HelpLine, 14> kEntryMenuLines{{
     {11, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
     {13, "F7 - Import DeHackEd patch (.DEH/.BEX) into the table", kLightBlue},
     {14, "F8 - Export the table as a DeHackEd patch"},
+    {15, "W - Choose the WAD whose font measures texts in game pixels", kYellow},
 }};
 
 constexpr std::array<HelpLine, 4> kFileBrowserLines{{
@@ -40,7 +41,7 @@ constexpr std::array<HelpLine, 4> kFileBrowserLines{{
     {4, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
 }};
 
-constexpr std::array<HelpLine, 10> kEntryEditLines{{
+constexpr std::array<HelpLine, 12> kEntryEditLines{{
     {0, "CTRL+ENTER - Insert CR (carriage return: ASCII 10)", kYellow},
     {1, "ENTER - Save changes and return", kLightGreen},
     {2, "ESCAPE - Abort changes and return", kLightRed},
@@ -51,6 +52,8 @@ constexpr std::array<HelpLine, 10> kEntryEditLines{{
     {7, "  cheat codes, a list of numbers representing these characters can"},
     {8, "  be seen by pressing CTRL+F1 while in EDIT mode"},
     {10, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the edit box", kWhite},
+    {12, "With a WAD: the line's width in game pixels below, red when cut;", kYellow},
+    {13, "  characters in red are missing from the WAD's font"},
 }};
 
 constexpr std::array<HelpLine, 2> kSetPathLines{{

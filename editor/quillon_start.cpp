@@ -9,6 +9,7 @@
 #include "editor/file_browser.h"
 #include "editor/help_pages.h"
 #include "editor/title_box.h"
+#include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "model/letter_case.h"
 #include "platform/path_parts.h"
@@ -34,6 +35,7 @@ void LoadNamedFile(EditorState& state, const std::string& fileName) {
     if (!storage::ReportLoadFromExe(outcome, state.storageUi)) return;
     state.currentFile = fileName;
     state.currentFileKind = FileKind::kExecutableFile;
+    UseWadBeside(state, fileName);
     return;
   }
   const storage::StorageOutcome outcome =

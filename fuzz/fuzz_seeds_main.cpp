@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> corpora = {
       {"table_file", support::TableFileSeeds()},    {"exe_load", support::ExeSeeds()},
       {"tblconv_reader", support::OldTableSeeds()}, {"key_decoder", support::KeyDecoderSeeds()},
-      {"patch_reader", support::PatchSeeds()},
+      {"patch_reader", support::PatchSeeds()},      {"wad_reader", support::WadSeeds()},
   };
   for (const auto& [target, seeds] : corpora) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/devices.h"
 #include "screen/dialog_settings.h"
@@ -10,6 +11,22 @@
 #include "screen/help_mode.h"
 
 namespace screen {
+
+// What an edit box marks while its text is edited, asked for again whenever the text or the
+// cursor changes: the characters drawn in the warning colour, and a note on the frame row
+// under the box, ending one cell before the box's right edge.
+struct EditMarks {
+  std::vector<bool> warned;  // by the character's place in the text; past its end, none
+  std::string note;          // nothing on the frame when empty
+  bool noteWarned = false;   // the note in the warning colour
+};
+
+// How an edit box gets its marks and their colours; without a function the box marks nothing.
+struct EditMarking {
+  std::function<EditMarks(const std::string& text, int cursorOffset)> marks;
+  int warningForeground = 0;
+  int noteForeground = 0;  // on the frame's own background
+};
 
 // The windows that ask or tell the user something and wait for keys: the message box, the busy
 // box, the yes/no question, the edit box and the line prompt. They draw through the drawing
@@ -45,6 +62,10 @@ class Dialogs {
   // allowed and keeps the text within maxLength.
   std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
                       const std::string& text, int maxLength, const std::string& allowed);
+  // The same, with the marks of marking drawn over the text and on the frame below it.
+  std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
+                      const std::string& text, int maxLength, const std::string& allowed,
+                      const EditMarking& marking);
   // EditBox in the question window titled title, with the screen under it restored afterwards.
   std::string PromptLine(const std::string& title, const std::string& allowed, int maxLength,
                          const std::string& text);

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include "model/cheat_key_set.h"
 #include "platform/devices.h"
+#include "platform/text_screen.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "screen/edit_cursor.h"
@@ -28,7 +32,7 @@ char TypedByte(char keyCode) {
 class Dialogs::EditSession {
  public:
   EditSession(Dialogs& dialogs, EditArea area, int fg, int bg, const std::string& text,
-              int maxLength, const std::string& allowed)
+              int maxLength, const std::string& allowed, const EditMarking& marking)
       : dialogs_(dialogs),
         drawing_(dialogs.drawing_),
         area_(area),
@@ -37,10 +41,13 @@ class Dialogs::EditSession {
         buffer_(text),
         maxLength_(maxLength),
         allowed_(allowed),
+        marking_(marking),
         cursor_(area) {}
 
   std::string Run() {
     cursor_.ToEnd(Length());
+    SaveNoteRow();
+    Mark();
     DrawBox();
     DrawCursor();
     blinkReference_ = Now();
@@ -55,6 +62,7 @@ class Dialogs::EditSession {
           return AbortedAnswer();
         }
         if (Act(keyText)) {
+          Mark();
           DrawBox();
           DrawCursor();
         }
@@ -148,14 +156,45 @@ class Dialogs::EditSession {
   }
 
   void DrawBox() {
-    drawing_.screen().SetColours(fg_, bg_);
     std::size_t next = 0;
     for (int row = area_.top; row <= area_.bottom; ++row) {
       for (int column = area_.left; column <= area_.right; ++column, ++next) {
         const std::uint8_t shown =
             next < buffer_.size() ? ShownCharacter(static_cast<unsigned char>(buffer_[next])) : ' ';
+        const bool warned = next < marks_.warned.size() && marks_.warned[next];
+        drawing_.screen().SetColours(warned ? marking_.warningForeground : fg_, bg_);
         drawing_.PutCharacter(column, row, shown);
       }
+    }
+    drawing_.screen().SetColours(fg_, bg_);
+  }
+
+  // The frame row under the box as it was drawn, so that a shorter note leaves it whole again.
+  void SaveNoteRow() {
+    if (!marking_.marks) return;
+    for (int column = area_.left; column <= area_.right; ++column) {
+      noteRow_.push_back(drawing_.screen().At(column, NoteRow()));
+    }
+  }
+  int NoteRow() const { return area_.bottom + 1; }
+
+  // Asks for the marks of the text as it now is and puts the note on the frame.
+  void Mark() {
+    if (!marking_.marks) return;
+    marks_ = marking_.marks(buffer_, cursor_.Offset());
+    platform::TextScreen& screen = drawing_.screen();
+    for (int column = area_.left; column <= area_.right; ++column) {
+      screen.Set(column, NoteRow(), noteRow_[static_cast<std::size_t>(column - area_.left)]);
+    }
+    const int width = static_cast<int>(marks_.note.size());
+    const int first = std::max(area_.right - width, area_.left);
+    for (int column = first, i = 0; column < area_.right && i < width; ++column, ++i) {
+      platform::Cell cell = screen.At(column, NoteRow());
+      const int background = platform::PartsOf(cell.attribute).background;
+      cell.character = static_cast<std::uint8_t>(marks_.note[static_cast<std::size_t>(i)]);
+      cell.attribute = platform::MakeAttribute(
+          marks_.noteWarned ? marking_.warningForeground : marking_.noteForeground, background);
+      screen.Set(column, NoteRow(), cell);
     }
   }
 
@@ -191,13 +230,23 @@ class Dialogs::EditSession {
   std::string buffer_;
   int maxLength_;
   const std::string& allowed_;
+  const EditMarking& marking_;
+  EditMarks marks_;
+  std::vector<platform::Cell> noteRow_;
   EditCursor cursor_;
   double blinkReference_ = 0;
 };
 
 std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, int bg,
                              const std::string& text, int maxLength, const std::string& allowed) {
-  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, allowed);
+  return EditBox(left, top, right, bottom, fg, bg, text, maxLength, allowed, EditMarking{});
+}
+
+std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, int bg,
+                             const std::string& text, int maxLength, const std::string& allowed,
+                             const EditMarking& marking) {
+  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, allowed,
+                      marking);
   return session.Run();
 }
 

@@ -94,6 +94,7 @@ const std::vector<Window>& Windows() {
       {"F6's prompt", 20, 9, 60, Keys({kF6}), Keys({kEscape})},
       {"F7's browser", 10, 2, 34, Keys({kF7}), Keys({kEscape})},
       {"F8's browser", 10, 2, 34, Keys({kF8}), Keys({kEscape})},
+      {"W's browser", 10, 2, 34, Keys({"w"}), Keys({kEscape})},
       {"F8's patch name prompt", 20, 9, 60, Keys({kF8, kEnter}), Keys({kEscape})},
       {"the message box of an export", 2, 8, 79,
        [](WindowTitlesTest& t) {

@@ -38,6 +38,9 @@ std::vector<Target> Targets() {
       {"patch_reader",
        [](std::string_view input, const std::string&) { return support::CheckPatchInput(input); },
        support::PatchSeeds},
+      {"wad_reader",
+       [](std::string_view input, const std::string&) { return support::CheckWadInput(input); },
+       support::WadSeeds},
   };
 }
 

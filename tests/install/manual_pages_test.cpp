@@ -74,10 +74,8 @@ TEST(ManualPages, EachUserProgramHasItsPageWithTheUsualSections) {
   const std::vector<std::string> common = {"NAME",        "SYNOPSIS", "DESCRIPTION", "OPTIONS",
                                            "EXIT STATUS", "FILES",    "SEE ALSO"};
   const std::vector<Case> cases = {
-      {"quillon", {"KEYS"}},
-      {"tblpatch", {}},
-      {"tblconv", {}},
-      {"tbldeh", {"EXAMPLES"}},
+      {"quillon", {"KEYS"}},    {"tblpatch", {}},          {"tblconv", {}},
+      {"tbldeh", {"EXAMPLES"}}, {"tblview", {"EXAMPLES"}},
   };
   ASSERT_EQ(cases.size(), kUserPrograms.size());
   for (const Case& c : cases) {

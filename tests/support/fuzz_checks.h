@@ -31,6 +31,10 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
 // the table of a synthetic executable, which is exported and imported back.
 std::string CheckPatchInput(std::string_view input);
 
+// The bytes are a WAD for the WAD reader; the font, the palette and flats are taken from what
+// it reads, and every lump is read as a picture too.
+std::string CheckWadInput(std::string_view input);
+
 // The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.
 std::string CheckKeyDecoderInput(std::string_view input);
 
@@ -60,6 +64,7 @@ std::vector<std::string> ExeSeeds();
 std::vector<std::string> OldTableSeeds();
 std::vector<std::string> KeyDecoderSeeds();
 std::vector<std::string> PatchSeeds();
+std::vector<std::string> WadSeeds();
 
 // Where a fuzz build can see the file reads themselves (it wraps read, lseek and close), the
 // checks also make sure no read asks for bytes they must not: outside the slots and probes of

@@ -55,12 +55,18 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
       outputGiven = true;
     } else if (word == "--bex") {
       line.bex = true;
+    } else if (word == "--wad") {
+      if (i + 1 == words.size() || words[i + 1].empty()) return Problem("--wad needs a file name");
+      line.wads.push_back(words[++i]);
     } else {
       return Problem("unknown option " + word);
     }
   }
   if (names.size() != 2) return Problem(words[0] + " takes two file names");
   if (line.bex && line.command != DehCommand::kExport) return Problem("--bex is for export only");
+  if (!line.wads.empty() && line.command != DehCommand::kExport) {
+    return Problem("--wad is for export only");
+  }
   if (outputGiven && line.command == DehCommand::kApply) {
     return Problem("apply writes into DOOM.EXE itself and takes no -o");
   }

@@ -10,14 +10,15 @@ enum class DehCommand { kExport, kImport, kApply, kHelp, kVersion, kUsageError }
 // What tbldeh was asked to do.
 struct DehCommandLine {
   DehCommand command = DehCommand::kUsageError;
-  std::string first;    // SOURCE for export, PATCH for import and apply
-  std::string second;   // BASE.EXE, or DOOM.EXE for apply
-  std::string output;   // -o; empty when not given
-  bool bex = false;     // --bex
-  std::string problem;  // for kUsageError: what is wrong, as one line
+  std::string first;              // SOURCE for export, PATCH for import and apply
+  std::string second;             // BASE.EXE, or DOOM.EXE for apply
+  std::string output;             // -o; empty when not given
+  bool bex = false;               // --bex
+  std::vector<std::string> wads;  // --wad, in the order given (export only)
+  std::string problem;            // for kUsageError: what is wrong, as one line
 };
 
-// The command word comes first; -o NAME and --bex may stand anywhere after it, and "--"
+// The command word comes first; -o NAME, --bex and --wad NAME may stand anywhere after it, and "--"
 // makes every later word a name. --help or -h anywhere asks for the help, --version anywhere
 // (before "--") for the version line.
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);

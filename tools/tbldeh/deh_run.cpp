@@ -1,9 +1,16 @@
 #include "tools/tbldeh/deh_run.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
+#include "gameview/text_layout.h"
+#include "gameview/text_problems.h"
+#include "gameview_files/wad_files.h"
+#include "model/entry_description.h"
+#include "model/entry_kinds.h"
 #include "model/entry_table.h"
+#include "model/entry_text.h"
 #include "model/game_version.h"
 #include "patch/patch_files.h"
 #include "patch/patch_import.h"
@@ -82,10 +89,19 @@ class DehRun {
     if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
       return kDehNothingWritten;
     }
+    std::optional<gameview_files::GameData> game;
+    if (!line.wads.empty()) {
+      std::string error;
+      game = gameview_files::LoadGameData(line.wads, error);
+      if (!game) {
+        Line(error);
+        return kDehNothingWritten;
+      }
+    }
     const model::GameVersion& version = model::GameVersionNamed(base.versionText);
-    const patch::PatchExport result =
-        patch::ExportPatch(base, patch::TextsForVersion(source, version),
-                           line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
+    const std::vector<std::string> edited = patch::TextsForVersion(source, version);
+    const patch::PatchExport result = patch::ExportPatch(
+        base, edited, line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
     if (line.output.empty()) {
       // The patch keeps its LF line ends there too, so it is the same bytes on every system;
       // the help and the version line before it are text like every other line printed.
@@ -99,7 +115,43 @@ class DehRun {
       return kDehNothingWritten;
     }
     Lines(patch::ExportReportLines(result));
+    if (game) Lines(GameViewWarnings(base, version, edited, result, game->Font()));
     return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
+  }
+
+  // Each exported text as the game would draw it with the WADs' font: a warning for every
+  // line it cuts or whose characters the font lacks. The patch is written all the same.
+  static std::vector<std::string> GameViewWarnings(const model::EntryTable& base,
+                                                   const model::GameVersion& version,
+                                                   const std::vector<std::string>& edited,
+                                                   const patch::PatchExport& result,
+                                                   const gameview::GameFont& font) {
+    model::EntryTable written = base;
+    std::vector<int> exported;
+    const int count = std::min<int>(base.entryCount, static_cast<int>(edited.size()));
+    for (int n = 0; n < count; ++n) {
+      const std::string& text = edited[static_cast<std::size_t>(n)];
+      const bool leftOut = std::ranges::any_of(
+          result.leftOut, [n](const patch::EntryNote& note) { return note.entry == n; });
+      if (text.empty() || leftOut || !model::KindOfText(version, n) ||
+          model::SplitEntryText(text).visibleText ==
+              model::SplitEntryText(base.texts[static_cast<std::size_t>(n)]).visibleText) {
+        continue;
+      }
+      written.texts[static_cast<std::size_t>(n)] = text;
+      exported.push_back(n);
+    }
+    std::vector<std::string> lines;
+    for (const int n : exported) {
+      const gameview::LaidOutText laidOut =
+          gameview::LayOutText(*model::KindOfText(version, n), model::ShownText(written, n), font);
+      for (const gameview::TextProblem& problem : gameview::TextProblems(laidOut)) {
+        lines.push_back("entry " + std::to_string(n) + " (" + model::EntryDescription(version, n) +
+                        ") written, but on the game's screen line " + std::to_string(problem.line) +
+                        ": " + problem.what);
+      }
+    }
+    return lines;
   }
 
   int Import(const DehCommandLine& line) {

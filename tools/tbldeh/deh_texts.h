@@ -8,16 +8,18 @@ namespace tools::tbldeh {
 inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
 
 inline constexpr std::string_view kDehUsageLine =
-    "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex] | import PATCH BASE.EXE "
+    "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex] [--wad WAD]... | import PATCH BASE.EXE "
     "[-o TABLE.ETF] | apply PATCH DOOM.EXE (tbldeh --help tells more)";
 
 inline constexpr std::string_view kDehHelpText =
     "tbldeh - DeHackEd patches for source ports from and into the texts of DOOM executables\n"
     "\n"
-    "  tbldeh export SOURCE BASE.EXE [-o OUT] [--bex]\n"
+    "  tbldeh export SOURCE BASE.EXE [-o OUT] [--bex] [--wad WAD]...\n"
     "      the patch that turns BASE.EXE's texts into those of SOURCE (an .ETF table or an\n"
     "      edited executable, told apart by content); standard output without -o; --bex\n"
-    "      also writes a [STRINGS] section, under the BEX mnemonics every port reads\n"
+    "      also writes a [STRINGS] section, under the BEX mnemonics every port reads;\n"
+    "      --wad (the IWAD, then PWADs) warns of each text the game would cut or whose\n"
+    "      characters the WADs' font lacks\n"
     "  tbldeh import PATCH BASE.EXE [-o TABLE.ETF]\n"
     "      an entry table of BASE.EXE's texts with the patch's texts and cheats in it;\n"
     "      without -o the patch's name with the extension .ETF\n"

@@ -1,0 +1,49 @@
+#include "gameview/game_font.h"
+
+#include <string>
+
+namespace gameview {
+
+// The game's lump names of its HUD font, STCFN033 for '!' on (HU_Init).
+std::string GlyphLumpName(int index) {
+  const std::string number = std::to_string(GameFont::kFirst + index);
+  return "STCFN" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
+}
+
+GameFont::GameFont(std::array<std::optional<Picture>, kCount> glyphs)
+    : glyphs_(std::move(glyphs)) {}
+
+const Picture* GameFont::Glyph(unsigned char c) const {
+  if (c < kFirst || c > kLast) return nullptr;
+  const std::optional<Picture>& glyph = glyphs_[c - kFirst];
+  return glyph ? &*glyph : nullptr;
+}
+
+int GameFont::Height() const {
+  return glyphs_[0] ? glyphs_[0]->height : 0;
+}
+
+std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
+  std::array<std::optional<Picture>, GameFont::kCount> glyphs;
+  bool any = false;
+  for (int i = 0; i < GameFont::kCount; ++i) {
+    const std::string name = GlyphLumpName(i);
+    const std::string* bytes = wads.Find(name);
+    if (bytes == nullptr) continue;
+    std::string problem;
+    glyphs[i] = ReadPicture(*bytes, problem);
+    if (!glyphs[i]) {
+      error = "the font's lump " + name + " is no picture: " + problem;
+      return std::nullopt;
+    }
+    any = true;
+  }
+  if (!any) {
+    error = "the WADs hold none of the font's lumps " + GlyphLumpName(0) + " to " +
+            GlyphLumpName(GameFont::kCount - 1);
+    return std::nullopt;
+  }
+  return GameFont(std::move(glyphs));
+}
+
+}  // namespace gameview

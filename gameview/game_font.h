@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "gameview/picture.h"
+#include "gameview/wad.h"
+
+namespace gameview {
+
+// The game's HUD font: glyphs STCFN033 to STCFN095 for the characters '!' to '_'. The game
+// upper-cases a text before it draws it and draws any other character as a gap.
+class GameFont {
+ public:
+  static constexpr unsigned char kFirst = '!';
+  static constexpr unsigned char kLast = '_';
+  static constexpr int kCount = kLast - kFirst + 1;
+
+  GameFont() = default;
+  // For tests and for a font taken from a WAD: glyph i is the character kFirst + i.
+  explicit GameFont(std::array<std::optional<Picture>, kCount> glyphs);
+
+  // The glyph the game draws for this byte as it is (already upper-cased), or nullptr when the
+  // font has none (outside '!' to '_', or a lump missing from the WADs).
+  const Picture* Glyph(unsigned char c) const;
+  // The height of a line, as the game takes it: the height of the first glyph ('!'); 0 for
+  // a font without it (the game itself would not start).
+  int Height() const;
+
+ private:
+  std::array<std::optional<Picture>, kCount> glyphs_;
+};
+
+// The name of the lump of glyph i (the character GameFont::kFirst + i): "STCFN033" for '!'.
+std::string GlyphLumpName(int index);
+
+// The font of the WADs: every STCFNnnn lump that is there, decoded. A lump that is there but
+// is no picture is an error naming it; so are WADs with none of the font's lumps at all.
+std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error);
+
+}  // namespace gameview

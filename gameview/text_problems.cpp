@@ -1,0 +1,41 @@
+#include "gameview/text_problems.h"
+
+namespace gameview {
+namespace {
+
+std::string CutText(const LaidOutLine& line) {
+  if (line.drawnCharacters == 0) {
+    return line.offScreen ? "the game stops at it (a glyph off the screen)"
+                          : "not drawn: the game stopped before it";
+  }
+  const std::size_t left = line.text.size() - line.drawnCharacters;
+  std::string what = "cut: " + std::to_string(line.widthPx) + " px, " + std::to_string(left) +
+                     " of " + std::to_string(line.text.size()) + " characters left out after \"" +
+                     line.text.substr(0, line.drawnCharacters) + "\"";
+  if (line.offScreen) what += ", where a glyph off the screen stops the game";
+  return what;
+}
+
+}  // namespace
+
+std::string CodeList(const std::vector<unsigned char>& codes) {
+  std::string text;
+  for (const unsigned char code : codes) {
+    text += (text.empty() ? "" : ",") + std::to_string(code);
+  }
+  return text;
+}
+
+std::vector<TextProblem> TextProblems(const LaidOutText& text) {
+  std::vector<TextProblem> problems;
+  for (const LaidOutLine& line : text.lines) {
+    // An empty line after the game has stopped loses nothing.
+    if (line.cut && !line.text.empty()) problems.push_back({line.number, CutText(line)});
+    if (!line.missing.empty()) {
+      problems.push_back({line.number, "the font lacks the characters " + CodeList(line.missing)});
+    }
+  }
+  return problems;
+}
+
+}  // namespace gameview

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameview/flat.h"
+#include "gameview/game_font.h"
+#include "gameview/palette.h"
+#include "gameview/wad.h"
+
+// The game's data read from the user's WAD files: the glue between the files (platform,
+// storage's messages) and the gameview layer, which only ever takes bytes.
+namespace gameview_files {
+
+// DOOM II's IWAD is 14 MiB and Freedoom's 28 MiB; a larger file than this is refused before
+// it is read, so that a huge file never fills the memory.
+inline constexpr std::int64_t kWadSizeLimit = std::int64_t{512} << 20;
+inline constexpr std::string_view kWadTooLargeText =
+    "the file is larger than 512 MiB, too large for a WAD";
+
+// The WADs of a run, stacked in the order named (the IWAD first, then the PWADs that
+// override it), with the font and palette 0 the game takes from them.
+class GameData {
+ public:
+  const gameview::WadStack& Wads() const { return wads_; }
+  const gameview::GameFont& Font() const { return font_; }
+  const gameview::Palette& Palette() const { return palette_; }
+  const std::vector<std::string>& FileNames() const { return fileNames_; }
+
+  // The flat of that name (a finale's background); the error names the file it was taken
+  // from, or every file when none holds it.
+  std::optional<gameview::Flat> LoadFlat(std::string_view name, std::string& error) const;
+
+  // The file the lump of that name is taken from (the last one holding it), or every file's
+  // name, comma-separated, when none holds it.
+  std::string FileOfLump(std::string_view name) const;
+  std::string AllFileNames() const;
+
+ private:
+  friend std::optional<GameData> LoadGameData(const std::vector<std::string>& fileNames,
+                                              std::string& error);
+  gameview::WadStack wads_;
+  gameview::GameFont font_;
+  gameview::Palette palette_;
+  std::vector<std::string> fileNames_;
+  std::vector<std::vector<std::string>> lumpNames_;  // of each file, in directory order
+};
+
+// Reads each named file whole (only reads: a read-only WAD is fine), parses it as a WAD and
+// loads the font and the palette. None, with one line in `error`, when a file cannot be read
+// or is no WAD, or the font or palette cannot be taken: the line names the file and, where
+// one is at fault, the lump ("mod.wad: lump 3 (STCFN065) has a negative size (-1)").
+std::optional<GameData> LoadGameData(const std::vector<std::string>& fileNames, std::string& error);
+
+}  // namespace gameview_files

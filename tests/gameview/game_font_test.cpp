@@ -1,0 +1,88 @@
+#include "gameview/game_font.h"
+
+#include <gtest/gtest.h>
+
+#include "support/wad_builder.h"
+
+namespace gameview {
+namespace {
+
+using support::SolidPictureBytes;
+using support::WadBuilder;
+
+WadStack StackOf(const std::vector<std::string>& wads) {
+  WadStack stack;
+  for (const std::string& bytes : wads) {
+    WadError error;
+    std::optional<Wad> wad = ReadWad(bytes, error);
+    EXPECT_TRUE(wad) << error.text;
+    if (wad) stack.Add(std::move(*wad));
+  }
+  return stack;
+}
+
+TEST(LoadGameFont, TakesEveryGlyphThereByItsCharacterAndLeavesTheOthersOut) {
+  const WadStack stack = StackOf({WadBuilder()
+                                      .Lump("STCFN033", SolidPictureBytes(2, 6, 1))
+                                      .Lump("STCFN065", SolidPictureBytes(5, 8, 2))
+                                      .Lump("STCFN095", SolidPictureBytes(7, 3, 3))
+                                      .Lump("STCFN096", SolidPictureBytes(9, 9, 4))
+                                      .Lump("STCFN032", SolidPictureBytes(9, 9, 4))
+                                      .Bytes()});
+  std::string error;
+  const std::optional<GameFont> font = LoadGameFont(stack, error);
+  ASSERT_TRUE(font) << error;
+  ASSERT_NE(font->Glyph('A'), nullptr);
+  EXPECT_EQ(font->Glyph('A')->width, 5);
+  EXPECT_EQ(font->Glyph('A')->At(4, 7), 2);
+  ASSERT_NE(font->Glyph('_'), nullptr);
+  EXPECT_EQ(font->Glyph('_')->width, 7);
+  EXPECT_EQ(font->Glyph('B'), nullptr);
+  EXPECT_EQ(font->Glyph('a'), nullptr);
+  EXPECT_EQ(font->Glyph('`'), nullptr);
+  EXPECT_EQ(font->Glyph(' '), nullptr);
+  EXPECT_EQ(font->Glyph(0xC9), nullptr);
+  EXPECT_EQ(font->Height(), 6);  // the height of '!', not of the tallest glyph
+}
+
+TEST(LoadGameFont, TakesAPwadsGlyphOverTheIwads) {
+  const WadStack stack =
+      StackOf({WadBuilder().Lump("STCFN033", SolidPictureBytes(4, 7, 1)).Bytes(),
+               WadBuilder(false).Lump("stcfn033", SolidPictureBytes(3, 9, 5)).Bytes()});
+  std::string error;
+  const std::optional<GameFont> font = LoadGameFont(stack, error);
+  ASSERT_TRUE(font) << error;
+  EXPECT_EQ(font->Glyph('!')->At(0, 0), 5);
+  EXPECT_EQ(font->Height(), 9);
+}
+
+TEST(LoadGameFont, NamesTheLumpThatIsNoPicture) {
+  std::string glyph = SolidPictureBytes(3, 4, 1);
+  glyph.resize(glyph.size() - 1);  // the last column loses its end mark
+  const WadStack stack = StackOf(
+      {WadBuilder().Lump("STCFN033", SolidPictureBytes(3, 4, 1)).Lump("STCFN066", glyph).Bytes()});
+  std::string error;
+  EXPECT_FALSE(LoadGameFont(stack, error));
+  EXPECT_EQ(error,
+            "the font's lump STCFN066 is no picture: column 2 runs past the end of the picture's "
+            "bytes without its end mark");
+}
+
+TEST(LoadGameFont, RefusesWadsWithoutAnyOfTheFont) {
+  const WadStack stack = StackOf({WadBuilder().Lump("PLAYPAL", std::string(768, '\0')).Bytes()});
+  std::string error;
+  EXPECT_FALSE(LoadGameFont(stack, error));
+  EXPECT_EQ(error, "the WADs hold none of the font's lumps STCFN033 to STCFN095");
+}
+
+TEST(GameFont, HasNoHeightWithoutItsFirstGlyph) {
+  std::array<std::optional<Picture>, GameFont::kCount> glyphs;
+  glyphs[1] = Picture{2, 5, 0, 0, std::vector<int>(10, 1)};
+  const GameFont font(glyphs);
+  EXPECT_EQ(font.Height(), 0);
+  EXPECT_EQ(font.Glyph('"')->height, 5);
+  EXPECT_EQ(font.Glyph('!'), nullptr);
+}
+
+}  // namespace
+}  // namespace gameview

@@ -1,0 +1,85 @@
+#include "port_patch.h"
+
+#include <algorithm>
+
+#include "model/entry_description.h"
+#include "model/entry_table.h"
+#include "model/entry_text.h"
+#include "model/game_version.h"
+#include "storage/exe_loader.h"
+#include "storage/exe_writer.h"
+#include "support/etf_image.h"
+#include "support/file_bytes.h"
+#include "support/recording_ui.h"
+#include "support/run_program.h"
+#include "tools/mkdoomexe/synthetic_exe.h"
+
+namespace gameview_port {
+namespace {
+
+// The stored text with its visible part replaced, its length kept.
+std::string WithVisible(const std::string& stored, const std::string& visible) {
+  std::string text =
+      model::JoinEntryText(visible, model::SplitEntryText(stored).cheatTail, stored.size());
+  text.resize(stored.size());
+  return text;
+}
+
+}  // namespace
+
+int EntryOf(std::string_view description) {
+  const model::GameVersion& version = model::GameVersionNamed(kPatchVersion);
+  for (int n = 0; n <= version.lastEntry; ++n) {
+    if (model::EntryDescription(version, n) == description) return n;
+  }
+  return -1;
+}
+
+std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
+                                         const std::vector<PortText>& texts, std::string& error) {
+  const std::string basePath = dir.File("base.exe");
+  support::WriteFileBytes(
+      basePath, tools::mkdoomexe::BuildSyntheticExe(model::GameVersionNamed(kPatchVersion), 1));
+  model::EntryTable base;
+  support::RecordingStorageUi ui;
+  if (storage::LoadFromExe(basePath, base, ui) != storage::StorageOutcome::kLoaded) {
+    error = "the synthetic executable does not load";
+    return std::nullopt;
+  }
+  std::vector<std::string> edited(static_cast<std::size_t>(base.entryCount));
+  model::EntryTable editedTable;
+  for (const PortText& text : texts) {
+    const int n = EntryOf(text.description);
+    if (n < 0) {
+      error = "no entry " + text.description;
+      return std::nullopt;
+    }
+    if (std::max(text.original.size(), text.replacement.size()) > base.texts[n].size()) {
+      error = "the slot of " + text.description + " is too small";
+      return std::nullopt;
+    }
+    base.texts[n] = WithVisible(base.texts[n], text.original);
+    edited[static_cast<std::size_t>(n)] = WithVisible(base.texts[n], text.replacement);
+  }
+  editedTable = base;
+  for (std::size_t n = 0; n < edited.size(); ++n) {
+    if (!edited[n].empty()) editedTable.texts[n] = edited[n];
+  }
+  if (storage::SaveToExe(basePath, base, ui) != storage::StorageOutcome::kSaved) {
+    error = "the base executable could not be saved";
+    return std::nullopt;
+  }
+  const std::string table = dir.File("edited.etf");
+  support::WriteFileBytes(table, support::EtfImage(base.versionText, base.firstCheatEntry, edited));
+  const std::string patch = dir.File("port.deh");
+  const support::ProgramResult exported = support::RunProgram(
+      {support::ProjectProgram("tbldeh"), {"export", table, basePath, "-o", patch}, "", "", 60});
+  if (exported.exitStatus != 0) {
+    error =
+        "tbldeh export ended with " + std::to_string(exported.exitStatus) + ":\n" + exported.err;
+    return std::nullopt;
+  }
+  return ExportedPatch{patch, editedTable};
+}
+
+}  // namespace gameview_port

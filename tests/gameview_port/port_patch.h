@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/entry_table.h"
+#include "support/temp_dir.h"
+
+namespace gameview_port {
+
+// An entry's text as the port holds it (what a Text block of a patch is matched against) and
+// the text the patch gives it.
+struct PortText {
+  std::string description;  // the entry's, as the DOOM 1.9 table names it
+  std::string original;
+  std::string replacement;
+};
+
+// The version whose table the patches are exported from, and its entry of that description
+// (-1 for none).
+inline constexpr std::string_view kPatchVersion = "DOOM 1.9";
+int EntryOf(std::string_view description);
+
+struct ExportedPatch {
+  std::string path;
+  model::EntryTable edited;  // the texts the port holds once it has read the patch
+};
+
+// The patch tbldeh exports for these changes: a synthetic DOOM 1.9 executable whose entries
+// hold the originals is the base, and an entry table file that gives them the replacements
+// the edited table. None, with the reason in `error`, when tbldeh does not write it whole.
+std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
+                                         const std::vector<PortText>& texts, std::string& error);
+
+}  // namespace gameview_port

@@ -1,0 +1,111 @@
+// Freedoom's own patch in Freedoom's own font, where Debian's package is installed: the
+// texts the game cuts are named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "gameview/text_layout.h"
+#include "gameview/wad.h"
+#include "gameview_files/wad_files.h"
+#include "model/entry_description.h"
+#include "model/game_version.h"
+#include "patch/bex_mnemonics.h"
+#include "patch/patch_reader.h"
+#include "support/file_bytes.h"
+#include "tblview_fixture.h"
+#include "tools/tbldeh/deh_run.h"
+
+namespace tblview_test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+constexpr const char* kFreedoom2 = "/usr/share/games/doom/freedoom2.wad";
+// Freedoom's text for the power-up list of the IDBEHOLD cheat.
+constexpr const char* kBehold = "v=invuln, s=steroids, i=invis, r=hazard, a=map, l=night vision";
+
+struct Freedoom : TblviewFixture, testing::Test {
+  void SetUp() override {
+    if (!std::filesystem::exists(kFreedoom2)) {
+      GTEST_SKIP() << kFreedoom2 << " is not there (Debian's package freedoom)";
+    }
+  }
+};
+
+TEST_F(Freedoom, TheBeholdListIs431PixelsWideAndCut) {
+  std::string error;
+  const std::optional<gameview_files::GameData> data =
+      gameview_files::LoadGameData({kFreedoom2}, error);
+  ASSERT_TRUE(data) << error;
+  const gameview::LaidOutText text =
+      gameview::LayOutText(model::TextKind::kHudMessage, kBehold, data->Font());
+  ASSERT_EQ(text.lines.size(), 1u);
+  EXPECT_EQ(text.lines[0].widthPx, 431);
+  EXPECT_TRUE(text.lines[0].cut);
+  EXPECT_TRUE(text.lines[0].missing.empty());
+}
+
+// The patch's texts as Freedoom's game has them: tbldeh imports those that fit the
+// executable's slots, and a table of every [STRINGS] text whole (a table file holds texts of
+// any length) stands for the DOOM II that Freedoom replaces, whose slots our versions lack.
+TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
+  gameview::WadError wadError;
+  const std::optional<gameview::Wad> wad =
+      gameview::ReadWad(support::ReadFileBytes(kFreedoom2), wadError);
+  ASSERT_TRUE(wad) << wadError.text;
+  gameview::WadStack stack;
+  stack.Add(*wad);
+  const std::string* dehacked = stack.Find("DEHACKED");
+  ASSERT_NE(dehacked, nullptr);
+  const std::string patch = dir.File("freedoom.deh");
+  support::WriteFileBytes(patch, *dehacked);
+  const std::string imported = dir.File("freedoom.etf");
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = tools::tbldeh::RunTbldeh({"import", patch, exe, "-o", imported}, "", out, err);
+  ASSERT_TRUE(status == 0 || status == 3) << err.str();
+  const RunResult fitted = RunTblview({imported, "--wad", kFreedoom2, "--base", exe, "--list"});
+  EXPECT_TRUE(fitted.status == 0 || fitted.status == 3) << fitted.err;
+  EXPECT_GT(Lines(fitted.out).size(), 50u);
+
+  const std::optional<patch::PatchContents> contents = patch::ReadPatch(*dehacked);
+  ASSERT_TRUE(contents);
+  const model::GameVersion& version = model::GameVersionNamed(table.versionText);
+  int replaced = 0;
+  for (int n = 0; n < table.firstCheatEntry; ++n) {
+    const std::string mnemonic = patch::MnemonicForDescription(model::EntryDescription(version, n));
+    for (const patch::Assignment& line : contents->strings) {
+      if (mnemonic.empty() || line.name != mnemonic) continue;
+      table.texts[static_cast<std::size_t>(n)] = line.value;
+      ++replaced;
+    }
+  }
+  EXPECT_GT(replaced, 100);
+  const RunResult run = RunTblview({WriteTable(), "--wad", kFreedoom2, "--list"});
+  EXPECT_EQ(run.status, 3) << run.err;
+  const int behold =
+      EntryNumber("DOOM 1.9", "power-up list (invuln, str, inviso, rad, allmap, light-amp)");
+  EXPECT_NE(run.out.find("\n" + std::to_string(behold) + "\thud\t1\t431\t320\t-\tcut\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.err.find("tblview: entry " + std::to_string(behold) +
+                         " (power-up list (invuln, str, inviso, rad, allmap, light-amp)), line 1: "
+                         "cut: 431 px"),
+            std::string::npos)
+      << run.err;
+  // Every line listed as cut is named on standard error.
+  for (const std::string& line : Lines(run.out)) {
+    if (!line.ends_with("\tcut")) continue;
+    const std::string number = line.substr(0, line.find('\t'));
+    EXPECT_NE(run.err.find("tblview: entry " + number + " ("), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace tblview_test

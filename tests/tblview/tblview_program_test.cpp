@@ -1,0 +1,247 @@
+// tblview on a synthetic executable and a synthetic WAD whose glyphs are all 16 px wide, so
+// that every width is known exactly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "support/file_bytes.h"
+#include "support/run_program.h"
+#include "support/wad_builder.h"
+#include "tblview_fixture.h"
+#include "tools/tblview/entry_picture.h"
+#include "tools/tblview/entry_sheet.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace tblview_test {
+namespace {
+
+using std::to_string;
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Program : TblviewFixture, testing::Test {
+  // 20 glyphs fill the screen to x 320 exactly; the 21st would pass it.
+  const int fits = HudEntryWithRoom(21);
+  const int cut = fits;  // the same slot, given 21 glyphs in the cut case
+  const int finale = EntryNumber("DOOM 1.9", "DOOM episode 1 completion");
+  const int missing = EntryNumber("DOOM 1.9", "game saved");
+  const int cheat = table.firstCheatEntry;
+};
+
+TEST_F(Program, ListGivesEachDrawnLineWithItsWidthLimitMissingCodesAndCut) {
+  struct Case {
+    std::string visible;
+    int entry;
+    std::vector<std::string> lines;
+  };
+  const std::string twenty(20, 'a');  // upper-cased by the game: the font has 'A'
+  const Case cases[] = {
+      {twenty, fits, {to_string(fits) + "\thud\t1\t320\t320\t-\tok"}},
+      {twenty + "A", cut, {to_string(cut) + "\thud\t1\t336\t320\t-\tcut"}},
+      // '{' is past '_' and 233 is no ASCII: both 4 px gaps; the space is one and lacks nothing.
+      {"A{ \xe9", missing, {to_string(missing) + "\thud\t1\t28\t320\t123,233\tok"}},
+      // From x 10, 19 glyphs reach x 314; a 20th would pass 320 and ends the whole text,
+      // so the line after it is cut too.
+      {"AB\n" + std::string(19, 'C') + "\n" + std::string(20, 'D') + "\nE",
+       finale,
+       {to_string(finale) + "\tfinale\t1\t32\t310\t-\tok",
+        to_string(finale) + "\tfinale\t2\t304\t310\t-\tok",
+        to_string(finale) + "\tfinale\t3\t320\t310\t-\tcut",
+        to_string(finale) + "\tfinale\t4\t16\t310\t-\tcut"}},
+  };
+  for (const Case& c : cases) {
+    SetText(c.entry, c.visible);
+    const RunResult run =
+        RunTblview({WriteTable(), "--wad", wad, "--list", "--entry", to_string(c.entry)});
+    EXPECT_EQ(Lines(run.out), c.lines) << c.visible;
+    const bool whole = std::ranges::all_of(
+        c.lines, [](const std::string& line) { return line.ends_with("\t-\tok"); });
+    EXPECT_EQ(run.status, whole ? 0 : 3) << c.visible << run.err;
+    EXPECT_EQ(run.err.empty(), whole) << run.err;
+  }
+}
+
+TEST_F(Program, EveryProblemIsNamedOnStandardErrorWithEntryDescriptionAndLine) {
+  SetText(cut, std::string(21, 'A'));
+  SetText(missing, "A{");
+  const RunResult run = RunTblview({WriteTable(), "--wad", wad, "--list", "--entry", to_string(cut),
+                                    "--entry", to_string(missing)});
+  EXPECT_EQ(run.status, 3);
+  const std::vector<std::string> lines = Lines(run.err);
+  ASSERT_EQ(lines.size(), 2u) << run.err;
+  const std::string first = std::min(cut, missing) == cut ? lines[0] : lines[1];
+  const std::string second = std::min(cut, missing) == cut ? lines[1] : lines[0];
+  EXPECT_EQ(first.rfind("tblview: entry " + to_string(cut) + " (", 0), 0u) << first;
+  EXPECT_NE(first.find("), line 1: cut: 336 px, 1 of 21 characters left out"), std::string::npos)
+      << first;
+  EXPECT_EQ(second, "tblview: entry " + to_string(missing) +
+                        " (game saved), line 1: the font lacks the characters 123");
+}
+
+TEST_F(Program, ExitStatuses) {
+  SetText(fits, "AB");
+  const std::string source = WriteTable();
+  const std::string damaged = dir.File("damaged.wad");
+  support::WriteFileBytes(damaged, "PWAD");
+  const std::string missingFile = dir.File("missing.etf");
+  const std::string noFlats = dir.File("noflats.wad");
+  support::WriteFileBytes(noFlats, support::WadBuilder(true)
+                                       .Lump("PLAYPAL", std::string(768, '\0'))
+                                       .Lump("STCFN033", support::SolidPictureBytes(4, 7, 1))
+                                       .Bytes());
+  const std::string png = dir.File("out.png");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string message;  // a part of standard error
+  };
+  const Case cases[] = {
+      {{source, "--wad", wad, "--list", "--entry", to_string(fits)}, 0, ""},
+      {{source, "--wad", wad}, 2, "neither --list nor -o given"},
+      {{source, "--list"}, 2, "no --wad given"},
+      {{"--wad", wad, "--list"}, 2, "one SOURCE"},
+      {{source, source, "--wad", wad, "--list"}, 2, "one SOURCE"},
+      {{source, "--wad", wad, "--list", "--entry", "x1"}, 2, "--entry x1: no entry number"},
+      {{source, "--wad", wad, "--list", "--entry"}, 2, "--entry needs an entry number"},
+      {{source, "--wad", wad, "--list", "--frame"}, 2, "unknown option --frame"},
+      {{source, "--wad", wad, "--list", "--entry", "9999"}, 2, "DOOM 1.9 has entries 0 to"},
+      {{source, "--wad", wad, "--list", "--entry", to_string(cheat)}, 2, "never drawn"},
+      {{missingFile, "--wad", wad, "--list"}, 1, missingFile + ": LOAD ERROR"},
+      {{source, "--wad", dir.File("none.wad"), "--list"}, 1, "none.wad: unable to open file"},
+      {{source, "--wad", damaged, "--list"}, 1, damaged + ": the file is 4 bytes long"},
+      {{source, "--wad", wad, "--base", missingFile, "--list"}, 1, missingFile},
+      {{source, "--wad", wad, "-o", dir.File("no/such/folder.png"), "--entry", to_string(fits)},
+       1,
+       "SAVE ERROR"},
+      {{source, "--wad", noFlats, "-o", png, "--entry", to_string(finale)},
+       1,
+       noFlats + ": the WADs have no flat FLOOR4_8"},
+      // The list needs no flat; the one glyph '!' leaves the rest of the font missing.
+      {{source, "--wad", noFlats, "--list", "--entry", to_string(finale)}, 3, "the font lacks"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunTblview(c.words);
+    EXPECT_EQ(run.status, c.status) << c.words[0] << " " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    if (c.status == 2) {
+      EXPECT_NE(run.err.find("tblview: usage: tblview SOURCE"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(Program, BaseShowsOnlyTheChangedEntriesAndEntryPicksAmongThem) {
+  SetText(fits, "AB");
+  SetText(missing, "CD");
+  SetText(finale, "EF");
+  const std::string source = WriteTable();
+  const auto entries = [](const RunResult& run) {
+    std::vector<int> numbers;
+    for (const std::string& line : Lines(run.out)) numbers.push_back(std::stoi(line));
+    return numbers;
+  };
+  std::vector<int> changed = {fits, missing, finale};
+  std::ranges::sort(changed);
+  EXPECT_EQ(entries(RunTblview({source, "--wad", wad, "--list", "--base", exe})), changed);
+  EXPECT_EQ(entries(RunTblview(
+                {source, "--wad", wad, "--list", "--base", exe, "--entry", to_string(finale)})),
+            std::vector<int>{finale});
+  // An unchanged entry picked with --base is not shown: nothing differs there.
+  EXPECT_EQ(entries(RunTblview(
+                {source, "--wad", wad, "--list", "--base", exe, "--entry", to_string(finale + 1)})),
+            std::vector<int>{});
+  // The executable itself against itself shows nothing.
+  EXPECT_EQ(RunTblview({exe, "--wad", wad, "--list", "--base", exe}).out, "");
+}
+
+TEST_F(Program, ThePictureHasTheSheetsSizeAndTheMarkedColourPastTheCut) {
+  SetText(cut, std::string(21, 'A'));
+  const std::string png = dir.File("out.png");
+  support::WriteFileBytes(png, "old");
+  const RunResult run =
+      RunTblview({WriteTable(), "--wad", wad, "-o", png, "--entry", to_string(cut)});
+  EXPECT_EQ(run.status, 3) << run.err;
+  const std::string bytes = support::ReadFileBytes(png);
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* pixels =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  // One entry: the screen and the 16 px the line runs past it, a title line above, gaps.
+  using tools::tblview::kSheetGap;
+  using tools::tblview::kSheetScale;
+  const int title = kGlyphHeight + 4;
+  EXPECT_EQ(width, (kSheetGap + 336 + kSheetGap) * kSheetScale);
+  EXPECT_EQ(height, (kSheetGap + title + 200 + kSheetGap) * kSheetScale);
+  const auto at = [&](int x, int y) {
+    const stbi_uc* p = pixels + 3 * ((kSheetGap + title + y) * kSheetScale * width +
+                                     (kSheetGap + x) * kSheetScale);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(5, 3), (std::vector<int>{200, 0, 0}));        // drawn, in the palette's colour
+  EXPECT_EQ(at(325, 3), (std::vector<int>{255, 0, 255}));    // past the cut
+  EXPECT_EQ(at(5, 100), (std::vector<int>{104, 104, 104}));  // the neutral grey
+  EXPECT_EQ(at(325, 100), (std::vector<int>{48, 48, 48}));   // off the screen
+  stbi_image_free(pixels);
+}
+
+TEST_F(Program, AMissingGlyphIsACyanBoxInThePicture) {
+  SetText(missing, "A\xe9");
+  const std::string png = dir.File("missing.png");
+  EXPECT_EQ(
+      RunTblview({WriteTable(), "--wad", wad, "-o", png, "--entry", to_string(missing)}).status, 3);
+  const std::string bytes = support::ReadFileBytes(png);
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+  ASSERT_NE(pixels, nullptr);
+  using tools::tblview::kSheetGap;
+  using tools::tblview::kSheetScale;
+  EXPECT_EQ(width, (kSheetGap + 320 + kSheetGap) * kSheetScale);
+  const int y = (kSheetGap + kGlyphHeight + 4 + 3) * kSheetScale;
+  const stbi_uc* gap = pixels + 3 * (y * width + (kSheetGap + 17) * kSheetScale);
+  EXPECT_EQ((std::vector<int>{gap[0], gap[1], gap[2]}), (std::vector<int>{0, 255, 255}));
+  stbi_image_free(pixels);
+}
+
+TEST(TblviewProcess, HelpAndVersionAsTheOtherPrograms) {
+  support::ProgramRun run;
+  run.program = support::ProjectProgram("tblview");
+  run.arguments = {"--version"};
+  const support::ProgramResult version = support::RunProgram(run);
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, std::string("tblview (QUILLON) ") + QUILL_VERSION + "\n");
+  run.arguments = {"x.etf", "--help"};
+  const support::ProgramResult help = support::RunProgram(run);
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.out.rfind("tblview - ", 0), 0u);
+  run.arguments = {};
+  const support::ProgramResult none = support::RunProgram(run);
+  EXPECT_EQ(none.exitStatus, 2);
+  EXPECT_NE(none.err.find("tblview: usage: "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tblview_test

@@ -1,0 +1,88 @@
+#include "tools/tblview/view_command_line.h"
+
+#include <charconv>
+
+namespace tools::tblview {
+namespace {
+
+ViewCommandLine Problem(std::string problem) {
+  ViewCommandLine line;
+  line.problem = std::move(problem);
+  return line;
+}
+
+// An entry number as written: decimal digits only, no sign, no spaces.
+bool EntryNumberOf(const std::string& word, int& number) {
+  if (word.empty() || word.size() > 6) return false;
+  const char* end = word.data() + word.size();
+  const auto [at, error] = std::from_chars(word.data(), end, number);
+  return error == std::errc() && at == end && word[0] != '-' && word[0] != '+';
+}
+
+}  // namespace
+
+ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    if (word == "--") break;
+    if (word == "--version") {
+      ViewCommandLine line;
+      line.command = ViewCommand::kVersion;
+      return line;
+    }
+    if (word == "--help" || word == "-h") {
+      ViewCommandLine line;
+      line.command = ViewCommand::kHelp;
+      return line;
+    }
+  }
+  ViewCommandLine line;
+  std::vector<std::string> names;
+  bool onlyNames = false;
+  bool baseGiven = false;
+  bool outputGiven = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (onlyNames || word.empty() || word[0] != '-') {
+      names.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      onlyNames = true;
+      continue;
+    }
+    if (word == "--list") {
+      line.list = true;
+      continue;
+    }
+    if (word != "--wad" && word != "--base" && word != "--entry" && word != "-o") {
+      return Problem("unknown option " + word);
+    }
+    if (i + 1 == words.size() || words[i + 1].empty()) {
+      return Problem(word + (word == "--entry" ? " needs an entry number" : " needs a file name"));
+    }
+    const std::string& value = words[++i];
+    if (word == "--wad") {
+      line.wads.push_back(value);
+    } else if (word == "--base") {
+      if (baseGiven) return Problem("--base is given twice");
+      line.base = value;
+      baseGiven = true;
+    } else if (word == "-o") {
+      if (outputGiven) return Problem("-o is given twice");
+      line.output = value;
+      outputGiven = true;
+    } else {
+      int number = 0;
+      if (!EntryNumberOf(value, number)) return Problem("--entry " + value + ": no entry number");
+      line.entries.push_back(number);
+    }
+  }
+  if (names.size() != 1) return Problem("tblview takes one SOURCE file name");
+  if (line.wads.empty()) return Problem("no --wad given: the font comes from the game's WAD");
+  if (!line.list && !outputGiven) return Problem("neither --list nor -o given: nothing to write");
+  line.source = names[0];
+  line.command = ViewCommand::kView;
+  return line;
+}
+
+}  // namespace tools::tblview

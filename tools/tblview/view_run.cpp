@@ -1,0 +1,164 @@
+#include "tools/tblview/view_run.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "gameview/draw_picture.h"
+#include "gameview_files/wad_files.h"
+#include "model/entry_table.h"
+#include "model/game_version.h"
+#include "patch/patch_files.h"
+#include "patch/storage_bridge.h"
+#include "platform/fatal_ending.h"
+#include "tools/tblview/chosen_entries.h"
+#include "tools/tblview/entry_list.h"
+#include "tools/tblview/entry_picture.h"
+#include "tools/tblview/entry_sheet.h"
+#include "tools/tblview/line_storage_ui.h"
+#include "tools/tblview/png_file.h"
+#include "tools/tblview/view_command_line.h"
+#include "tools/tblview/view_texts.h"
+
+namespace tools::tblview {
+namespace {
+
+class ViewRun {
+ public:
+  ViewRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  int Run(const ViewCommandLine& line, std::string_view versionLine) {
+    switch (line.command) {
+      case ViewCommand::kHelp:
+        out_ << kViewHelpText << std::flush;
+        return OutputWritten() ? kViewWhole : kViewFailed;
+      case ViewCommand::kVersion:
+        out_ << versionLine << '\n' << std::flush;
+        return OutputWritten() ? kViewWhole : kViewFailed;
+      case ViewCommand::kUsageError:
+        Line(line.problem);
+        Line(std::string(kViewUsageLine));
+        return kViewUsageError;
+      case ViewCommand::kView:
+        return View(line);
+    }
+    return kViewUsageError;
+  }
+
+ private:
+  void Line(const std::string& text) { err_ << kViewLinePrefix << text << '\n' << std::flush; }
+  bool OutputWritten() {
+    if (out_) return true;
+    Line("standard output: unable to write it");
+    return false;
+  }
+
+  int View(const ViewCommandLine& line) {
+    model::EntryTable source;
+    {
+      LineStorageUi ui(err_, line.source);
+      if (patch::LoadExeOrTableTexts(line.source, source, ui) != patch::StorageStep::kDone) {
+        return kViewFailed;
+      }
+    }
+    const std::optional<model::GameVersion> version = model::FindGameVersion(source.versionText);
+    if (!version) {
+      Line(line.source + ": the table is of no version tblview knows (" + source.versionText + ")");
+      return kViewFailed;
+    }
+    model::EntryTable base;
+    if (!line.base.empty()) {
+      LineStorageUi ui(err_, line.base);
+      if (patch::LoadBaseExeTexts(line.base, base, ui) != patch::StorageStep::kDone) {
+        return kViewFailed;
+      }
+    }
+    std::string error;
+    const std::optional<gameview_files::GameData> data =
+        gameview_files::LoadGameData(line.wads, error);
+    if (!data) {
+      Line(error);
+      return kViewFailed;
+    }
+    std::string problem;
+    const std::optional<std::vector<ChosenEntry>> entries = ChooseEntries(
+        source, *version, line.base.empty() ? nullptr : &base, line.entries, data->Font(), problem);
+    if (!entries) {
+      Line(problem);
+      Line(std::string(kViewUsageLine));
+      return kViewUsageError;
+    }
+    if (!line.output.empty() && !WritePicture(line.output, *entries, *data)) return kViewFailed;
+    if (line.list) {
+      out_ << ListText(*entries) << std::flush;
+      if (!OutputWritten()) return kViewFailed;
+    }
+    const std::vector<std::string> problems = ProblemLines(*entries);
+    for (const std::string& text : problems) Line(text);
+    return problems.empty() ? kViewWhole : kViewSomeCut;
+  }
+
+  // The background each kind is drawn over in the picture.
+  std::optional<gameview::Canvas> Background(const ChosenEntry& entry,
+                                             const gameview_files::GameData& data) {
+    gameview::Canvas canvas;
+    switch (entry.kind) {
+      case model::TextKind::kHudMessage:
+      case model::TextKind::kLevelName:
+        std::ranges::fill(canvas.pixels, NeutralBackground(data.Palette()));
+        return canvas;
+      case model::TextKind::kMenuMessage:
+        std::ranges::fill(canvas.pixels, DarkenedBackground(data.Palette()));
+        return canvas;
+      case model::TextKind::kFinaleText:
+        break;
+    }
+    std::string error;
+    const std::optional<gameview::Flat> flat = data.LoadFlat(entry.flat, error);
+    if (!flat) {
+      Line(error);
+      return std::nullopt;
+    }
+    gameview::TileFlat(canvas, *flat);
+    return canvas;
+  }
+
+  bool WritePicture(const std::string& fileName, const std::vector<ChosenEntry>& entries,
+                    const gameview_files::GameData& data) {
+    std::vector<EntryPicture> pictures;
+    pictures.reserve(entries.size());
+    for (const ChosenEntry& entry : entries) {
+      const std::optional<gameview::Canvas> background = Background(entry, data);
+      if (!background) return false;
+      pictures.push_back(DrawEntryPicture(entry.laidOut, data.Font(), data.Palette(), *background));
+    }
+    const RgbImage sheet = BuildSheet(entries, pictures, data.Font(), data.Palette());
+    std::vector<EntryPicture>().swap(pictures);
+    if (const platform::FileResult written = WritePngFile(fileName, sheet);
+        written != platform::FileResult::kOk) {
+      const patch::PatchFileFailure failure = patch::DescribePatchFileFailure(written, false);
+      LineStorageUi(err_, fileName)
+          .MessageBox(std::string(failure.title), std::string(failure.text));
+      return false;
+    }
+    return true;
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace
+
+int RunTblview(const std::vector<std::string>& words, std::string_view versionLine,
+               std::ostream& out, std::ostream& err) {
+  try {
+    return ViewRun(out, err).Run(ParseViewCommandLine(words), versionLine);
+  } catch (...) {
+    const int code = platform::FailureCodeOf(std::current_exception());
+    err << kViewLinePrefix << platform::kTerminatedText << code << '\n' << std::flush;
+    return code;
+  }
+}
+
+}  // namespace tools::tblview

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+namespace tools::tblview {
+
+// Every line tblview prints on standard error starts with this.
+inline constexpr std::string_view kViewLinePrefix = "tblview: ";
+
+inline constexpr std::string_view kViewUsageLine =
+    "usage: tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]... "
+    "[-o OUT.png] [--list] (tblview --help tells more)";
+
+inline constexpr std::string_view kViewHelpText =
+    "tblview - the texts of a DOOM executable or entry table as the game draws them\n"
+    "\n"
+    "  tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]...\n"
+    "          [-o OUT.png] [--list]\n"
+    "      SOURCE is an .ETF table or an executable, told apart by content. The font and\n"
+    "      palette come from the WADs, the IWAD first, each PWAD overriding those before.\n"
+    "  --base BASE.EXE  only the entries whose text differs from BASE.EXE's\n"
+    "  --entry N        only entry N (again for more)\n"
+    "  --list           one line per drawn line to standard output, tab-separated:\n"
+    "                   entry, kind, line, width px, limit px, codes the font lacks\n"
+    "                   (or -), cut or ok\n"
+    "  -o OUT.png       a sheet of the entries, each drawn at 320x200 as the game draws\n"
+    "                   it and scaled up 2 times; what the game leaves out in magenta,\n"
+    "                   characters the font lacks as cyan boxes\n"
+    "  tblview --help\n"
+    "  tblview --version\n"
+    "\n"
+    "At least one of --list and -o is needed. Every text that is cut or has characters\n"
+    "the font lacks is named on standard error.\n"
+    "\n"
+    "Exit status: 0 every text is drawn whole, 3 the output was written but some text\n"
+    "is cut or has characters the font lacks, 1 an input could not be read or the\n"
+    "output not written, 2 a usage error.\n";
+
+// Exit statuses, for scripts.
+inline constexpr int kViewWhole = 0;
+inline constexpr int kViewFailed = 1;
+inline constexpr int kViewUsageError = 2;
+inline constexpr int kViewSomeCut = 3;
+
+}  // namespace tools::tblview
