@@ -23,7 +23,7 @@ struct PortName {
 
 // Each mnemonic with the text it stands for in the ports, for the texts our entries hold:
 // Chocolate Doom's deh_bexstr.c pairs each name with a text of d_englsh.h; Woof! and
-// dsda-doom add QUITMSG1 to QUITMSG14 (their d_englsh.h and the quit messages of dstrings.c).
+// DSDA-Doom add QUITMSG1 to QUITMSG14 (their d_englsh.h and the quit messages of dstrings.c).
 // Of the level names only the first and last of each series.
 constexpr PortName kPortNames[] = {
     {"GAMMALVL0", "Gamma correction OFF"},
@@ -320,8 +320,8 @@ TEST(BexMnemonics, EveryEntryIsNamedByTheTextItHoldsInTheRealExecutables) {
   }
 }
 
-// The names one of Debian's ports does not read: dsda-doom (0.25 and later) has no LOADNET,
-// QLOADNET, QSPROMPT or QLPROMPT; Chocolate Doom 3.0, Crispy Doom 5.12, dsda-doom 0.25 and
+// The names one of Debian's ports does not read: DSDA-Doom (0.25 and later) has no LOADNET,
+// QLOADNET, QSPROMPT or QLPROMPT; Chocolate Doom 3.0, Crispy Doom 5.12, DSDA-Doom 0.25 and
 // Woof! 10.5 have no QUITMSG1 to QUITMSG14.
 constexpr std::string_view kNotReadByEveryPort[] = {
     "LOADNET",  "QLOADNET",  "QSPROMPT",  "QLPROMPT",  "QUITMSG1",  "QUITMSG2",

@@ -197,7 +197,7 @@ TEST_F(WriterFixture, BexNamesEachEntryByTheTextItHolds) {
   SetOriginal(quit2, "Off so soon?");
   Edit(holdsOn, "Ghost on");
   Edit(holdsOff, "Ghost off");
-  Edit(loadNet, "Net game: no loading");  // dsda-doom reads no LOADNET line
+  Edit(loadNet, "Net game: no loading");  // DSDA-Doom reads no LOADNET line
   Edit(quit2, "Going now?");              // only the newer Boom family reads QUITMSG8
   EXPECT_EQ(Export(PatchStyle::kBex).bytes,
             PatchHead(19, true) +
