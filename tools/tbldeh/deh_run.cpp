@@ -21,14 +21,15 @@
 #include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
 #include "platform/standard_output.h"
+#include "storage/line_storage_ui.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
-#include "tools/tbldeh/line_storage_ui.h"
 
 namespace tools::tbldeh {
 namespace {
 
 using patch::StorageStep;
+using storage::LineStorageUi;
 
 class DehRun {
  public:
@@ -59,7 +60,8 @@ class DehRun {
   void Line(const std::string& text) { err_ << kDehLinePrefix << text << '\n' << std::flush; }
   // In the form the storage messages take on this program's standard error.
   void FileFailure(const std::string& fileName, const patch::PatchFileFailure& failure) {
-    LineStorageUi(err_, fileName).MessageBox(std::string(failure.title), std::string(failure.text));
+    LineStorageUi(err_, kDehLinePrefix, fileName)
+        .MessageBox(std::string(failure.title), std::string(failure.text));
   }
   // A full disk or a closed pipe behind standard output must not pass for a written patch.
   bool OutputWritten() {
@@ -76,7 +78,7 @@ class DehRun {
   enum class Role { kSource, kBase, kTarget };
 
   bool Load(const std::string& fileName, model::EntryTable& table, Role role) {
-    LineStorageUi ui(err_, fileName);
+    LineStorageUi ui(err_, kDehLinePrefix, fileName);
     const StorageStep step = role == Role::kSource ? patch::LoadExeOrTableTexts(fileName, table, ui)
                              : role == Role::kBase ? patch::LoadBaseExeTexts(fileName, table, ui)
                                                    : patch::LoadExeTexts(fileName, table, ui);
@@ -179,7 +181,7 @@ class DehRun {
       Line(target + ": the table would replace the patch itself; name it with -o");
       return kDehNothingWritten;
     }
-    LineStorageUi ui(err_, target);
+    LineStorageUi ui(err_, kDehLinePrefix, target);
     const StorageStep saved =
         apply ? patch::SaveIntoExe(target, table, ui) : patch::SaveTableTexts(target, table, ui);
     if (saved != StorageStep::kDone) return kDehNothingWritten;

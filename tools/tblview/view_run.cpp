@@ -11,17 +11,19 @@
 #include "patch/patch_files.h"
 #include "patch/storage_bridge.h"
 #include "platform/fatal_ending.h"
+#include "storage/line_storage_ui.h"
 #include "tools/tblview/chosen_entries.h"
 #include "tools/tblview/entry_list.h"
 #include "tools/tblview/entry_picture.h"
 #include "tools/tblview/entry_sheet.h"
-#include "tools/tblview/line_storage_ui.h"
 #include "tools/tblview/png_file.h"
 #include "tools/tblview/view_command_line.h"
 #include "tools/tblview/view_texts.h"
 
 namespace tools::tblview {
 namespace {
+
+using storage::LineStorageUi;
 
 class ViewRun {
  public:
@@ -56,7 +58,7 @@ class ViewRun {
   int View(const ViewCommandLine& line) {
     model::EntryTable source;
     {
-      LineStorageUi ui(err_, line.source);
+      LineStorageUi ui(err_, kViewLinePrefix, line.source);
       if (patch::LoadExeOrTableTexts(line.source, source, ui) != patch::StorageStep::kDone) {
         return kViewFailed;
       }
@@ -68,7 +70,7 @@ class ViewRun {
     }
     model::EntryTable base;
     if (!line.base.empty()) {
-      LineStorageUi ui(err_, line.base);
+      LineStorageUi ui(err_, kViewLinePrefix, line.base);
       if (patch::LoadBaseExeTexts(line.base, base, ui) != patch::StorageStep::kDone) {
         return kViewFailed;
       }
@@ -137,7 +139,7 @@ class ViewRun {
     if (const platform::FileResult written = WritePngFile(fileName, sheet);
         written != platform::FileResult::kOk) {
       const patch::PatchFileFailure failure = patch::DescribePatchFileFailure(written, false);
-      LineStorageUi(err_, fileName)
+      LineStorageUi(err_, kViewLinePrefix, fileName)
           .MessageBox(std::string(failure.title), std::string(failure.text));
       return false;
     }
