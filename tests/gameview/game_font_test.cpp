@@ -3,32 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "support/wad_builder.h"
+#include "support/wad_stack.h"
 
 namespace gameview {
 namespace {
 
 using support::SolidPictureBytes;
+using support::StackOfWads;
 using support::WadBuilder;
 
-WadStack StackOf(const std::vector<std::string>& wads) {
-  WadStack stack;
-  for (const std::string& bytes : wads) {
-    WadError error;
-    std::optional<Wad> wad = ReadWad(bytes, error);
-    EXPECT_TRUE(wad) << error.text;
-    if (wad) stack.Add(std::move(*wad));
-  }
-  return stack;
-}
-
 TEST(LoadGameFont, TakesEveryGlyphThereByItsCharacterAndLeavesTheOthersOut) {
-  const WadStack stack = StackOf({WadBuilder()
-                                      .Lump("STCFN033", SolidPictureBytes(2, 6, 1))
-                                      .Lump("STCFN065", SolidPictureBytes(5, 8, 2))
-                                      .Lump("STCFN095", SolidPictureBytes(7, 3, 3))
-                                      .Lump("STCFN096", SolidPictureBytes(9, 9, 4))
-                                      .Lump("STCFN032", SolidPictureBytes(9, 9, 4))
-                                      .Bytes()});
+  const WadStack stack = StackOfWads({WadBuilder()
+                                          .Lump("STCFN033", SolidPictureBytes(2, 6, 1))
+                                          .Lump("STCFN065", SolidPictureBytes(5, 8, 2))
+                                          .Lump("STCFN095", SolidPictureBytes(7, 3, 3))
+                                          .Lump("STCFN096", SolidPictureBytes(9, 9, 4))
+                                          .Lump("STCFN032", SolidPictureBytes(9, 9, 4))
+                                          .Bytes()});
   std::string error;
   const std::optional<GameFont> font = LoadGameFont(stack, error);
   ASSERT_TRUE(font) << error;
@@ -47,8 +38,8 @@ TEST(LoadGameFont, TakesEveryGlyphThereByItsCharacterAndLeavesTheOthersOut) {
 
 TEST(LoadGameFont, TakesAPwadsGlyphOverTheIwads) {
   const WadStack stack =
-      StackOf({WadBuilder().Lump("STCFN033", SolidPictureBytes(4, 7, 1)).Bytes(),
-               WadBuilder(false).Lump("stcfn033", SolidPictureBytes(3, 9, 5)).Bytes()});
+      StackOfWads({WadBuilder().Lump("STCFN033", SolidPictureBytes(4, 7, 1)).Bytes(),
+                   WadBuilder(false).Lump("stcfn033", SolidPictureBytes(3, 9, 5)).Bytes()});
   std::string error;
   const std::optional<GameFont> font = LoadGameFont(stack, error);
   ASSERT_TRUE(font) << error;
@@ -59,7 +50,7 @@ TEST(LoadGameFont, TakesAPwadsGlyphOverTheIwads) {
 TEST(LoadGameFont, NamesTheLumpThatIsNoPicture) {
   std::string glyph = SolidPictureBytes(3, 4, 1);
   glyph.resize(glyph.size() - 1);  // the last column loses its end mark
-  const WadStack stack = StackOf(
+  const WadStack stack = StackOfWads(
       {WadBuilder().Lump("STCFN033", SolidPictureBytes(3, 4, 1)).Lump("STCFN066", glyph).Bytes()});
   std::string error;
   EXPECT_FALSE(LoadGameFont(stack, error));
@@ -69,7 +60,8 @@ TEST(LoadGameFont, NamesTheLumpThatIsNoPicture) {
 }
 
 TEST(LoadGameFont, RefusesWadsWithoutAnyOfTheFont) {
-  const WadStack stack = StackOf({WadBuilder().Lump("PLAYPAL", std::string(768, '\0')).Bytes()});
+  const WadStack stack =
+      StackOfWads({WadBuilder().Lump("PLAYPAL", std::string(768, '\0')).Bytes()});
   std::string error;
   EXPECT_FALSE(LoadGameFont(stack, error));
   EXPECT_EQ(error, "the WADs hold none of the font's lumps STCFN033 to STCFN095");

@@ -3,22 +3,13 @@
 #include "gameview/flat.h"
 #include "gameview/palette.h"
 #include "support/wad_builder.h"
+#include "support/wad_stack.h"
 
 namespace gameview {
 namespace {
 
+using support::StackOfWads;
 using support::WadBuilder;
-
-WadStack StackOf(const std::vector<std::string>& wads) {
-  WadStack stack;
-  for (const std::string& bytes : wads) {
-    WadError error;
-    std::optional<Wad> wad = ReadWad(bytes, error);
-    EXPECT_TRUE(wad) << error.text;
-    if (wad) stack.Add(std::move(*wad));
-  }
-  return stack;
-}
 
 // Two palettes: the first's colour i is (i, 255 - i, i / 2), the second all 0xEE.
 std::string TwoPalettes() {
@@ -34,7 +25,7 @@ std::string TwoPalettes() {
 TEST(LoadPalette, TakesTheFirstPaletteOfPlaypal) {
   std::string error;
   const std::optional<Palette> palette =
-      LoadPalette(StackOf({WadBuilder().Lump("PLAYPAL", TwoPalettes()).Bytes()}), error);
+      LoadPalette(StackOfWads({WadBuilder().Lump("PLAYPAL", TwoPalettes()).Bytes()}), error);
   ASSERT_TRUE(palette) << error;
   EXPECT_EQ(palette->colours[0], (Rgb{0, 255, 0}));
   EXPECT_EQ(palette->colours[200], (Rgb{200, 55, 100}));
@@ -43,10 +34,11 @@ TEST(LoadPalette, TakesTheFirstPaletteOfPlaypal) {
 
 TEST(LoadPalette, RefusesAMissingOrShortPlaypal) {
   std::string error;
-  EXPECT_FALSE(LoadPalette(StackOf({WadBuilder().Lump("COLORMAP", TwoPalettes()).Bytes()}), error));
+  EXPECT_FALSE(
+      LoadPalette(StackOfWads({WadBuilder().Lump("COLORMAP", TwoPalettes()).Bytes()}), error));
   EXPECT_EQ(error, "the WADs have no palette (lump PLAYPAL)");
   EXPECT_FALSE(LoadPalette(
-      StackOf({WadBuilder().Lump("PLAYPAL", TwoPalettes().substr(0, 767)).Bytes()}), error));
+      StackOfWads({WadBuilder().Lump("PLAYPAL", TwoPalettes().substr(0, 767)).Bytes()}), error));
   EXPECT_EQ(error, "the palette lump PLAYPAL is 767 bytes long, shorter than one palette's 768");
 }
 
@@ -60,7 +52,7 @@ std::string FlatBytes(int seed) {
 }
 
 TEST(LoadFlat, FindsAFlatByNameWhereverItStandsAndThePwadsFirst) {
-  const WadStack stack = StackOf({
+  const WadStack stack = StackOfWads({
       WadBuilder()
           .Lump("F_START", "")
           .Lump("FLOOR4_8", FlatBytes(0))
@@ -85,7 +77,8 @@ TEST(LoadFlat, FindsAFlatByNameWhereverItStandsAndThePwadsFirst) {
 }
 
 TEST(LoadFlat, RefusesAMissingOrShortFlat) {
-  const WadStack stack = StackOf({WadBuilder().Lump("FLOOR4_8", FlatBytes(0).substr(1)).Bytes()});
+  const WadStack stack =
+      StackOfWads({WadBuilder().Lump("FLOOR4_8", FlatBytes(0).substr(1)).Bytes()});
   std::string error;
   EXPECT_FALSE(LoadFlat(stack, "FLOOR4_8", error));
   EXPECT_EQ(error, "the flat FLOOR4_8 is 4095 bytes long, shorter than a flat's 4096");

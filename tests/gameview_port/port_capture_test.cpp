@@ -18,11 +18,7 @@ constexpr int kBelowTheMessage = 16;
 class PortCaptureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string why = PortSession::WhyItCannotRun();
-    if (!why.empty()) {
-      GTEST_SKIP() << "the port cannot run here (" << why
-                   << "; .ci/install-packages port installs chocolate-doom, freedoom and xvfb)";
-    }
+    if (const std::string skip = PortSession::SkipMessage(); !skip.empty()) GTEST_SKIP() << skip;
   }
   support::TempDir dir;
 };

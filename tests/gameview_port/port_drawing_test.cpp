@@ -8,7 +8,7 @@
 #include "gameview/game_font.h"
 #include "gameview/palette.h"
 #include "gameview/text_layout.h"
-#include "gameview/wad.h"
+#include "gameview_files/wad_files.h"
 #include "model/entry_kinds.h"
 #include "model/game_version.h"
 #include "port_patch.h"
@@ -73,38 +73,14 @@ struct ShownText {
   std::function<std::uint32_t(std::uint8_t)> colour;
 };
 
-// Freedoom's font and palette through the gameview library.
-struct GameData {
-  gameview::GameFont font;
-  gameview::Palette palette;
-};
-
-std::optional<GameData> LoadGameData(std::string& error) {
-  gameview::WadError wadError;
-  std::optional<gameview::Wad> wad =
-      gameview::ReadWad(support::ReadFileBytes(PortSession::kIwad), wadError);
-  if (!wad) {
-    error = wadError.text;
-    return std::nullopt;
-  }
-  gameview::WadStack wads;
-  wads.Add(std::move(*wad));
-  std::optional<gameview::GameFont> font = gameview::LoadGameFont(wads, error);
-  std::optional<gameview::Palette> palette = gameview::LoadPalette(wads, error);
-  if (!font || !palette) return std::nullopt;
-  return GameData{std::move(*font), *palette};
-}
-
 class PortDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string why = PortSession::WhyItCannotRun();
-    if (!why.empty()) {
-      GTEST_SKIP() << "the port cannot run here (" << why
-                   << "; .ci/install-packages port installs chocolate-doom, freedoom and xvfb)";
-    }
+    if (const std::string skip = PortSession::SkipMessage(); !skip.empty()) GTEST_SKIP() << skip;
+    // Freedoom's font and palette as tblview and QUILLON take them.
     std::string error;
-    std::optional<GameData> data = LoadGameData(error);
+    std::optional<gameview_files::GameData> data =
+        gameview_files::LoadGameData({PortSession::kIwad}, error);
     ASSERT_TRUE(data) << error;
     game = std::move(*data);
   }
@@ -116,7 +92,7 @@ class PortDrawingTest : public ::testing::Test {
         model::KindOfText(model::GameVersionNamed(kPatchVersion), n);
     EXPECT_TRUE(kind) << description;
     return gameview::LayOutText(kind.value_or(model::TextKind::kHudMessage),
-                                model::ShownText(edited, n), game.font);
+                                model::ShownText(edited, n), game.Font());
   }
 
   // Runs the port on tbldeh's patch and captures the three texts: the quit prompt from the
@@ -153,8 +129,8 @@ class PortDrawingTest : public ::testing::Test {
       if (!shot) return failed(cheat);
       // The screenshot's colours are PLAYPAL's, as our drawing takes them.
       int unlike = 0;
-      for (std::size_t i = 0; i < game.palette.colours.size(); ++i) {
-        const gameview::Rgb ours = game.palette.colours[i];
+      for (std::size_t i = 0; i < game.Palette().colours.size(); ++i) {
+        const gameview::Rgb ours = game.Palette().colours[i];
         const gameview::Rgb its{shot->palette[3 * i], shot->palette[3 * i + 1],
                                 shot->palette[3 * i + 2]};
         if (ours != its) ++unlike;
@@ -165,7 +141,7 @@ class PortDrawingTest : public ::testing::Test {
 
     edited = patch->edited;
     const auto index = [](std::uint8_t i) { return std::uint32_t{i}; };
-    const auto displayed = [palette = game.palette](std::uint8_t i) {
+    const auto displayed = [palette = game.Palette()](std::uint8_t i) {
       const gameview::Rgb& rgb = palette.colours[i];
       return DisplayedColour(rgb.red, rgb.green, rgb.blue);
     };
@@ -181,7 +157,7 @@ class PortDrawingTest : public ::testing::Test {
   }
 
   support::TempDir dir;
-  GameData game;
+  gameview_files::GameData game;
   model::EntryTable edited;  // the table the patch was exported from
 };
 
@@ -198,7 +174,7 @@ TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
                                                   "the prompt's own";
   for (const ShownText& text : shown) {
     const TextAreaComparison comparison =
-        CompareTextArea(text.laidOut, game.font, text.background, text.port, text.colour);
+        CompareTextArea(text.laidOut, game.Font(), text.background, text.port, text.colour);
     EXPECT_GT(comparison.glyphPixels, 0) << text.what;
     EXPECT_TRUE(comparison.mismatches.empty()) << text.what << ": " << comparison.Report();
   }
@@ -252,7 +228,7 @@ TEST_F(PortDrawingTest, ADrawingOnePixelOffIsAMismatch) {
         line.y += shift.y;
       }
       const TextAreaComparison comparison =
-          CompareTextArea(moved, game.font, text.background, text.port, text.colour);
+          CompareTextArea(moved, game.Font(), text.background, text.port, text.colour);
       EXPECT_FALSE(comparison.mismatches.empty())
           << text.what << " moved by (" << shift.x << ", " << shift.y << ")";
     }

@@ -67,6 +67,13 @@ std::string TailOf(const std::string& path) {
 
 }  // namespace
 
+std::string PortSession::SkipMessage() {
+  const std::string why = WhyItCannotRun();
+  if (why.empty()) return why;
+  return "the port cannot run here (" + why +
+         "; .ci/install-packages port installs chocolate-doom, freedoom and xvfb)";
+}
+
 std::string PortSession::WhyItCannotRun() {
   std::string missing;
   if (FindProgram("chocolate-doom").empty()) missing += " chocolate-doom";

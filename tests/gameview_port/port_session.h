@@ -22,6 +22,8 @@ class PortSession {
 
   // What is missing for the port to run here (the port, the X server, the IWAD), or empty.
   static std::string WhyItCannotRun();
+  // The same as a test's skip message, or empty where the port can run.
+  static std::string SkipMessage();
 
   // Starts the X server and the port on map 1, with the patch when one is given.
   PortSession(const std::string& folder, const std::string& patch);
