@@ -7,6 +7,7 @@
 
 #include "gameview/game_font.h"
 #include "model/entry_table.h"
+#include "platform/character_map.h"
 #include "platform/devices.h"
 #include "storage/storage_ui.h"
 
@@ -62,6 +63,8 @@ struct EditorState {
   std::string wadFile;
   std::optional<gameview::GameFont> gameFont;
   HelpContext helpContext = HelpContext::kCommandLine;
+  // The character map entry texts are shown and typed through; never null.
+  const platform::CharacterMap* characterMap = &platform::CharacterMap::Default();
 };
 
 }  // namespace editor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Which character each byte of an entry text shows, as a translation's redrawn font has it:
+// QUILLON shows and types entry texts through one, and gettext catalogs carry texts through
+// one. A map is read from a file in the format of the Unicode Consortium's mapping files
+// (lines "0x41<TAB>0x0424<TAB># CYRILLIC CAPITAL LETTER EF", "#" comments), so the published
+// code page tables work as they are. Several characters may stand for one byte (a capital and
+// a small letter, since the game draws both the same): the first listed is the one shown, and
+// each character goes in as the first byte listed for it.
+class CharacterMap {
+ public:
+  // The default map: code page 437, what every screen showed before maps.
+  static const CharacterMap& Default();
+  // A built-in map by its name ("cp437", "ascii", "ru-keyboard"); none for another name.
+  static const CharacterMap* BuiltIn(std::string_view name);
+  static const std::vector<std::string>& BuiltInNames();
+
+  // The map the text of a mapping file describes, named name; on a fault, none, and error
+  // says what is wrong and on which line ("line 7: ...").
+  static std::optional<CharacterMap> FromMappingFile(std::string name, std::string_view text,
+                                                     std::string& error);
+
+  // The map's name: a built-in map's own, or the name it was read under.
+  const std::string& Name() const { return name_; }
+
+  // The character a byte shows; none for a byte the map lists no character for.
+  std::optional<char32_t> CharacterOf(std::uint8_t byte) const;
+  // The byte a character goes in as; none for a character the map lacks.
+  std::optional<std::uint8_t> ByteOf(char32_t character) const;
+
+  // One line of a mapping file for each character of the map, in the map's order, so that a
+  // built-in map can be written out, changed and read back.
+  std::string MappingFileText() const;
+
+ private:
+  struct Pair {
+    std::uint8_t byte;
+    char32_t character;
+  };
+  CharacterMap(std::string name, std::vector<Pair> pairs);
+
+  std::string name_;
+  std::vector<Pair> pairs_;  // in the order listed
+  std::array<char32_t, 256> shown_{};
+  std::array<bool, 256> hasShown_{};
+};
+
+// The map the user named: a built-in map by its name, else the mapping file of that name. On a
+// fault, none, and error holds the whole message (a file that cannot be read or is too large,
+// a fault of the file with its line).
+std::optional<CharacterMap> CharacterMapNamed(const std::string& nameOrFile, std::string& error);
+
+// The map of a name or file for a program's command line: the built-in map's own object, or a
+// file's map kept for the rest of the run. None on a fault, as CharacterMapNamed.
+const CharacterMap* KeptCharacterMap(const std::string& nameOrFile, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/character_map.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/cp437.h"
+#include "platform/unicode_text.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+// The bytes a UTF-8 text goes in as through the map, or the name of its first character the map
+// lacks.
+std::string BytesOf(const CharacterMap& map, std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    const std::optional<Utf8Character> character = DecodeUtf8(text);
+    if (!character) return "<not UTF-8>";
+    text.remove_prefix(character->length);
+    if (character->codePoint == U'\n') {
+      bytes.push_back('\n');
+      continue;
+    }
+    const std::optional<std::uint8_t> byte = map.ByteOf(character->codePoint);
+    if (!byte) return "<lacks " + CharacterName(character->codePoint) + ">";
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return bytes;
+}
+
+std::string ShownText(const CharacterMap& map, std::string_view bytes) {
+  std::string text;
+  for (char byte : bytes) {
+    const std::optional<char32_t> character = map.CharacterOf(static_cast<std::uint8_t>(byte));
+    text += character ? Utf8Of(*character) : "?";
+  }
+  return text;
+}
+
+// Russian Doom's own texts (src/doom/id_lang.c, src/heretic/rd_lang.h): each Russian text beside
+// the bytes its font draws it from.
+TEST(RuKeyboardMap, WritesTheRussianTranslationsBytes) {
+  const CharacterMap& map = *CharacterMap::BuiltIn("ru-keyboard");
+  const std::pair<const char*, const char*> texts[] = {
+      {"вы действительно хотите выйти\nиз этой замечательной игры?",
+       "ds ltqcndbntkmyj [jnbnt dsqnb\nbp 'njq pfvtxfntkmyjq buhs?"},
+      {"пожалуйста, не уходите!\nздесь осталось ещё много демонов!",
+       "gj;fkeqcnf< yt e[jlbnt!\npltcm jcnfkjcm tot vyjuj ltvjyjd!"},
+      {"на вашем месте я бы не уходил.\nработать намного скучнее.",
+       "yf dfitv vtcnt z ,s yt e[jlbk>\nhf,jnfnm yfvyjuj crexytt>"},
+      {"отлично, вот и убирайтесь отсюда", "jnkbxyj< djn b e,bhfqntcm jnc.lf"},
+      {"очень-то", "jxtym-nj"},
+      {"СИНИЙ КЛЮЧ", "CBYBQ RK.X"},
+      {"ЖЕЛТЫЙ КЛЮЧ", ";TKNSQ RK.X"},
+      {"ЧАСОВАЯ БОМБА ДРЕВНИХ", "XFCJDFZ ,JV,F LHTDYB["},
+  };
+  for (const auto& [russian, bytes] : texts) {
+    EXPECT_EQ(BytesOf(map, russian), bytes) << russian;
+  }
+  // Shown again, "ё" is the "е" it went in as.
+  EXPECT_EQ(ShownText(map, "tot"), "еще");
+  // A key whose one byte stands for both cases shows the small letter.
+  EXPECT_EQ(ShownText(map, "CBYBQ RK.X"), "СИНИЙ КЛюЧ");
+  EXPECT_EQ(ShownText(map, "[jnbnt< ^1^ #2>"), "хотите, \"1\" №2.");
+  // Latin letters are redrawn, so the map has none of them; the marks on redrawn keys neither.
+  EXPECT_EQ(BytesOf(map, "f"), "<lacks \"f\" (U+0066)>");
+  EXPECT_EQ(BytesOf(map, "<"), "<lacks \"<\" (U+003C)>");
+}
+
+// Every byte a built-in map shows a character for goes back in as that byte, so a text shown
+// and typed again is the same bytes.
+TEST(BuiltInMaps, EveryShownCharacterGoesBackInAsItsByte) {
+  for (const std::string& name : CharacterMap::BuiltInNames()) {
+    const CharacterMap& map = *CharacterMap::BuiltIn(name);
+    for (int byte = 0; byte < 256; ++byte) {
+      const std::optional<char32_t> shown = map.CharacterOf(static_cast<std::uint8_t>(byte));
+      if (!shown) continue;
+      EXPECT_EQ(map.ByteOf(*shown), byte) << name << " byte " << byte;
+    }
+  }
+}
+
+TEST(BuiltInMaps, DefaultIsCodePage437) {
+  const CharacterMap& map = CharacterMap::Default();
+  EXPECT_EQ(map.Name(), "cp437");
+  for (int byte = 32; byte < 256; ++byte) {
+    if (byte == 127) continue;
+    EXPECT_EQ(map.CharacterOf(static_cast<std::uint8_t>(byte)),
+              Cp437Glyph(static_cast<std::uint8_t>(byte)))
+        << byte;
+  }
+  // What a typed character went in as before there were maps.
+  for (char32_t c : {U'Ç', U'ß', U'β', U'µ', U'μ', U'Ω', U'Ω', U'∈', U'ε', U'░'}) {
+    EXPECT_EQ(map.ByteOf(c), Cp437FromUnicode(c)) << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(CharacterMap::BuiltIn("ascii")->CharacterOf(0x80), std::nullopt);
+  EXPECT_EQ(CharacterMap::BuiltIn("ascii")->ByteOf(U'Ç'), std::nullopt);
+  EXPECT_EQ(CharacterMap::BuiltIn("koi8-r"), nullptr);
+}
+
+TEST(MappingFile, ReadsTheUnicodeConsortiumsFormat) {
+  const std::string text =
+      "\xEF\xBB\xBF#\n#    Name:     test table\n"
+      "0x41\t0x0424\t# CYRILLIC CAPITAL LETTER EF\r\n"
+      "0x41 0x0444\n"
+      "0x80\t\t#UNDEFINED\n"
+      "  0X5b   0x0425 \n"
+      "0x42\t0x0424\n";
+  std::string error;
+  const std::optional<CharacterMap> map = CharacterMap::FromMappingFile("test", text, error);
+  ASSERT_TRUE(map) << error;
+  EXPECT_EQ(map->CharacterOf('A'), U'Ф');
+  EXPECT_EQ(map->ByteOf(U'ф'), 'A');
+  EXPECT_EQ(map->ByteOf(U'Ф'), 'A');  // the first byte listed for it
+  EXPECT_EQ(map->CharacterOf('B'), U'Ф');
+  EXPECT_EQ(map->CharacterOf('['), U'Х');
+  EXPECT_EQ(map->CharacterOf(0x80), std::nullopt);
+  EXPECT_EQ(map->CharacterOf('C'), std::nullopt);
+
+  // A built-in map written out reads back the same.
+  for (const std::string& name : CharacterMap::BuiltInNames()) {
+    const CharacterMap& builtIn = *CharacterMap::BuiltIn(name);
+    const std::optional<CharacterMap> again =
+        CharacterMap::FromMappingFile(name, builtIn.MappingFileText(), error);
+    ASSERT_TRUE(again) << name << ": " << error;
+    EXPECT_EQ(again->MappingFileText(), builtIn.MappingFileText());
+  }
+}
+
+TEST(MappingFile, NamesTheLineOfAFault) {
+  const std::pair<const char*, const char*> faults[] = {
+      {"0x41\t0x41\nA\t0x0424\n", "line 2: a mapping line starts with a byte such as 0x41"},
+      {"0x8140\t0x3000\n",
+       "line 1: 0x8140 is more than one byte; a map gives one byte a character"},
+      {"0x41\tFF\n", "line 1: the byte's character is a Unicode code point such as 0x0424"},
+      {"#\n\n0x41\t0xD800\n", "line 3: 0xD800 is not a Unicode character"},
+      {"0x41\t0x110000\n", "line 1: 0x110000 is not a Unicode character"},
+      {"0x41\t0x0041+0x0301\n",
+       "line 1: one byte gives one character; a sequence of characters cannot be mapped"},
+      {"0x41\t0x123456789\n",
+       "line 1: the byte's character is a Unicode code point such as 0x0424"},
+      {"# nothing\n", "it maps no byte to a character"},
+      {"", "it maps no byte to a character"},
+  };
+  for (const auto& [text, message] : faults) {
+    std::string error;
+    EXPECT_FALSE(CharacterMap::FromMappingFile("bad", text, error)) << text;
+    EXPECT_EQ(error, message) << text;
+  }
+}
+
+TEST(CharacterMapNamed, TakesABuiltInNameOrAFile) {
+  support::TempDir dir;
+  std::ofstream(dir.File("CP866.TXT")) << "0x80\t0x0410\n0x20\t0x0020\n";
+  std::ofstream(dir.File("bad.txt")) << "0x41\n0x4\t0xZZ\n";
+  std::string error;
+  const std::optional<CharacterMap> fromFile = CharacterMapNamed(dir.File("CP866.TXT"), error);
+  ASSERT_TRUE(fromFile) << error;
+  EXPECT_EQ(fromFile->Name(), "CP866.TXT");
+  EXPECT_EQ(fromFile->CharacterOf(0x80), U'А');
+  EXPECT_EQ(CharacterMapNamed("ru-keyboard", error)->Name(), "ru-keyboard");
+
+  EXPECT_FALSE(CharacterMapNamed(dir.File("bad.txt"), error));
+  EXPECT_EQ(error, "the character map " + dir.File("bad.txt") +
+                       " is not a mapping file: line 2: the byte's character is a Unicode code "
+                       "point such as 0x0424");
+  EXPECT_FALSE(CharacterMapNamed(dir.File("none.txt"), error));
+  EXPECT_EQ(error, "no character map " + dir.File("none.txt") +
+                       ": no built-in map has that name (cp437, ascii, ru-keyboard) and no file "
+                       "either");
+  const CharacterMap* kept = KeptCharacterMap(dir.File("CP866.TXT"), error);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->ByteOf(U'А'), 0x80);
+  EXPECT_EQ(KeptCharacterMap("cp437", error), &CharacterMap::Default());
+}
+
+TEST(UnicodeText, DecodesOnlyWholeShortestUtf8) {
+  const std::pair<std::string, std::optional<char32_t>> cases[] = {
+      {"A", U'A'},
+      {"\xD0\x96", U'Ж'},
+      {"\xE2\x84\x96", U'№'},
+      {"\xF0\x9F\x98\x80", U'\U0001F600'},
+      {"\xC0\xAF", std::nullopt},
+      {"\xE0\x80\xAF", std::nullopt},
+      {"\xED\xA0\x80", std::nullopt},
+      {"\xF4\x90\x80\x80", std::nullopt},
+      {"\xD0", std::nullopt},
+      {"\x96", std::nullopt},
+      {"\xD0\x41", std::nullopt},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    const std::optional<Utf8Character> decoded = DecodeUtf8(bytes);
+    EXPECT_EQ(decoded ? std::optional<char32_t>(decoded->codePoint) : std::nullopt, expected)
+        << bytes;
+    if (decoded) {
+      EXPECT_EQ(decoded->length, bytes.size());
+      EXPECT_EQ(Utf8Of(decoded->codePoint), bytes);
+    }
+  }
+  EXPECT_TRUE(IsUtf8("Täblé ü.etf"));
+  EXPECT_FALSE(
+      IsUtf8("T\xE4"
+             "bl\xE9"));
+  EXPECT_EQ(Utf8Of(0xD800), "");
+}
+
+TEST(UnicodeText, NamesACharacterAsWrittenAndByItsCodePoint) {
+  EXPECT_EQ(CharacterName(U'Ж'), "\"Ж\" (U+0416)");
+  EXPECT_EQ(CharacterName(U'\U0001F600'), "\"\U0001F600\" (U+1F600)");
+  EXPECT_EQ(CharacterName(U'\t'), "U+0009");
+  EXPECT_EQ(CharacterName(0x85), "U+0085");
+}
+
+TEST(UnicodeText, SmallLettersOfTheAlphabetsOfATranslation) {
+  const std::pair<char32_t, char32_t> pairs[] = {
+      {U'A', U'a'}, {U'Z', U'z'}, {U'Ä', U'ä'}, {U'Þ', U'þ'}, {U'×', U'×'},
+      {U'Ā', U'ā'}, {U'ā', U'ā'}, {U'Ł', U'ł'}, {U'ł', U'ł'}, {U'Ź', U'ź'},
+      {U'Ÿ', U'ÿ'}, {U'Σ', U'σ'}, {U'Ж', U'ж'}, {U'Я', U'я'}, {U'Ё', U'ё'},
+      {U'Ї', U'ї'}, {U'Ґ', U'ґ'}, {U'ж', U'ж'}, {U'1', U'1'}, {U'ß', U'ß'},
+  };
+  for (const auto& [capital, small] : pairs) {
+    EXPECT_EQ(SmallLetterOf(capital), small) << static_cast<unsigned>(capital);
+  }
+}
+
+}  // namespace
+}  // namespace platform
