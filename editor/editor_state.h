@@ -65,6 +65,8 @@ struct EditorState {
   HelpContext helpContext = HelpContext::kCommandLine;
   // The character map entry texts are shown and typed through; never null.
   const platform::CharacterMap* characterMap = &platform::CharacterMap::Default();
+  // The text F looked for last, which it offers again.
+  std::u32string findText;
 };
 
 }  // namespace editor

@@ -1,0 +1,90 @@
+#include "editor/entry_search.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "model/entry_description.h"
+#include "platform/character_map.h"
+#include "platform/unicode_text.h"
+
+namespace editor::test {
+namespace {
+
+// The number of the DOOM 1.9 entry of that description.
+int Described(const std::string& description) {
+  for (int number = 0; number < 185; ++number) {
+    if (model::EntryDescription("DOOM 1.9", number) == description) return number;
+  }
+  ADD_FAILURE() << "no entry is described as " << description;
+  return -1;
+}
+
+// A table shaped like DOOM 1.9 (cheats from 168, the paste buffer 185) with a few texts set.
+model::EntryTable SearchedTable() {
+  model::EntryTable table;
+  table.versionText = "DOOM 1.9";
+  table.entryCount = 185;
+  table.firstCheatEntry = 168;
+  table.texts[3] = std::string("ds ltqcndbntkmyj\0\0\0", 19);  // "вы действительно" in ru-keyboard
+  table.texts[10] = "XYLO one";
+  table.texts[20] = "the xylo two";
+  table.texts[30] = "line\nbreak";
+  table.texts[40] = "only here";
+  table.texts[50] = "say \"hi\"";
+  // Past the stop byte: the cheat tail and fill are no visible text.
+  table.texts[60] = std::string("visible\1hidden\xFF", 15);
+  table.texts[170] = "IDDQD";
+  table.texts[185] = "unique paste";
+  return table;
+}
+
+struct SearchCase {
+  const char* label;
+  const char* map;
+  std::u32string query;
+  int after;
+  std::optional<int> found;
+};
+
+TEST(FindEntry, GoesToTheNextEntryThatHoldsTheTextIgnoringCaseThroughTheMap) {
+  const model::EntryTable table = SearchedTable();
+  const int badlyNeeded = Described("got badly needed medkit");
+  const SearchCase cases[] = {
+      {"the next hit after the start", "cp437", U"xylo", 0, 10},
+      {"the next hit after a hit", "cp437", U"xylo", 10, 20},
+      {"between two hits", "cp437", U"xylo", 15, 20},
+      {"wrapping past the end", "cp437", U"xylo", 20, 10},
+      {"from the last entry", "cp437", U"xylo", 184, 10},
+      {"from the paste buffer's row", "cp437", U"xylo", 185, 10},
+      {"the one hit is the selected entry", "cp437", U"ONLY here", 40, 40},
+      {"capitals match small letters", "cp437", U"Xylo ONE", 0, 10},
+      {"a description", "cp437", U"BADLY NEEDED", 0, badlyNeeded},
+      {"a description under another map", "ru-keyboard", U"badly needed", 0, badlyNeeded},
+      {"a cheat", "cp437", U"iddqd", 0, 170},
+      {"a line break reads as a blank", "cp437", U"line break", 0, 30},
+      {"Cyrillic through the map", "ru-keyboard", U"действительно", 0, 3},
+      {"Cyrillic capitals through the map", "ru-keyboard", U"ВЫ ДЕЙСТВИТЕЛЬНО", 0, 3},
+      {"Cyrillic without the map", "cp437", U"действительно", 0, std::nullopt},
+      {"the bytes the map redraws", "ru-keyboard", U"ltqcndbntkmyj", 0, std::nullopt},
+      {"the bytes as themselves", "cp437", U"ltqcndbntkmyj", 0, 3},
+      {"a byte the map has no character for", "ru-keyboard", U"\"hi", 0, std::nullopt},
+      {"that byte without the map", "cp437", U"\"hi", 0, 50},
+      {"the visible text ends at its stop byte", "cp437", U"hidden", 0, std::nullopt},
+      {"the paste buffer is not searched", "cp437", U"unique paste", 0, std::nullopt},
+      {"an empty text", "cp437", U"", 0, std::nullopt},
+  };
+  for (const SearchCase& c : cases) {
+    const platform::CharacterMap& map = *platform::CharacterMap::BuiltIn(c.map);
+    EXPECT_EQ(FindEntry(table, map, c.query, c.after), c.found) << c.label;
+  }
+}
+
+TEST(FindEntry, TheNoTableStateHasNothingToFind) {
+  const model::EntryTable empty;
+  EXPECT_EQ(FindEntry(empty, platform::CharacterMap::Default(), U"a", 0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace editor::test
