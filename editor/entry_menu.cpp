@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "editor/character_map_command.h"
 #include "editor/entry_editor.h"
 #include "editor/entry_menu_drawing.h"
 #include "editor/entry_values.h"
 #include "editor/file_commands.h"
+#include "editor/find_command.h"
 #include "editor/help_pages.h"
 #include "editor/menu_moves.h"
 #include "editor/patch_commands.h"
@@ -123,6 +125,14 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
     case 'W':
     case 'w':
       ChooseWadCommand(state);
+      break;
+    case 'F':
+    case 'f':
+      FindCommand(state);
+      break;
+    case 'M':
+    case 'm':
+      ChooseCharacterMapCommand(state);
       break;
     case platform::key::kEnter:
       EntryEditor(state, state.selectedEntry);

@@ -61,6 +61,22 @@ void DrawWadInUse(EditorState& state) {
   state.drawing.PrintDisplayText(text, left, kRow, kLastColumn, kYellow, kGreen);
 }
 
+// The character map on row 25 when it is not the default one (which leaves the row as it always
+// was): "MAP: " and its name, ending at column 79 and cut where it would come closer to the
+// file row's text than one blank; left out where not one character of the name fits.
+void DrawMapInUse(EditorState& state, int fileRowLength) {
+  const platform::CharacterMap& map = *state.characterMap;
+  if (&map == &platform::CharacterMap::Default()) return;
+  constexpr int kRow = 25, kLastColumn = 79;
+  platform::DisplayText text = platform::DisplayBytes("MAP: ");
+  const platform::DisplayText name = platform::DisplayFileName(map.Name());
+  text.insert(text.end(), name.begin(), name.end());
+  const int left = std::max(kLastColumn + 1 - static_cast<int>(text.size()), fileRowLength + 2);
+  constexpr int kPrefixLength = 5;
+  if (left + kPrefixLength > kLastColumn) return;
+  state.drawing.PrintDisplayText(text, left, kRow, kLastColumn, kLightCyan, kBlue);
+}
+
 }  // namespace
 
 void DrawBackground(EditorState& state) {
@@ -80,14 +96,15 @@ void DrawStatus(EditorState& state) {
   fileRow.insert(fileRow.end(), name.begin(), name.end());
   fileRow.insert(fileRow.end(), rest.begin(), rest.end());
   state.drawing.StatusLine(fileRow, 25, screen::Alignment::kLeft, kLightCyan, kBlue);
+  DrawMapInUse(state, static_cast<int>(fileRow.size()));
 }
 
 void DrawEntryMenu(EditorState& state) {
   state.drawing.UpperPanel("ENTRY: " + screen::NumText(state.selectedEntry));
   DrawEntryList(state);
   state.drawing.LowerPanel("ENTRY VIEW");
-  state.drawing.PrintArea(state.table.texts[state.selectedEntry], kViewLeft, kViewTop, kViewRight,
-                          kViewBottom, kYellow, kBlue);
+  state.drawing.PrintArea(state.table.texts[state.selectedEntry], *state.characterMap, kViewLeft,
+                          kViewTop, kViewRight, kViewBottom, kYellow, kBlue);
 }
 
 }  // namespace editor

@@ -149,14 +149,24 @@ void DrawBrowser(screen::Drawing& drawing, const BrowserView& view) {
   DrawFileList(drawing, view.files, view.top, view.sel, view.last);
 }
 
+// The rows of listedFirst, then the files that match; the index of the last row.
+int ListRows(screen::Dialogs& dialogs, const std::string& pattern, const FileList& listedFirst,
+             FileList& rows) {
+  ScanFiles(dialogs, pattern, rows);
+  if (listedFirst.empty()) return static_cast<int>(rows.size()) - 1;
+  if (rows.size() == 1 && rows.front() == kNoFiles) rows.clear();
+  rows.insert(rows.begin(), listedFirst.begin(), listedFirst.end());
+  return static_cast<int>(rows.size()) - 1;
+}
+
 }  // namespace
 
 std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
-                        const std::string& mask) {
+                        const std::string& mask, const FileList& listedFirst) {
   namespace key = platform::key;
   BrowserView view;
   view.title = title;
-  view.last = ScanFiles(state.dialogs, path + mask, view.files);
+  view.last = ListRows(state.dialogs, path + mask, listedFirst, view.files);
   state.drawing.SaveRegion(kSlot, kLeft, kTop, kRight, kBottom);
   DrawBrowser(state.drawing, view);
 
@@ -185,7 +195,7 @@ std::string FileBrowser(EditorState& state, const std::string& title, std::strin
       ShowHelp(state, screen::HelpMode::kCheatCharacters);
     } else if (scanCode == key::kF2) {
       SetPathCommand(state, path);
-      view.last = ScanFiles(state.dialogs, path + mask, view.files);
+      view.last = ListRows(state.dialogs, path + mask, listedFirst, view.files);
       view.top = 0;
       view.sel = 0;
       DrawBrowser(state.drawing, view);

@@ -24,8 +24,9 @@ std::string StartingLoadSavePath();
 
 // Lets the user pick a file of directory path matching mask. Gives back the chosen bare name
 // (whole, even when the row showed it cut) or the one-character text 27 when aborted. F2
-// changes path through SetPathCommand, and the change stays.
+// changes path through SetPathCommand, and the change stays. The rows of listedFirst come
+// before the files (and stand for "no files" when none match); picking one gives back its text.
 std::string FileBrowser(EditorState& state, const std::string& title, std::string& path,
-                        const std::string& mask);
+                        const std::string& mask, const FileList& listedFirst = {});
 
 }  // namespace editor

@@ -16,7 +16,7 @@ namespace {
 using platform::kLightBlue, platform::kLightGreen, platform::kLightRed, platform::kYellow,
     platform::kWhite;
 
-constexpr std::array<HelpLine, 15> kEntryMenuLines{{
+constexpr std::array<HelpLine, 17> kEntryMenuLines{{
     {0, "F2 - Change LOAD/SAVE pathname", kYellow},
     {1, "F3 - Load from EXE", kLightRed},
     {2, "F4 - Save to EXE"},
@@ -29,9 +29,11 @@ constexpr std::array<HelpLine, 15> kEntryMenuLines{{
     {9, "ENTER - Edit entry"},
     {10, "ESCAPE - Exit QUILLON", kLightRed},
     {11, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
+    {12, "F - Find a text in the descriptions and texts (again: the next one)", kLightGreen},
     {13, "F7 - Import DeHackEd patch (.DEH/.BEX) into the table", kLightBlue},
     {14, "F8 - Export the table as a DeHackEd patch"},
     {15, "W - Choose the WAD whose font measures texts in game pixels", kYellow},
+    {16, "M - Choose the character map entry texts are shown and typed through"},
 }};
 
 constexpr std::array<HelpLine, 4> kFileBrowserLines{{
@@ -71,10 +73,12 @@ constexpr std::array<HelpLine, 2> kSavePatchLines{{
     {1, "ESCAPE - Abort", kLightRed},
 }};
 
-constexpr std::array<HelpLine, 3> kCommandLineLines{{
+constexpr std::array<HelpLine, 5> kCommandLineLines{{
     {0, "USE: QUILLON [DOOM EXE filename]", kLightGreen},
     {4, "Enter the DOOM EXE filename that you want to load when", kYellow},
     {5, "Quillon starts, at the command line"},
+    {7, "--charmap NAME|FILE - Show and type entry texts through a character", kLightBlue},
+    {8, "  map: cp437 (the default), ascii, ru-keyboard or a mapping file"},
 }};
 
 // In the order of the help contexts' numbers.

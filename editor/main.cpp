@@ -18,10 +18,15 @@
 int main(int argc, char** argv) {
   platform::TreatFileSizeLimitAsFailedWrite();
   const std::vector<std::string> arguments = platform::ProgramArguments(argc, argv);
-  if (editor::ReadCommandLine(arguments).versionRequest) {
+  const editor::CommandLine commandLine = editor::ReadCommandLine(arguments);
+  if (commandLine.versionRequest) {
     std::cout << VersionLine("quillon") << '\n';
     return std::cout.flush() ? 0 : 1;
   }
+  // A map that cannot be had is said before the screen is taken, as a batch program says it.
+  const platform::CharacterMap* characterMap =
+      editor::CommandLineCharacterMap(commandLine, std::cerr);
+  if (characterMap == nullptr) return editor::kCommandLineFaultStatus;
   // Keys come from standard input and the screen goes to standard output: both must be the
   // terminal, or nobody could answer the editor.
   if (!platform::StandardStreamsAreTerminals()) {
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
   screen::Drawing drawing(console);
   screen::Dialogs dialogs(drawing, console);
   editor::EditorState state(console, drawing, dialogs);
+  state.characterMap = characterMap;
   const editor::FatalErrorExit fatalExit{[&session] { session.Shutdown(); }, std::cerr};
   const int status =
       editor::RunGuarded(console, fatalExit, [&] { editor::RunQuillon(state, arguments); });

@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kHelpRequests = {"/?", "-?", "-h", "--help", "/help"};
 constexpr std::string_view kVersionRequest = "--version";
+constexpr std::string_view kCharacterMapOption = "--charmap";
 constexpr int kNoTerminalStatus = 2;
 // The slot that keeps the user's screen for the whole run.
 constexpr int kUserScreenSlot = 6;
@@ -103,11 +104,41 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       return commandLine;
     }
   }
-  for (const std::string& argument : arguments) {
-    if (&argument != &arguments.front()) commandLine.fileName += ' ';
+  bool firstWord = true;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == kCharacterMapOption) {
+      if (i + 1 == arguments.size()) {
+        commandLine.fault =
+            "--charmap needs a character map: cp437, ascii, ru-keyboard or a "
+            "mapping file";
+        break;
+      }
+      commandLine.characterMap = arguments[++i];
+      continue;
+    }
+    if (argument.starts_with(std::string(kCharacterMapOption) + "=")) {
+      commandLine.characterMap = argument.substr(kCharacterMapOption.size() + 1);
+      continue;
+    }
+    if (!firstWord) commandLine.fileName += ' ';
     commandLine.fileName += argument;
+    firstWord = false;
   }
   return commandLine;
+}
+
+const platform::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
+                                                      std::ostream& err) {
+  if (commandLine.helpRequest) return &platform::CharacterMap::Default();
+  std::string error = commandLine.fault;
+  const platform::CharacterMap* map = nullptr;
+  if (error.empty()) {
+    if (commandLine.characterMap.empty()) return &platform::CharacterMap::Default();
+    map = platform::KeptCharacterMap(commandLine.characterMap, error);
+  }
+  if (map == nullptr) err << "quillon: " << error << '\n';
+  return map;
 }
 
 bool IsExecutableName(const std::string& fileName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "platform/character_map.h"
 
 namespace editor {
 
@@ -14,15 +15,28 @@ struct CommandLine {
   bool versionRequest = false;
   bool helpRequest = false;
   std::string fileName;  // empty when nothing was named
+  // What --charmap names: a built-in map or a mapping file; empty when it is not given.
+  std::string characterMap;
+  // What is wrong with the command line (--charmap without a map); empty when nothing is.
+  std::string fault;
 };
+
+// The exit status when the command line cannot be followed.
+inline constexpr int kCommandLineFaultStatus = 2;
 
 // An argument that is exactly /?, -?, -h, --help or /help, in any case.
 bool IsHelpRequest(const std::string& argument);
 
 // An argument that is exactly --version asks for the version line, whatever else is there;
-// otherwise any help request among the arguments wins; otherwise the arguments joined with
-// single blanks are one file name, kept as typed (so it may begin with "-").
+// otherwise any help request among the arguments wins; otherwise "--charmap MAP" (or
+// "--charmap=MAP") names the character map, and the other arguments joined with single blanks
+// are one file name, kept as typed (so it may begin with "-").
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The character map the command line chooses: the one --charmap names, else the default map
+// (a help request needs none). None after a line on err that says what is wrong.
+const platform::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
+                                                      std::ostream& err);
 
 // Whether a named file is loaded as a DOOM executable: its extension is ".exe" in any case.
 // Every other name is loaded as an entry table file.

@@ -38,6 +38,21 @@ void Drawing::PrintArea(const std::string& text, int left, int top, int right, i
   });
 }
 
+void Drawing::PrintArea(const std::string& text, const platform::CharacterMap& map, int left,
+                        int top, int right, int bottom, int fg, int bg) {
+  screen_.SetColours(fg, bg);
+  WalkCells(text, left, top, right, bottom, [this, &map](unsigned char code, int column, int row) {
+    if (column < 1 || column > platform::TextScreen::kColumns || row < 1 ||
+        row > platform::TextScreen::kRows) {
+      return false;
+    }
+    const platform::DisplayCharacter shown = ShownCell(code, map);
+    screen_.PlaceCursor(column, row);
+    screen_.WriteCharacter(shown.byte, shown.unicode);
+    return false;
+  });
+}
+
 void Drawing::PrintLines(const std::string& text, int left, int top, int right, int bottom, int fg,
                          int bg) {
   screen_.SetColours(fg, bg);

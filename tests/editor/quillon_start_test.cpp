@@ -13,6 +13,7 @@
 #include "storage/table_file.h"
 #include "support/file_bytes.h"
 #include "support/recording_ui.h"
+#include "support/temp_dir.h"
 
 namespace editor::test {
 namespace {
@@ -71,6 +72,70 @@ TEST(ReadCommandLine, VersionRequestWinsAndNamesMayBeginWithADash) {
   EXPECT_EQ(dashed.fileName, "-t.etf -- -q");
 }
 
+TEST(ReadCommandLine, CharmapNamesTheMapAndTheOtherWordsStayTheName) {
+  struct Case {
+    Arguments arguments;
+    std::string characterMap, fileName;
+    bool fault;
+  };
+  const Case cases[] = {
+      {{"--charmap", "ru-keyboard", "doom.exe"}, "ru-keyboard", "doom.exe", false},
+      {{"My", "--charmap", "maps/cp866.txt", "Games/doom.exe"},
+       "maps/cp866.txt",
+       "My Games/doom.exe",
+       false},
+      {{"doom.exe", "--charmap=ascii"}, "ascii", "doom.exe", false},
+      {{"--charmap", "ascii", "--charmap", "ru-keyboard"}, "ru-keyboard", "", false},
+      // The word after --charmap is the map even when it begins with a dash.
+      {{"--charmap", "-maps/x.txt", "doom.exe"}, "-maps/x.txt", "doom.exe", false},
+      {{"doom.exe", "--charmap"}, "", "doom.exe", true},
+      // Only the option as written: other spellings are part of the name.
+      {{"--CHARMAP", "x"}, "", "--CHARMAP x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.characterMap, c.characterMap);
+    EXPECT_EQ(line.fileName, c.fileName);
+    EXPECT_EQ(!line.fault.empty(), c.fault) << line.fault;
+  }
+}
+
+TEST(CommandLineCharacterMap, GivesTheNamedMapOrSaysWhatIsWrong) {
+  support::TempDir dir;
+  support::WriteFileBytes(dir.File("cyr.txt"), "0x61\t0x0430\n");
+  support::WriteFileBytes(dir.File("bad.txt"), "0x61\tletter\n");
+  struct Case {
+    Arguments arguments;
+    std::string mapName;  // empty when refused
+    std::string error;    // a part of the line on err
+  };
+  const Case cases[] = {
+      {{"doom.exe"}, "cp437", ""},
+      {{"--charmap", "ru-keyboard"}, "ru-keyboard", ""},
+      {{"--charmap", dir.File("cyr.txt")}, "cyr.txt", ""},
+      {{"--charmap", dir.File("bad.txt")}, "", "is not a mapping file: line 1: "},
+      {{"--charmap", "koi8"}, "", "quillon: no character map koi8: no built-in map"},
+      {{"--charmap"}, "", "quillon: --charmap needs a character map"},
+      // A help request needs no map.
+      {{"--charmap", "koi8", "/?"}, "cp437", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    std::ostringstream err;
+    const platform::CharacterMap* map = CommandLineCharacterMap(ReadCommandLine(c.arguments), err);
+    if (c.mapName.empty()) {
+      EXPECT_EQ(map, nullptr);
+      EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+      EXPECT_TRUE(err.str().ends_with("\n")) << err.str();
+    } else {
+      ASSERT_NE(map, nullptr) << err.str();
+      EXPECT_EQ(map->Name(), c.mapName);
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+}
+
 TEST(IsExecutableName, TestsTheExtensionInAnyCase) {
   for (const char* name : {"doom.exe", "DOOM.EXE", "Doom.Exe", "/games/doom/doom.eXe"}) {
     EXPECT_TRUE(IsExecutableName(name)) << name;
@@ -86,7 +151,9 @@ TEST(RunWithoutTerminal, PrintsTheHelpPageForAHelpRequest) {
   EXPECT_EQ(out.str(),
             "HELP - COMMAND LINE\n\nUSE: QUILLON [DOOM EXE filename]\n\n\n\n"
             "Enter the DOOM EXE filename that you want to load when\n"
-            "Quillon starts, at the command line\n");
+            "Quillon starts, at the command line\n\n"
+            "--charmap NAME|FILE - Show and type entry texts through a character\n"
+            "  map: cp437 (the default), ascii, ru-keyboard or a mapping file\n");
   EXPECT_EQ(err.str(), "");
 }
 

@@ -95,6 +95,15 @@ const std::vector<Window>& Windows() {
       {"F7's browser", 10, 2, 34, Keys({kF7}), Keys({kEscape})},
       {"F8's browser", 10, 2, 34, Keys({kF8}), Keys({kEscape})},
       {"W's browser", 10, 2, 34, Keys({"w"}), Keys({kEscape})},
+      {"M's browser", 10, 2, 34, Keys({"m"}), Keys({kEscape})},
+      {"F's prompt", 20, 9, 60, Keys({"f"}), Keys({kEscape})},
+      {"the message box of a search that finds nothing", 2, 8, 79,
+       [](WindowTitlesTest& t) {
+         t.Press("f");
+         t.Type("no entry holds this");
+         t.Press(kEnter);
+       },
+       AnswerWith(kEnter)},
       {"F8's patch name prompt", 20, 9, 60, Keys({kF8, kEnter}), Keys({kEscape})},
       {"the message box of an export", 2, 8, 79,
        [](WindowTitlesTest& t) {

@@ -26,7 +26,9 @@ TEST(QuillonWithoutTerminal, PrintsTheCommandLineHelpForAHelpRequest) {
     EXPECT_EQ(result.out,
               "HELP - COMMAND LINE\n\nUSE: QUILLON [DOOM EXE filename]\n\n\n\n"
               "Enter the DOOM EXE filename that you want to load when\n"
-              "Quillon starts, at the command line\n")
+              "Quillon starts, at the command line\n\n"
+              "--charmap NAME|FILE - Show and type entry texts through a character\n"
+              "  map: cp437 (the default), ascii, ru-keyboard or a mapping file\n")
         << request;
     EXPECT_EQ(result.err, "");
   }
@@ -42,6 +44,15 @@ TEST(QuillonWithoutTerminal, RefusesToEditAndTouchesNothing) {
     EXPECT_NE(result.err.find("QUILLON needs an interactive terminal"), std::string::npos)
         << result.err;
   }
+}
+
+TEST(QuillonWithoutTerminal, AMapThatCannotBeHadIsSaidBeforeAnythingElse) {
+  const support::ProgramResult result = RunQuillonInPipes({"--charmap", "koi8", "DOOM.EXE"});
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.find("quillon: no character map koi8"), 0u) << result.err;
+  EXPECT_EQ(result.err.find("interactive terminal"), std::string::npos) << result.err;
 }
 
 }  // namespace
