@@ -20,11 +20,11 @@ std::optional<std::string> KeyCodesForShown(std::string_view shown) {
 
 ShownCheat ShownForKeyCodes(std::string_view keyCodes) {
   ShownCheat cheat;
-  for (const char byte : keyCodes) {
-    const auto code = static_cast<unsigned char>(AsciiLower(byte));
+  for (std::size_t i = 0; i < keyCodes.size(); ++i) {
+    const auto code = static_cast<unsigned char>(AsciiLower(keyCodes[i]));
     const std::optional<unsigned char> shown = model::CheatShownForKeyCode(code);
     if (!shown) {
-      cheat.unpairedCode = static_cast<unsigned char>(byte);
+      cheat.unpairedAt = i;
       break;
     }
     cheat.shown.push_back(static_cast<char>(*shown));

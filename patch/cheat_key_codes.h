@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,12 @@ namespace patch {
 std::optional<std::string> KeyCodesForShown(std::string_view shown);
 
 // A patch's cheat value in the shown form: capitals and small letters alike give the capital,
-// as the ports compare letters. unpairedCode is the first key code that stands for no character
-// of a cheat entry (model::CheatShownForKeyCode), which the entry cannot take; shown then holds
-// the characters before it.
+// as the ports compare letters. unpairedAt is where in keyCodes the first key code stands that
+// stands for no character of a cheat entry (model::CheatShownForKeyCode), which the entry
+// cannot take; shown then holds the characters before it.
 struct ShownCheat {
   std::string shown;
-  std::optional<unsigned char> unpairedCode;
+  std::optional<std::size_t> unpairedAt;
 };
 ShownCheat ShownForKeyCodes(std::string_view keyCodes);
 

@@ -13,6 +13,7 @@
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/entry_names.h"
+#include "patch/refused_character.h"
 #include "patch/shown_text.h"
 #include "patch/text_index.h"
 
@@ -139,8 +140,13 @@ class PatchTaking {
       if (line.value.empty()) {
         Refused(line.line, n, "an empty cheat sequence would answer to any key");
         NoteKept(n);
+      } else if (const ShownCheat cheat = ShownForKeyCodes(line.value); cheat.unpairedAt) {
+        Refused(line.line, n,
+                RefusedCharacter(line.value, *cheat.unpairedAt, "key code") +
+                    " cannot go into this entry");
+        NoteKept(n);
       } else {
-        Give(line.line, n, ShownForKeyCodes(line.value));
+        Give(line.line, n, cheat.shown);
       }
       return;
     }
@@ -161,9 +167,8 @@ class PatchTaking {
 
   // Take, and where the patch set the entry before and this value cannot go in, the report
   // says that the entry keeps the earlier one (a port would end with this one).
-  // (`value` is a text or a Cheat line's shown sequence, as Take takes them.)
-  template <typename Value>
-  void Give(int line, int n, const Value& value) {
+  // (`value` is a text or a Cheat line's shown sequence.)
+  void Give(int line, int n, const std::string& value) {
     const std::size_t refusedBefore = result_.refused.size();
     Take(line, n, value);
     if (result_.refused.size() == refusedBefore) {
@@ -184,9 +189,7 @@ class PatchTaking {
   void Take(int line, int n, const std::string& text) {
     const model::EntryKind kind = model::KindOfEntry(table_, n);
     if (const std::size_t at = model::FirstUncarried(kind, text); at != std::string::npos) {
-      Refused(line, n,
-              "character code " + std::to_string(static_cast<unsigned char>(text[at])) +
-                  " cannot go into this entry");
+      Refused(line, n, RefusedCharacter(text, at, "character code") + " cannot go into this entry");
       return;
     }
     const std::size_t room = model::EntryRoom(table_, n);
@@ -198,15 +201,6 @@ class PatchTaking {
     }
     model::StoreEntry(table_, n, text);
     ++(kind == model::EntryKind::kCheat ? result_.cheatsTaken : result_.textsTaken);
-  }
-  // A Cheat line's value, refused at its first key code that stands for no character.
-  void Take(int line, int n, const ShownCheat& cheat) {
-    if (cheat.unpairedCode) {
-      Refused(line, n,
-              "key code " + std::to_string(*cheat.unpairedCode) + " cannot go into this entry");
-      return;
-    }
-    Take(line, n, cheat.shown);
   }
 
   // The message entries whose original is text (in upper case where upperCase), in entry

@@ -99,6 +99,22 @@ TEST_F(ImportFixture, TextsThatCannotGoIntoTheirEntryAreRefusedWhole) {
   EXPECT_EQ(result.refused[2].line, 11);
 }
 
+// A translator's letter written in a UTF-8 editor is named as written, not by a byte of it.
+TEST_F(ImportFixture, ACheatRefusesAUtf8LetterByItsName) {
+  const int chainsaw = Entry("CHEAT CODE: get chainsaw");
+  const std::string before = table.texts[chainsaw];
+  const patch::PatchImport result = Import(kHeader +
+                                           "Cheat 0\n"
+                                           "Chainsaw = id\xD0\x96ik\n"
+                                           "Chainsaw = id\xE2\x84\x96\n");
+  ASSERT_EQ(result.refused.size(), 2u);
+  EXPECT_EQ(result.refused[0].entry, chainsaw);
+  EXPECT_EQ(result.refused[0].text, "\"\xD0\x96\" (U+0416) cannot go into this entry");
+  EXPECT_EQ(result.refused[1].text, "\"\xE2\x84\x96\" (U+2116) cannot go into this entry");
+  EXPECT_EQ(table.texts[chainsaw], before);
+  EXPECT_EQ(result.cheatsTaken, 0);
+}
+
 TEST_F(ImportFixture, StringsReachEntriesByMnemonicIgnoringCase) {
   const int doomQuit = Entry("DOOM exit prompt message 1");
   const int doom2Quit = Entry("DOOM II exit prompt message 1");
