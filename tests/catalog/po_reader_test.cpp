@@ -113,8 +113,13 @@ std::vector<ReadCase> ReadCases() {
                m.idPlural = "ps";
              })}},
       {"CRLF lines and a byte order mark",
-       "\xEF\xBB\xBFmsgid \"a\"\r\nmsgstr \"b\"\r\n# c\r\n",
-       {Message("a", {"b"}, 1, 2)}},
+       "\xEF\xBB\xBF# c\r\n#: r\r\n#| p\r\nmsgid \"a\"\r\nmsgstr \"b\"\r\n# d\r\n",
+       {With(Message("a", {"b"}, 4, 5),
+             [](PoMessage& m) {
+               m.translatorComments = {"c"};
+               m.references = {"r"};
+               m.previous = {"p"};
+             })}},
       {"comments after the last message belong to none",
        "msgid \"a\"\nmsgstr \"b\"\n# end\n",
        {Message("a", {"b"}, 1, 2)}},
