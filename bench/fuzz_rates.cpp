@@ -58,6 +58,7 @@ std::vector<Figure> FuzzRateFigures(const BenchSetup& setup) {
        support::OldTableSeeds()},
       {"the key decoder", support::CheckKeyDecoderInput, support::KeyDecoderSeeds()},
       {"the patch reader", support::CheckPatchInput, support::PatchSeeds()},
+      {"the PO reader", support::CheckPoInput, support::PoSeeds()},
   };
   std::vector<double> rates;
   for (const Target& target : targets) rates.push_back(InputsPerSecond(target));

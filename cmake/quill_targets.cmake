@@ -12,6 +12,7 @@
 #   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
 #                   text; it takes bytes, never a file)
 #   quill_platform  the system (and ncurses for the POSIX terminal)
+#   quill_catalog   platform (gettext PO catalogs: their syntax read and written, no files)
 #   quill_storage   model, platform
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
@@ -105,6 +106,7 @@ if(NOT WIN32)
   target_include_directories(quill_platform PRIVATE ${CURSES_INCLUDE_DIRS})
   target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
 endif()
+quill_layer(catalog USES platform)
 quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)

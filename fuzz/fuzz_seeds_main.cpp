@@ -14,9 +14,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::pair<std::string, std::vector<std::string>>> corpora = {
-      {"table_file", support::TableFileSeeds()},    {"exe_load", support::ExeSeeds()},
-      {"tblconv_reader", support::OldTableSeeds()}, {"key_decoder", support::KeyDecoderSeeds()},
-      {"patch_reader", support::PatchSeeds()},      {"wad_reader", support::WadSeeds()},
+      {"table_file", support::TableFileSeeds()},
+      {"exe_load", support::ExeSeeds()},
+      {"tblconv_reader", support::OldTableSeeds()},
+      {"key_decoder", support::KeyDecoderSeeds()},
+      {"patch_reader", support::PatchSeeds()},
+      {"wad_reader", support::WadSeeds()},
+      {"po_reader", support::PoSeeds()},
   };
   for (const auto& [target, seeds] : corpora) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

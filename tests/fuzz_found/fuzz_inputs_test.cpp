@@ -41,6 +41,9 @@ std::vector<Target> Targets() {
       {"wad_reader",
        [](std::string_view input, const std::string&) { return support::CheckWadInput(input); },
        support::WadSeeds},
+      {"po_reader",
+       [](std::string_view input, const std::string&) { return support::CheckPoInput(input); },
+       support::PoSeeds},
   };
 }
 

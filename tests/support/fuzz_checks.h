@@ -35,6 +35,9 @@ std::string CheckPatchInput(std::string_view input);
 // it reads, and every lump is read as a picture too.
 std::string CheckWadInput(std::string_view input);
 
+// The bytes are a gettext PO file for the PO reader; what it reads is written and read back.
+std::string CheckPoInput(std::string_view input);
+
 // The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.
 std::string CheckKeyDecoderInput(std::string_view input);
 
@@ -65,6 +68,7 @@ std::vector<std::string> OldTableSeeds();
 std::vector<std::string> KeyDecoderSeeds();
 std::vector<std::string> PatchSeeds();
 std::vector<std::string> WadSeeds();
+std::vector<std::string> PoSeeds();
 
 // Where a fuzz build can see the file reads themselves (it wraps read, lseek and close), the
 // checks also make sure no read asks for bytes they must not: outside the slots and probes of
