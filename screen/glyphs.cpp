@@ -43,4 +43,11 @@ std::uint8_t ShownCharacter(unsigned char code) {
   return GlyphFor(code);
 }
 
+platform::DisplayCharacter ShownCell(unsigned char byte, const platform::CharacterMap& map) {
+  if (byte < 32 || byte > 126) return {GlyphFor(byte)};
+  const std::optional<char32_t> character = map.CharacterOf(byte);
+  if (!character) return {kUnlistedGlyph};
+  return platform::DisplayUnicode(*character);
+}
+
 }  // namespace screen

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/character_map.h"
 #include "platform/cp437.h"
 #include "screen_fixture.h"
 
@@ -79,6 +80,46 @@ TEST(Glyphs, CodesWithoutAMeaningShowAsTheShade) {
   for (int code = 0; code < 256; ++code) {
     if ((code >= 32 && code <= 126) || kKeyCodes.count(code) || meaningful.count(code)) continue;
     EXPECT_EQ(ShownCharacter(static_cast<unsigned char>(code)), kShade) << code;
+  }
+}
+
+TEST(ShownCell, UnderTheDefaultMapEveryByteShowsAsBeforeMaps) {
+  const platform::CharacterMap& map = platform::CharacterMap::Default();
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<unsigned char>(code);
+    EXPECT_EQ(ShownCell(byte, map), platform::DisplayCharacter{ShownCharacter(byte)})
+        << "code " << code;
+  }
+}
+
+TEST(ShownCell, TextBytesShowAsTheMapsCharacterAndOtherBytesAsTheirGlyph) {
+  const platform::CharacterMap& ru = *platform::CharacterMap::BuiltIn("ru-keyboard");
+  std::string error;
+  // A map that redraws "a" as a letter code page 437 has under another byte.
+  const std::optional<platform::CharacterMap> accented =
+      platform::CharacterMap::FromMappingFile("accented", "0x61\t0x00E4\n0xC7\t0x0416\n", error);
+  ASSERT_TRUE(accented) << error;
+  struct Case {
+    const platform::CharacterMap& map;
+    unsigned char byte;
+    platform::DisplayCharacter shown;
+  };
+  const Case cases[] = {
+      {ru, 'f', {platform::kForeignStandIn, U'а'}},
+      {ru, 'F', {platform::kForeignStandIn, U'А'}},
+      {ru, '<', {','}},
+      {ru, '5', {'5'}},
+      // ru-keyboard lists no character for the quotation mark's byte.
+      {ru, '"', {kShade}},
+      // Bytes outside 32 to 126 keep their glyphs whatever the map lists for them.
+      {ru, 199, {GlyphFor(199)}},
+      {ru, 10, {GlyphFor(10)}},
+      {*accented, 'a', {132}},
+      {*accented, 'b', {kShade}},
+      {*accented, 0xC7, {GlyphFor(0xC7)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownCell(c.byte, c.map), c.shown) << c.map.Name() << " byte " << int{c.byte};
   }
 }
 
