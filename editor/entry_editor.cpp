@@ -54,7 +54,7 @@ void EntryEditor(EditorState& state, int number) {
   state.drawing.LowerPanel("ENTRY EDITOR");
   const std::string answer = state.dialogs.EditBox(
       kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
-      capacity.maxLength, *capacity.allowed, MarkingOf(state, number));
+      capacity.maxLength, *capacity.allowed, MarkingOf(state, number), *state.characterMap);
   if (screen::IsAborted(answer)) return;
   model::StoreEntry(state.table, number, answer);
 }

@@ -1,6 +1,7 @@
 #include "editor/file_commands.h"
 
 #include "editor/file_browser.h"
+#include "editor/file_name_prompt.h"
 #include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "screen/aborted_answer.h"
@@ -62,11 +63,11 @@ void LoadTableCommand(EditorState& state) {
 
 void SaveTableAsCommand(EditorState& state) {
   state.helpContext = HelpContext::kSaveAsPrompt;
-  std::string answer = state.dialogs.PromptLine("SAVE ENTRY TABLE AS:", model::TextCharacters(),
-                                                kLongestTableFileName, state.tableFileName);
-  if (screen::IsAborted(answer)) return;
-  if (answer.find('.') == std::string::npos) answer += ".ETF";
-  state.tableFileName = answer;
+  std::optional<std::string> answer = PromptFileName(
+      state.dialogs, "SAVE ENTRY TABLE AS:", kLongestTableFileName, state.tableFileName);
+  if (!answer) return;
+  if (answer->find('.') == std::string::npos) *answer += ".ETF";
+  state.tableFileName = *answer;
   storage::SaveTableFile(state.tableFileName, storage::ReplacePolicy::kAskFirst, state.table,
                          state.storageUi);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/file_browser.h"
+#include "editor/file_name_prompt.h"
 #include "model/entry_characters.h"
 #include "model/game_version.h"
 #include "patch/ascii_case.h"
@@ -129,9 +130,10 @@ void ExportPatchCommand(EditorState& state) {
   if (!storage::ReportLoadFromExe(loaded, state.storageUi)) return;
 
   state.helpContext = HelpContext::kSavePatchPrompt;
-  std::string answer = state.dialogs.PromptLine(kSavePatchPrompt, model::TextCharacters(),
-                                                kLongestPatchFileName, state.patchFileName);
-  if (screen::IsAborted(answer)) return;
+  const std::optional<std::string> typed =
+      PromptFileName(state.dialogs, kSavePatchPrompt, kLongestPatchFileName, state.patchFileName);
+  if (!typed) return;
+  std::string answer = *typed;
   if (platform::SplitPath(answer).extension.empty()) answer += kDefaultExtension;
   state.patchFileName = answer;
   if (storage::FileExists(answer) &&

@@ -1,9 +1,7 @@
 #include "editor/set_path_command.h"
 
-#include "model/entry_characters.h"
+#include "editor/file_name_prompt.h"
 #include "platform/path_parts.h"
-#include "screen/aborted_answer.h"
-#include "screen/dialogs.h"
 
 namespace editor {
 namespace {
@@ -14,10 +12,10 @@ constexpr int kLongestPath = 98;
 
 void SetPathCommand(EditorState& state, std::string& directory) {
   state.helpContext = HelpContext::kPathPrompt;
-  std::string answer =
-      state.dialogs.PromptLine("ENTER PATHNAME:", model::TextCharacters(), kLongestPath, directory);
-  if (answer.empty() || screen::IsAborted(answer)) return;
-  directory = platform::AsFolder(answer);
+  const std::optional<std::string> answer =
+      PromptFileName(state.dialogs, "ENTER PATHNAME:", kLongestPath, directory);
+  if (!answer || answer->empty()) return;
+  directory = platform::AsFolder(*answer);
 }
 
 }  // namespace editor

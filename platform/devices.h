@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/text_screen.h"
 
 namespace platform {
 
-// Key texts: the empty text when no key is waiting, one character for an ordinary key, or
-// character 0 followed by the scan code for an extended key. Every key the programs name is
-// here, with the code the DOS keyboard BIOS gave it; each backend maps its system's keys into
-// these texts.
+// Key texts: the empty text when no key is waiting; for an ordinary key its code, one byte (a
+// control key as its control code, a printable ASCII character as itself); a typed character
+// beyond ASCII in its UTF-8 form; character 0 followed by the scan code for an extended key;
+// and a code typed with Alt and digits as the Byte text of that code. Every key the programs
+// name is here, with the code the DOS keyboard BIOS gave it; each backend maps its system's
+// keys into these texts.
 namespace key {
 
 // The control character Ctrl gives with a letter (Ctrl+Q is 17).
@@ -49,6 +53,19 @@ inline bool IsExtended(const std::string& keyText, int scanCode) {
 inline bool IsCharacter(const std::string& keyText, char character) {
   return keyText.size() == 1 && keyText[0] == character;
 }
+
+// The key text of a code typed with Alt and digits. A printable ASCII code (32 to 126) gets a
+// text of its own, so that a text box reading through a character map takes it as that byte
+// and not as the character typed; any other code is its one byte, the same as the key of that
+// code (Alt+13 is ENTER, Alt+27 ESCAPE, as on DOS), and a lone byte from 128 up is always a
+// byte, never a character.
+std::string Byte(std::uint8_t byte);
+// The byte a key text carries: a Byte text's, a control key's code (0 to 31 and 127) and a lone
+// byte from 128 up; none for a typed character and an extended key.
+std::optional<std::uint8_t> ByteOf(const std::string& keyText);
+// The character typed: printable ASCII (32 to 126) as its one byte, a character beyond ASCII as
+// its UTF-8 form; none for control keys, extended keys and bytes.
+std::optional<char32_t> CharacterOf(const std::string& keyText);
 }  // namespace key
 
 // The keyboard as the programs read it. ReadKey and KeyWaiting never wait: ReadKey gives the

@@ -1,6 +1,7 @@
 #include "platform/display_text.h"
 
 #include "platform/cp437.h"
+#include "platform/name_characters.h"
 
 namespace platform {
 
@@ -16,6 +17,19 @@ DisplayCharacter DisplayUnicode(char32_t codePoint) {
   const int byte = Cp437FromUnicode(codePoint);
   if (byte >= 0) return {static_cast<std::uint8_t>(byte)};
   return {kForeignStandIn, codePoint};
+}
+
+DisplayCharacter DisplayNameCharacter(char32_t character) {
+  if (const std::optional<std::uint8_t> byte = EscapedByteOf(character)) return {*byte};
+  return DisplayUnicode(character);
+}
+
+DisplayText DisplayFileName(std::string_view name) {
+  DisplayText text;
+  for (const char32_t character : NameCharacters(name)) {
+    text.push_back(DisplayNameCharacter(character));
+  }
+  return text;
 }
 
 }  // namespace platform

@@ -20,11 +20,15 @@ using DisplayText = std::vector<DisplayCharacter>;
 inline constexpr std::uint8_t kForeignStandIn = '?';
 
 // A file name as the user's terminal spells it, one character per cell: the name's bytes are
-// decoded from the system's encoding for names (the locale's on POSIX systems, UTF-8 on
-// Windows); a character that code page 437 has becomes its byte (so "Ä" is byte 142), any
-// other decoded character is carried as itself, and a byte that does not decode stays as it
-// is, shown as its code page 437 glyph. Only for showing names: entry texts are bytes.
+// decoded from the system's encoding for names (NameCharacters: the locale's on POSIX systems,
+// UTF-8 on Windows); a character that code page 437 has becomes its byte (so "Ä" is byte 142),
+// any other decoded character is carried as itself, and a byte that does not decode stays as
+// it is, shown as its code page 437 glyph. Only for showing names: entry texts are bytes.
 DisplayText DisplayFileName(std::string_view name);
+
+// One character of a name's NameCharacters (or of any text typed on the terminal) as a cell
+// shows it: DisplayUnicode, and a byte that did not decode as itself.
+DisplayCharacter DisplayNameCharacter(char32_t character);
 
 // Bytes as they are, one per cell.
 DisplayText DisplayBytes(std::string_view bytes);

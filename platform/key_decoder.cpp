@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
 #include "platform/devices.h"
+#include "platform/unicode_text.h"
 
 namespace platform {
 namespace {
@@ -332,8 +332,9 @@ void KeyDecoder::EmitByte(unsigned char byte) {
 }
 
 void KeyDecoder::EmitCodePoint(char32_t codePoint) {
-  const int byte = Cp437FromUnicode(codePoint);
-  if (byte >= 0) Emit(std::string(1, static_cast<char>(byte)));
+  if (codePoint < 0xA0) return;  // the C1 control codes are no typed characters
+  std::string keyText = Utf8Of(codePoint);
+  if (!keyText.empty()) Emit(std::move(keyText));
 }
 
 void KeyDecoder::EmitModified(int code, int modifiers) {
@@ -369,7 +370,7 @@ void KeyDecoder::FinishAltNumber() {
   if (altDigits_.empty()) return;
   const int value = std::stoi(altDigits_);
   altDigits_.clear();
-  if (value >= 1 && value <= 255) keys_.push_back(std::string(1, static_cast<char>(value)));
+  if (value >= 1 && value <= 255) keys_.push_back(key::Byte(static_cast<std::uint8_t>(value)));
 }
 
 void KeyDecoder::DecodeComplete(const std::string& sequence) {

@@ -25,9 +25,9 @@ struct KeyDecoderSettings {
 // - Escape sequences (CSI, SS3, with xterm modifiers) become extended keys; unknown ones vanish.
 // - A lone Escape becomes ESCAPE once kEscapeWait has passed without a following byte.
 // - Escape followed by a digit is Alt+digit: up to three digits form a character code (1 to
-//   255), taken after the third digit or when any other key comes.
-// - UTF-8 characters that code page 437 has become their code page 437 byte; a byte that does
-//   not start valid UTF-8 is read as Latin-1.
+//   255, its key::Byte text), taken after the third digit or when any other key comes.
+// - A UTF-8 character is a typed character, its UTF-8 form its key text; a byte that does not
+//   start valid UTF-8 is read as Latin-1. The C1 control codes give nothing.
 // - Byte 127 is BACKSPACE; byte 8 follows KeyDecoderSettings::backspaceIs127; Ctrl+U is
 //   CTRL+BACKSPACE; Ctrl+F is a second CTRL+F1 (many desktops keep Ctrl+F1 for themselves).
 class KeyDecoder {

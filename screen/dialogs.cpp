@@ -56,9 +56,13 @@ void Dialogs::MessageBox(const std::string& title, const std::string& text) {
   drawing_.PrintTitle(title, kMessageLeft, kMessageRight, kMessageTop, kMessageTitle, kRed);
   PrintBoxText(text, kMessageTextLeft, kMessageTextTop, kMessageTextRight, kMessageTextBottom,
                kYellow, kRed);
-  speaker_.Tone(kToneHertz, kToneTicks);
+  Tone();
   WaitKey();
   drawing_.RestoreRegion(slot, kMessageLeft, kMessageTop, kMessageRight, kMessageBottom);
+}
+
+void Dialogs::Tone() {
+  speaker_.Tone(kToneHertz, kToneTicks);
 }
 
 void Dialogs::ShowBusy(const std::string& text) {
@@ -116,6 +120,17 @@ std::string Dialogs::PromptLine(const std::string& title, const std::string& all
   PromptWindow(title);
   std::string answer = EditBox(kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom,
                                kWhite, kGreen, text, maxLength, allowed);
+  drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+  return answer;
+}
+
+std::optional<std::u32string> Dialogs::PromptCharacters(const std::string& title, int maxLength,
+                                                        const std::u32string& text) {
+  drawing_.SaveRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
+  PromptWindow(title);
+  std::optional<std::u32string> answer =
+      EditCharacters(kPromptTextLeft, kPromptTextTop, kPromptTextRight, kPromptTextBottom, kWhite,
+                     kGreen, text, maxLength);
   drawing_.RestoreRegion(kPromptSlot, kPromptLeft, kPromptTop, kPromptRight, kPromptBottom);
   return answer;
 }

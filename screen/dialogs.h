@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/character_map.h"
 #include "platform/devices.h"
 #include "screen/dialog_settings.h"
 #include "screen/drawing.h"
@@ -62,17 +64,35 @@ class Dialogs {
   // allowed and keeps the text within maxLength.
   std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
                       const std::string& text, int maxLength, const std::string& allowed);
-  // The same, with the marks of marking drawn over the text and on the frame below it.
+  // The same, with the marks of marking drawn over the text and on the frame below it, and the
+  // text's bytes shown and typed through map: bytes 32 to 126 show as the map's characters, and
+  // a typed character goes in as the map's byte for it (refused with the tone where the map
+  // lacks it or the entry cannot take its byte). Codes typed with Alt and the control keys
+  // are bytes under any map.
   std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
                       const std::string& text, int maxLength, const std::string& allowed,
-                      const EditMarking& marking);
+                      const EditMarking& marking,
+                      const platform::CharacterMap& map = platform::CharacterMap::Default());
   // EditBox in the question window titled title, with the screen under it restored afterwards.
   std::string PromptLine(const std::string& title, const std::string& allowed, int maxLength,
                          const std::string& text);
+  // The line prompt for a text of the terminal's characters (a file name, a text to find): the
+  // same window, box, colours, keys and help, with the characters typed taken as they are
+  // (a code typed with Alt from 32 to 126 as its ASCII character) and control characters and
+  // other Alt codes refused. None when the user pressed ESCAPE.
+  std::optional<std::u32string> PromptCharacters(const std::string& title, int maxLength,
+                                                 const std::u32string& text);
 
  private:
-  // One run of EditBox: its buffer, cursor and blink.
+  // One run of EditBox: its buffer, cursor and blink; and what its text is made of.
   class EditSession;
+  struct EditRules;
+
+  // The edit box over characters instead of bytes; none on ESCAPE.
+  std::optional<std::u32string> EditCharacters(int left, int top, int right, int bottom, int fg,
+                                               int bg, const std::u32string& text, int maxLength);
+  // The tone of a refusal, the message box's.
+  void Tone();
 
   // The message box's and busy box's text printer of this program.
   void PrintBoxText(const std::string& text, int left, int top, int right, int bottom, int fg,

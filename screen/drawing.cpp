@@ -25,13 +25,17 @@ void Drawing::StartPalette() {
 }
 
 void Drawing::PutCharacter(int column, int row, std::uint8_t character) {
+  PutCharacter(column, row, platform::DisplayCharacter{character});
+}
+
+void Drawing::PutCharacter(int column, int row, const platform::DisplayCharacter& character) {
   // Cells off the screen are not written: placing the cursor there would land on the edge.
   if (column < 1 || column > platform::TextScreen::kColumns || row < 1 ||
       row > platform::TextScreen::kRows) {
     return;
   }
   screen_.PlaceCursor(column, row);
-  screen_.WriteCharacter(character);
+  screen_.WriteCharacter(character.byte, character.unicode);
 }
 
 void Drawing::FillArea(int left, int top, int right, int bottom, int fg, int bg, int fillCode) {

@@ -45,6 +45,8 @@ class Drawing {
   // Writes one character at a cell in the current colours through the cursor; a cell off the
   // screen is not written.
   void PutCharacter(int column, int row, std::uint8_t character);
+  // The same for a character that may be one code page 437 lacks.
+  void PutCharacter(int column, int row, const platform::DisplayCharacter& character);
 
   // Prints by character with wrap at the right edge, dropping what does not fit, with glyph
   // substitution. The cursor is left after the last character printed.

@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "model/cheat_key_set.h"
+#include "platform/character_map.h"
 #include "platform/devices.h"
+#include "platform/display_text.h"
 #include "platform/text_screen.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
 #include "screen/edit_cursor.h"
+#include "screen/glyphs.h"
 
 namespace screen {
 namespace {
@@ -18,33 +21,53 @@ constexpr double kBlinkPeriod = 0.2;
 
 // CTRL+X stands for byte 0, and a cheat key typed by another code (135 for BACKSPACE, byte 8)
 // for its byte: neither has a key of its own.
-char TypedByte(char keyCode) {
-  const unsigned char code = static_cast<unsigned char>(keyCode);
-  if (keyCode == platform::key::kCtrlX) return '\0';
+std::uint8_t TypedByte(std::uint8_t code) {
+  if (code == platform::key::kCtrlX) return 0;
   for (const model::CheatKey& key : model::CheatKeys()) {
-    if (key.typed == code) return static_cast<char>(key.shown);
+    if (key.typed == code) return key.shown;
   }
-  return keyCode;
+  return code;
+}
+
+std::u32string UnitsOf(const std::string& bytes) {
+  std::u32string units;
+  for (const char byte : bytes) units.push_back(static_cast<unsigned char>(byte));
+  return units;
+}
+
+std::string BytesOf(const std::u32string& units) {
+  std::string bytes;
+  for (const char32_t unit : units) bytes.push_back(static_cast<char>(unit));
+  return bytes;
 }
 
 }  // namespace
 
+// What the box holds and how keys go in: the bytes of an entry text, shown and typed through a
+// character map and taken only from the allowed set, or characters of the terminal's.
+struct Dialogs::EditRules {
+  bool characters = false;
+  const std::string* allowed = nullptr;  // for bytes
+  const platform::CharacterMap* map = &platform::CharacterMap::Default();
+};
+
 class Dialogs::EditSession {
  public:
-  EditSession(Dialogs& dialogs, EditArea area, int fg, int bg, const std::string& text,
-              int maxLength, const std::string& allowed, const EditMarking& marking)
+  EditSession(Dialogs& dialogs, EditArea area, int fg, int bg, std::u32string text, int maxLength,
+              const EditRules& rules, const EditMarking& marking)
       : dialogs_(dialogs),
         drawing_(dialogs.drawing_),
         area_(area),
         fg_(fg),
         bg_(bg),
-        buffer_(text),
+        buffer_(std::move(text)),
         maxLength_(maxLength),
-        allowed_(allowed),
+        rules_(rules),
         marking_(marking),
         cursor_(area) {}
 
-  std::string Run() {
+  // Edits until ENTER (true) or ESCAPE (false); the text is then Text().
+  bool Run() {
     cursor_.ToEnd(Length());
     SaveNoteRow();
     Mark();
@@ -57,10 +80,8 @@ class Dialogs::EditSession {
       keyboard.WaitForKey(untilBlink);
       const std::string keyText = keyboard.ReadKey();
       if (!keyText.empty()) {
-        if (platform::key::IsCharacter(keyText, platform::key::kEnter)) return buffer_;
-        if (platform::key::IsCharacter(keyText, platform::key::kEscape)) {
-          return AbortedAnswer();
-        }
+        if (platform::key::IsCharacter(keyText, platform::key::kEnter)) return true;
+        if (platform::key::IsCharacter(keyText, platform::key::kEscape)) return false;
         if (Act(keyText)) {
           Mark();
           DrawBox();
@@ -71,6 +92,8 @@ class Dialogs::EditSession {
     }
   }
 
+  const std::u32string& Text() const { return buffer_; }
+
  private:
   int Length() const { return static_cast<int>(buffer_.size()); }
   double Now() { return dialogs_.clock_.SecondsSinceMidnight(); }
@@ -78,17 +101,51 @@ class Dialogs::EditSession {
   // Handles one key other than ENTER and ESCAPE; true when the box needs drawing again.
   bool Act(const std::string& keyText) {
     if (platform::key::IsExtended(keyText)) return ActExtended(platform::key::ScanCodeOf(keyText));
-    const char code = keyText[0];
-    if (code == platform::key::kCtrlBackspace) {
+    if (const std::optional<char32_t> character = platform::key::CharacterOf(keyText)) {
+      return TypeCharacter(*character);
+    }
+    const std::optional<std::uint8_t> code = platform::key::ByteOf(keyText);
+    if (!code) return false;
+    if (*code == platform::key::kCtrlBackspace) {
       buffer_.clear();
       cursor_.ToStart();
       return true;
     }
-    if (code == platform::key::kBackspace) {
+    if (*code == platform::key::kBackspace) {
       DeleteBefore();
       return true;
     }
-    return Type(TypedByte(code));
+    if (rules_.characters) {
+      // A code typed with Alt is its ASCII character; control codes and codes from 128 up
+      // (bytes, not the terminal's characters) are refused as the byte prompts refuse them.
+      if (*code < 32 || *code > 126) return false;
+      return Type(*code);
+    }
+    const std::uint8_t byte = TypedByte(*code);
+    return Allowed(byte) && Type(byte);
+  }
+
+  // A typed character goes in as itself, or as the map's byte for it. A character the map
+  // lacks, or whose byte the entry cannot take, is refused with the tone, except where the
+  // allowed set refuses an ASCII character under the default map, which stays as silent as
+  // every refusal of a byte.
+  bool TypeCharacter(char32_t character) {
+    if (rules_.characters) return Type(character);
+    const std::optional<std::uint8_t> byte = rules_.map->ByteOf(character);
+    if (!byte) {
+      dialogs_.Tone();
+      return false;
+    }
+    if (!Allowed(*byte)) {
+      const bool asEver = rules_.map == &platform::CharacterMap::Default() && character < 128;
+      if (!asEver) dialogs_.Tone();
+      return false;
+    }
+    return Type(*byte);
+  }
+
+  bool Allowed(std::uint8_t byte) const {
+    return Contains(*rules_.allowed, static_cast<char>(byte));
   }
 
   bool ActExtended(int scanCode) {
@@ -139,28 +196,34 @@ class Dialogs::EditSession {
     cursor_.MoveLeft();
   }
 
-  bool Type(char byte) {
+  // Puts a unit at the cursor as the Insert toggle says, where there is room.
+  bool Type(char32_t unit) {
     const int offset = cursor_.Offset();
     const bool insert = dialogs_.InsertModeOn();
     const bool room = insert ? Length() < maxLength_ : offset < maxLength_;
-    if (!Contains(allowed_, byte) || !room) return false;
+    if (!room) return false;
     if (offset == Length()) {
-      buffer_.push_back(byte);
+      buffer_.push_back(unit);
     } else if (insert) {
-      buffer_.insert(buffer_.begin() + offset, byte);
+      buffer_.insert(buffer_.begin() + offset, unit);
     } else {
-      buffer_[offset] = byte;
+      buffer_[offset] = unit;
     }
     cursor_.MoveRight(Length());
     return true;
+  }
+
+  platform::DisplayCharacter Shown(char32_t unit) const {
+    if (rules_.characters) return platform::DisplayNameCharacter(unit);
+    return ShownCell(static_cast<unsigned char>(unit), *rules_.map);
   }
 
   void DrawBox() {
     std::size_t next = 0;
     for (int row = area_.top; row <= area_.bottom; ++row) {
       for (int column = area_.left; column <= area_.right; ++column, ++next) {
-        const std::uint8_t shown =
-            next < buffer_.size() ? ShownCharacter(static_cast<unsigned char>(buffer_[next])) : ' ';
+        const platform::DisplayCharacter shown =
+            next < buffer_.size() ? Shown(buffer_[next]) : platform::DisplayCharacter{' '};
         const bool warned = next < marks_.warned.size() && marks_.warned[next];
         drawing_.screen().SetColours(warned ? marking_.warningForeground : fg_, bg_);
         drawing_.PutCharacter(column, row, shown);
@@ -181,7 +244,7 @@ class Dialogs::EditSession {
   // Asks for the marks of the text as it now is and puts the note on the frame.
   void Mark() {
     if (!marking_.marks) return;
-    marks_ = marking_.marks(buffer_, cursor_.Offset());
+    marks_ = marking_.marks(BytesOf(buffer_), cursor_.Offset());
     platform::TextScreen& screen = drawing_.screen();
     for (int column = area_.left; column <= area_.right; ++column) {
       screen.Set(column, NoteRow(), noteRow_[static_cast<std::size_t>(column - area_.left)]);
@@ -227,9 +290,9 @@ class Dialogs::EditSession {
   EditArea area_;
   int fg_;
   int bg_;
-  std::string buffer_;
+  std::u32string buffer_;
   int maxLength_;
-  const std::string& allowed_;
+  const EditRules& rules_;
   const EditMarking& marking_;
   EditMarks marks_;
   std::vector<platform::Cell> noteRow_;
@@ -244,10 +307,26 @@ std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, i
 
 std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, int bg,
                              const std::string& text, int maxLength, const std::string& allowed,
-                             const EditMarking& marking) {
-  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, allowed,
-                      marking);
-  return session.Run();
+                             const EditMarking& marking, const platform::CharacterMap& map) {
+  EditRules rules;
+  rules.allowed = &allowed;
+  rules.map = &map;
+  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, UnitsOf(text), maxLength,
+                      rules, marking);
+  if (!session.Run()) return AbortedAnswer();
+  return BytesOf(session.Text());
+}
+
+std::optional<std::u32string> Dialogs::EditCharacters(int left, int top, int right, int bottom,
+                                                      int fg, int bg, const std::u32string& text,
+                                                      int maxLength) {
+  EditRules rules;
+  rules.characters = true;
+  const EditMarking noMarks;
+  EditSession session(*this, EditArea{left, top, right, bottom}, fg, bg, text, maxLength, rules,
+                      noMarks);
+  if (!session.Run()) return std::nullopt;
+  return session.Text();
 }
 
 }  // namespace screen

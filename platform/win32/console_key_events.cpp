@@ -2,14 +2,21 @@
 
 #include <array>
 
-#include "platform/cp437.h"
 #include "platform/devices.h"
+#include "platform/unicode_text.h"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t kAlt = control_state::kLeftAlt | control_state::kRightAlt;
 constexpr std::uint32_t kCtrl = control_state::kLeftCtrl | control_state::kRightCtrl;
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // Keys that only change the others (Shift, Ctrl, Alt, the locks, the Windows keys).
 bool IsModifierKey(std::uint16_t virtualKey) {
@@ -87,15 +94,6 @@ int KeypadDigit(const ConsoleKeyEvent& event) {
   return -1;
 }
 
-// The code page 437 byte of a typed UTF-16 code unit, or -1 (no character, or none the code
-// page has; the halves of a character beyond the 16-bit range are never one).
-int Cp437OfCharacter(char16_t character) {
-  if (character == 0) return -1;
-  if (character < 128) return character;
-  if (character >= 0xD800 && character <= 0xDFFF) return -1;
-  return Cp437FromUnicode(character);
-}
-
 }  // namespace
 
 void ConsoleKeyMapper::Map(const ConsoleKeyEvent& event, std::vector<std::string>& keys) {
@@ -141,8 +139,28 @@ void ConsoleKeyMapper::KeyDown(const ConsoleKeyEvent& event, std::vector<std::st
     default:
       break;
   }
-  const int byte = Cp437OfCharacter(event.character);
-  if (byte >= 0) keys.emplace_back(1, static_cast<char>(byte));
+  TypeCharacter(event.character, keys);
+}
+
+void ConsoleKeyMapper::TypeCharacter(char16_t unit, std::vector<std::string>& keys) {
+  const char16_t high = highSurrogate_;
+  highSurrogate_ = 0;
+  if (unit == 0) return;
+  if (IsHighSurrogate(unit)) {
+    highSurrogate_ = unit;  // the first half of a character beyond 16 bits: the second follows
+    return;
+  }
+  char32_t character = unit;
+  if (IsLowSurrogate(unit)) {
+    if (high == 0) return;  // a second half without its first
+    character = 0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (unit - 0xDC00);
+  }
+  if (character < 128) {
+    keys.emplace_back(1, static_cast<char>(character));
+    return;
+  }
+  if (character < 0xA0) return;  // the C1 control codes are no typed characters
+  keys.push_back(Utf8Of(character));
 }
 
 void ConsoleKeyMapper::AltReleased(const ConsoleKeyEvent& event, std::vector<std::string>& keys) {
@@ -152,8 +170,7 @@ void ConsoleKeyMapper::AltReleased(const ConsoleKeyEvent& event, std::vector<std
   }
   if (event.character == 0) return;
   FinishAltNumber(keys);
-  const int byte = Cp437OfCharacter(event.character);
-  if (byte >= 0) keys.emplace_back(1, static_cast<char>(byte));
+  TypeCharacter(event.character, keys);
 }
 
 void ConsoleKeyMapper::AddAltDigit(int digit, bool fromKeypad, std::vector<std::string>& keys) {
@@ -171,7 +188,7 @@ void ConsoleKeyMapper::FinishAltNumber(std::vector<std::string>& keys) {
   altDigitCount_ = 0;
   altValue_ = 0;
   altDigitsFromKeypad_ = false;
-  if (value != 0) keys.emplace_back(1, static_cast<char>(value));
+  if (value != 0) keys.push_back(key::Byte(static_cast<std::uint8_t>(value)));
 }
 
 }  // namespace platform

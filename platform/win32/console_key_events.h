@@ -36,13 +36,14 @@ inline constexpr std::uint32_t kEnhancedKey = 0x0100;
 // Turns console key events into the DOS key texts (see platform::key), as the BIOS gave them:
 // F1 to F12, the cursor block and the grey keys as extended keys (Ctrl+F1 on its own code),
 // ENTER, ESCAPE and BACKSPACE with their Ctrl forms CTRL+ENTER (10) and CTRL+BACKSPACE (127),
-// Ctrl+letters as their control codes, and typed characters as their code page 437 bytes
-// (characters the code page lacks give nothing).
+// Ctrl+letters as their control codes, and typed characters as typed characters (UTF-8 beyond
+// ASCII; a character beyond 16 bits comes as its two UTF-16 halves, one event each).
 //
 // Alt with keypad digits builds a character code while Alt is held, as on DOS: the code,
-// modulo 256, comes when Alt is released (code 0 gives nothing), and the character the
-// console itself delivers with that release is then ignored. A character delivered with an
-// Alt release after no keypad digits (the console composed it elsewhere) is taken as typed.
+// modulo 256, comes as its key::Byte text when Alt is released (code 0 gives nothing), and the
+// character the console itself delivers with that release is then ignored. A character
+// delivered with an Alt release after no keypad digits (the console composed it elsewhere) is
+// taken as typed.
 // Alt with the digits of the top row works as on a terminal: up to three digits give the code
 // (1 to 255), taken after the third digit or when any other key comes.
 class ConsoleKeyMapper {
@@ -54,6 +55,8 @@ class ConsoleKeyMapper {
   void KeyDown(const ConsoleKeyEvent& event, std::vector<std::string>& keys);
   void AltReleased(const ConsoleKeyEvent& event, std::vector<std::string>& keys);
   void FinishAltNumber(std::vector<std::string>& keys);
+  // A typed UTF-16 code unit: a character, or the first half of one.
+  void TypeCharacter(char16_t unit, std::vector<std::string>& keys);
 
   void AddAltDigit(int digit, bool fromKeypad, std::vector<std::string>& keys);
 
@@ -61,6 +64,8 @@ class ConsoleKeyMapper {
   int altDigitCount_ = 0;
   int altValue_ = 0;
   bool altDigitsFromKeypad_ = false;
+  // The first half of a character beyond 16 bits, until its second half comes.
+  char16_t highSurrogate_ = 0;
 };
 
 }  // namespace platform

@@ -80,23 +80,27 @@ const Case kCases[] = {
     {"Ctrl+C and Tab are ordinary", "\x03\t", {Ch(3), Ch(9)}},
     {"Ctrl+X passes as 24", "\x18", {Ch(24)}},
     {"printable text", "aZ ~", {"a", "Z", " ", "~"}},
-    {"UTF-8 Ç", "\xc3\x87", {Ch(128)}},
-    {"UTF-8 ± and é", "\xc2\xb1\xc3\xa9", {Ch(241), Ch(130)}},
-    {"UTF-8 box corner and shade", "\xe2\x94\x8c\xe2\x96\x92", {Ch(218), Ch(177)}},
-    {"UTF-8 no-break space", "\xc2\xa0", {Ch(255)}},
-    {"UTF-8 Greek beta as sharp s", "\xce\xb2", {Ch(225)}},
-    {"UTF-8 euro sign is not in the code page", "\xe2\x82\xac" "a", {"a"}},
-    {"UTF-8 smiley shares a control code: dropped", "\xe2\x98\xba", {}},
-    {"Latin-1 é", "\xe9", {Ch(130)}},
-    {"Latin-1 before ASCII", "\xb1x", {Ch(241), "x"}},
-    {"broken UTF-8 falls back to Latin-1", "\xc3(", {"("}},
+    {"UTF-8 Ç", "\xc3\x87", {"\xc3\x87"}},
+    {"UTF-8 ± and é", "\xc2\xb1\xc3\xa9", {"\xc2\xb1", "\xc3\xa9"}},
+    {"UTF-8 box corner and shade", "\xe2\x94\x8c\xe2\x96\x92", {"\xe2\x94\x8c", "\xe2\x96\x92"}},
+    {"UTF-8 no-break space", "\xc2\xa0", {"\xc2\xa0"}},
+    {"UTF-8 Cyrillic Zhe and ya", "\xd0\x96\xd1\x8f", {"\xd0\x96", "\xd1\x8f"}},
+    {"UTF-8 euro sign, beyond code page 437", "\xe2\x82\xac" "a", {"\xe2\x82\xac", "a"}},
+    {"UTF-8 beyond the 16-bit range", "\xf0\x9f\x98\x80", {"\xf0\x9f\x98\x80"}},
+    {"UTF-8 C1 control code gives nothing", "\xc2\x85" "a", {"a"}},
+    {"Latin-1 é", "\xe9", {"\xc3\xa9"}},
+    {"Latin-1 before ASCII", "\xb1x", {"\xc2\xb1", "x"}},
+    {"broken UTF-8 falls back to Latin-1", "\xc3(", {"\xc3\x83", "("}},
     {"stray continuation byte vanishes", "\x85q", {"q"}},
-    {"Alt+1 Alt+2 Alt+8", "\x1b" "1\x1b" "2\x1b" "8", {Ch(128)}},
-    {"Alt+2 Alt+5 Alt+5", "\x1b" "2\x1b" "5\x1b" "5", {Ch(255)}},
+    {"Alt+1 Alt+2 Alt+8", "\x1b" "1\x1b" "2\x1b" "8", {key::Byte(128)}},
+    {"Alt+2 Alt+5 Alt+5", "\x1b" "2\x1b" "5\x1b" "5", {key::Byte(255)}},
+    {"Alt+2 Alt+0 Alt+8 is a byte, not the character", "\x1b" "2\x1b" "0\x1b" "8",
+     {key::Byte(208)}},
     {"Alt+digits above 255 dropped", "\x1b" "2\x1b" "5\x1b" "6" "z", {"z"}},
-    {"Alt+digits end at the next key", "\x1b" "6\x1b" "5x", {"A", "x"}},
+    {"Alt+digits end at the next key", "\x1b" "6\x1b" "5x", {key::Byte('A'), "x"}},
     {"Alt+digits end at an extended key", "\x1b" "9\x1b[A", {Ch(9), Ext(key::kUp)}},
-    {"Alt+digits end at a lone Escape", "\x1b" "6\x1b" "6\x1b", {"B", Ch(27)}},
+    {"Alt+digits end at a lone Escape", "\x1b" "6\x1b" "6\x1b", {key::Byte('B'), Ch(27)}},
+    {"Alt+1 Alt+3 is ENTER", "\x1b" "1\x1b" "3\r", {Ch(13), Ch(13)}},
     {"Alt+0 0 7", "\x1b" "0\x1b" "0\x1b" "7", {Ch(7)}},
     {"Alt+digits of value 0 give nothing", "\x1b" "0k", {"k"}},
     {"four digits: three make a code, one starts anew", "\x1b" "1\x1b" "3\x1b" "0\x1b" "5\r",
@@ -189,7 +193,7 @@ TEST(KeyDecoder, UnfinishedUtf8IsLatin1AfterTheWait) {
   decoder.Tick(KeyDecoder::kSequenceWait / 2);
   EXPECT_FALSE(decoder.HasKey());
   decoder.Tick(KeyDecoder::kSequenceWait);
-  EXPECT_EQ(decoder.TakeKey(), Ch(128));
+  EXPECT_EQ(decoder.TakeKey(), "\xc3\x87");
 }
 
 TEST(KeyDecoder, TerminalKeyStringsComeFirst) {
@@ -240,8 +244,8 @@ TEST(KeyDecoder, ArbitraryBytesGiveOnlyWellFormedKeyTexts) {
     while (decoder.HasKey()) {
       const std::string k = decoder.TakeKey();
       ++keys;
-      ASSERT_TRUE((k.size() == 1 && k[0] != '\0') ||
-                  (k.size() == 2 && k[0] == '\0' && k[1] != '\0'))
+      const bool extended = k.size() == 2 && k[0] == '\0' && k[1] != '\0';
+      ASSERT_TRUE(extended || key::CharacterOf(k) || (key::ByteOf(k) && k != std::string(1, '\0')))
           << "bad key text of size " << k.size();
     }
   }

@@ -34,7 +34,7 @@ TEST_F(KitdemoKeys, OrdinaryKeysAndControls) {
   EXPECT_TRUE(tmux_->WaitForText("KIT DEMO"));
 }
 
-TEST_F(KitdemoKeys, AltDigitsAndTypedCodePageCharacters) {
+TEST_F(KitdemoKeys, AltDigitsAndTypedCharacters) {
   ASSERT_TRUE(RunDemo());
   tmux_->SendKeys({"M-1", "M-2", "M-8"});
   ++keysSent_;
@@ -43,13 +43,18 @@ TEST_F(KitdemoKeys, AltDigitsAndTypedCodePageCharacters) {
   tmux_->SendKeys({"M-6", "M-5", "x"});
   keysSent_ += 2;
   EXPECT_TRUE(tmux_->WaitForText("KEY 3: 120 ")) << tmux_->Capture();
-  EXPECT_TRUE(tmux_->WaitForText("120 | 65 | 128")) << tmux_->Capture();
+  // Alt+65 is the byte 65 (a text of its own), not the typed letter A.
+  EXPECT_TRUE(tmux_->WaitForText("120 | 0 255 65 | 128")) << tmux_->Capture();
+  // Typed characters come as their UTF-8 form, whether code page 437 has them or not.
   tmux_->SendText("Ç");
   ++keysSent_;
-  EXPECT_TRUE(tmux_->WaitForText("KEY 4: 128 ")) << tmux_->Capture();
+  EXPECT_TRUE(tmux_->WaitForText("KEY 4: 195 135 ")) << tmux_->Capture();
   tmux_->SendText("±");
   ++keysSent_;
-  EXPECT_TRUE(tmux_->WaitForText("KEY 5: 241 ")) << tmux_->Capture();
+  EXPECT_TRUE(tmux_->WaitForText("KEY 5: 194 177 ")) << tmux_->Capture();
+  tmux_->SendText("Ж");
+  ++keysSent_;
+  EXPECT_TRUE(tmux_->WaitForText("KEY 6: 208 150 ")) << tmux_->Capture();
 }
 
 TEST_F(KitdemoKeys, LoneEscapeArrivesPromptly) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "support/quillon_tmux.h"
 
@@ -33,6 +35,45 @@ TEST_F(QuillonFileNames, ShowAsTheTerminalsCharacters) {
   ASSERT_TRUE(ExpectGone("LOAD FROM EXE"));
   ExitQuillon();
   ExpectUserScreenBack();
+}
+
+// Waits a few seconds for a file to appear.
+bool Appears(const std::string& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (std::filesystem::exists(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// Names typed into F6 on a UTF-8 terminal are the terminal's characters: shown as typed, and
+// the file on disk has the name's UTF-8 bytes.
+TEST_F(QuillonFileNames, TypedIntoTheSavePromptNameTheFile) {
+  WriteExe("DOOM.EXE", "DOOM 1.9");
+  ASSERT_TRUE(StartOn("DOOM.EXE"));
+  const std::string names[] = {
+      "T\xC3\xA4"
+      "bl\xC3\xA9 \xC3\xBC.etf",
+      "\xD0\x96.etf"};
+  for (const std::string& name : names) {
+    Keys({"F6"});
+    ASSERT_TRUE(Expect("SAVE ENTRY TABLE AS:"));
+    Keys({"C-u"});
+    Type(name);
+    EXPECT_TRUE(Expect(name));
+    Keys({"Enter"});
+    ASSERT_TRUE(ExpectGone("SAVE ENTRY TABLE AS:"));
+    EXPECT_TRUE(Appears(File(name))) << name;
+  }
+  // The last name is the next proposal, shown as its characters.
+  Keys({"F6"});
+  ASSERT_TRUE(Expect("SAVE ENTRY TABLE AS:"));
+  EXPECT_TRUE(Expect("\xD0\x96.etf"));
+  Keys({"Escape"});
+  ASSERT_TRUE(ExpectGone("SAVE ENTRY TABLE AS:"));
+  ExitQuillon();
+  ExpectUserScreenBack();
+  EXPECT_EQ(ReadTable(File(names[0])).texts[3], ReadExe(File("DOOM.EXE")).texts[3]);
 }
 
 }  // namespace

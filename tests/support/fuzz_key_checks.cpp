@@ -53,15 +53,15 @@ const std::set<int>& KnownScanCodes() {
   return codes;
 }
 
+// Every key text is one of: an extended key of a known scan code, one typed character (a UTF-8
+// character beyond ASCII is one), or a byte (a control key, an Alt code).
 std::string KeyTextProblem(const std::string& keyText) {
-  if (keyText.size() == 1) {
-    if (keyText[0] == '\0') return "a key text of the single byte 0";
+  namespace key = platform::key;
+  if (keyText.size() == 1 && keyText[0] == '\0') return "a key text of the single byte 0";
+  if (key::IsExtended(keyText) && KnownScanCodes().count(key::ScanCodeOf(keyText)) != 0) {
     return std::string();
   }
-  if (keyText.size() == 2 && keyText[0] == '\0' &&
-      KnownScanCodes().count(static_cast<unsigned char>(keyText[1])) != 0) {
-    return std::string();
-  }
+  if (key::CharacterOf(keyText) || key::ByteOf(keyText)) return std::string();
   return "a malformed key text " + Shown(keyText);
 }
 
