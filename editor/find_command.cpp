@@ -16,32 +16,21 @@ constexpr const char* kPromptTitle = "FIND TEXT";
 constexpr const char* kNotFoundTitle = "NOT FOUND";
 constexpr int kLongestFindText = 40;
 
-// The printable characters, which are all a search text can hold.
-const std::string& FindCharacters() {
-  static const std::string characters = [] {
-    std::string built;
-    for (int code = 32; code <= 126; ++code) built.push_back(static_cast<char>(code));
-    return built;
-  }();
-  return characters;
-}
-
-// A text of characters as the line prompt and the message box show it: each character's code
-// page 437 byte, or the stand-in where that code page lacks it.
-std::string ShownBytes(const std::u32string& text) {
+// A text of characters as the message box shows it: each character's code page 437 byte;
+// none where that code page lacks one of them (the box shows bytes only).
+std::optional<std::string> ShownBytes(const std::u32string& text) {
   std::string bytes;
-  for (const char32_t character : text)
-    bytes.push_back(static_cast<char>(platform::DisplayUnicode(character).byte));
+  for (const char32_t character : text) {
+    const platform::DisplayCharacter shown = platform::DisplayUnicode(character);
+    if (shown.unicode != 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(shown.byte));
+  }
   return bytes;
 }
 
-// The one place the search text is asked for: the line prompt's bytes taken as the printable
-// characters they are. None when aborted.
+// The one place the search text is asked for, in the terminal's characters. None when aborted.
 std::optional<std::u32string> AskFindText(EditorState& state, const std::u32string& offered) {
-  const std::string answer = state.dialogs.PromptLine(kPromptTitle, FindCharacters(),
-                                                      kLongestFindText, ShownBytes(offered));
-  if (screen::IsAborted(answer)) return std::nullopt;
-  return std::u32string(answer.begin(), answer.end());
+  return state.dialogs.PromptCharacters(kPromptTitle, kLongestFindText, offered);
 }
 
 }  // namespace
@@ -53,7 +42,9 @@ void FindCommand(EditorState& state) {
   const std::optional<int> found =
       FindEntry(state.table, *state.characterMap, *text, state.selectedEntry);
   if (!found) {
-    state.dialogs.MessageBox(kNotFoundTitle, "No entry holds \"" + ShownBytes(*text) + "\".");
+    const std::optional<std::string> shown = ShownBytes(*text);
+    state.dialogs.MessageBox(kNotFoundTitle, shown ? "No entry holds \"" + *shown + "\"."
+                                                   : std::string("No entry holds the text."));
     return;
   }
   ListWindow window{state.selectedEntry, state.firstVisibleEntry};
