@@ -1,6 +1,6 @@
 #include "catalog/entry_catalog.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 #include "catalog/mapped_text.h"
@@ -45,37 +45,45 @@ PoMessage Header(const EntryCatalogRequest& request) {
   return header;
 }
 
-// The entries one message stands for, and what the comments say of them.
-struct Gathered {
-  std::vector<int> entries;
-  std::size_t room = 0;  // the least of theirs
-  std::optional<WidthNote> width;
-  bool cFormat = false;
-  std::optional<std::string> translation;
-  int translatedBy = -1;
-};
-
-std::string EntryList(const std::vector<int>& entries, const std::string& versionText) {
-  std::string text = entries.size() == 1 ? "entry " : "entries ";
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    text += (i == 0 ? "" : ", ") + std::to_string(entries[i]);
-  }
-  return text + " of " + versionText;
-}
-
-std::vector<std::string> Comments(const std::string& description, const Gathered& gathered,
+std::vector<std::string> Comments(const std::string& description, int entry, std::size_t room,
+                                  const std::optional<WidthNote>& width,
                                   const std::string& versionText) {
-  std::vector<std::string> comments{description, EntryList(gathered.entries, versionText)};
+  std::vector<std::string> comments{description,
+                                    "entry " + std::to_string(entry) + " of " + versionText};
   if (const std::string mnemonic = patch::MnemonicForDescription(description); !mnemonic.empty()) {
     comments.push_back("BEX mnemonic: " + mnemonic);
   }
-  comments.push_back("room: " + std::to_string(gathered.room) + " bytes");
-  if (gathered.width) {
-    comments.push_back("width: each line at most " + std::to_string(gathered.width->limitPx) +
-                       " pixels (the original's widest: " +
-                       std::to_string(gathered.width->widestPx) + ")");
+  comments.push_back("room: " + std::to_string(room) + " bytes");
+  if (width) {
+    comments.push_back("width: each line at most " + std::to_string(width->limitPx) +
+                       " pixels (the original's widest: " + std::to_string(width->widestPx) + ")");
   }
   return comments;
+}
+
+// The msgstr of entry n: the translation's text where it changes the original, else empty.
+std::string Translation(const EntryCatalogRequest& request, int n, const std::string& original,
+                        bool cFormat, EntryCatalog& result) {
+  if (!request.translated || static_cast<std::size_t>(n) >= request.translated->size()) return {};
+  const std::string& stored = (*request.translated)[n];
+  if (stored.empty()) return {};
+  const std::string changed = model::SplitEntryText(stored).visibleText;
+  if (changed == original) return {};
+  const std::string description = model::EntryDescription(request.base->versionText, n);
+  if (changed.empty()) {
+    result.leftOut.push_back(
+        {n, description, "an empty text is no translation: a catalog reads it as untranslated"});
+    return {};
+  }
+  const TextOfBytes text = Utf8OfBytes(changed, *request.map, cFormat);
+  if (text.unmapped) {
+    result.leftOut.push_back(
+        {n, description,
+         "byte " + std::to_string(static_cast<unsigned char>(changed[*text.unmapped])) +
+             " has no character in map " + request.map->Name()});
+    return {};
+  }
+  return text.text;
 }
 
 }  // namespace
@@ -85,63 +93,22 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
   EntryCatalog result;
   result.catalog.messages.push_back(Header(request));
   const int messageEntries = std::min<int>(base.firstCheatEntry, base.entryCount);
-
-  // In the order of each message's first entry.
-  std::vector<std::pair<std::string, std::string>> order;  // (description, msgid)
-  std::map<std::pair<std::string, std::string>, Gathered> gathered;
+  // A version's descriptions differ from each other, so no two messages have one context.
   for (int n = 0; n < messageEntries; ++n) {
     const std::string description = model::EntryDescription(base.versionText, n);
     const std::string original = model::SplitEntryText(base.texts[n]).visibleText;
+    PoMessage message;
     const bool cFormat = IsCFormat(original);
-    const std::string id =
-        Utf8OfBytes(original, platform::CharacterMap::Default(), cFormat).text;
-    auto [place, added] = gathered.try_emplace({description, id});
-    Gathered& message = place->second;
-    if (added) {
-      order.push_back(place->first);
-      message.room = model::EntryRoom(base, n);
-      message.cFormat = cFormat;
-    }
-    message.entries.push_back(n);
-    message.room = std::min(message.room, model::EntryRoom(base, n));
-    if (static_cast<std::size_t>(n) < request.widths.size() && request.widths[n]) {
-      message.width = request.widths[n];
-    }
-    if (!request.translated || static_cast<std::size_t>(n) >= request.translated->size()) continue;
-    const std::string& stored = (*request.translated)[n];
-    if (stored.empty()) continue;
-    const std::string changed = model::SplitEntryText(stored).visibleText;
-    if (changed == original) continue;
-    const TextOfBytes text = Utf8OfBytes(changed, *request.map, cFormat);
-    if (changed.empty()) {
-      result.leftOut.push_back(
-          {n, description, "an empty text is no translation: a catalog reads it as untranslated"});
-    } else if (text.unmapped) {
-      result.leftOut.push_back(
-          {n, description,
-           "byte " + std::to_string(static_cast<unsigned char>(changed[*text.unmapped])) +
-               " has no character in map " + request.map->Name()});
-    } else if (message.translation && *message.translation != text.text) {
-      result.leftOut.push_back({n, description,
-                                "its message is that of entry " +
-                                    std::to_string(message.translatedBy) +
-                                    ", which is translated otherwise"});
-    } else {
-      message.translation = text.text;
-      message.translatedBy = n;
-    }
-  }
-
-  for (const auto& key : order) {
-    const Gathered& message = gathered.at(key);
-    PoMessage po;
-    po.extractedComments = Comments(key.first, message, base.versionText);
-    if (message.cFormat) po.flags.push_back("c-format");
-    po.context = key.first;
-    po.id = key.second;
-    po.translations.push_back(message.translation.value_or(std::string()));
-    if (message.translation) ++result.translatedMessages;
-    result.catalog.messages.push_back(std::move(po));
+    std::optional<WidthNote> width;
+    if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
+    message.extractedComments =
+        Comments(description, n, model::EntryRoom(base, n), width, base.versionText);
+    if (cFormat) message.flags.push_back("c-format");
+    message.context = description;
+    message.id = Utf8OfBytes(original, platform::CharacterMap::Default(), cFormat).text;
+    message.translations.push_back(Translation(request, n, original, cFormat, result));
+    if (!message.translations.front().empty()) ++result.translatedMessages;
+    result.catalog.messages.push_back(std::move(message));
   }
   return result;
 }

@@ -44,10 +44,10 @@ struct EntryCatalog {
 // base's visible text through the default map (base is the original, whatever map the
 // translation uses), a line break as "\n"; msgstr, for an entry whose visible text the
 // translation changes, that text through the map, otherwise empty, so that a translation holds
-// the same messages as the template. Entries alike in description and original are one
-// message. Extracted comments give the description, the entries, the BEX mnemonic, the room in
-// bytes and the width note; "c-format" marks a text the game formats (IsCFormat). A changed text
-// with a byte the map has no character for is left untranslated, and noted.
+// the same messages as the template. Extracted comments give the description, the entry, the
+// BEX mnemonic, the room in bytes and the width note; "c-format" marks a text the game formats
+// (IsCFormat). A changed text with a byte the map has no character for is left untranslated, and
+// noted.
 EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request);
 
 }  // namespace catalog

@@ -61,8 +61,9 @@ bool IsCFormat(std::string_view text) {
   for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
     const std::size_t length = PrintfItemLength(text, at);
     if (length == 0) return false;
-    const char conversion = text[at + length - 1];
-    formats = formats || conversion == 's' || conversion == 'd';
+    // Only a plain %s or %d: a "100% sure" reads as the directive "% s" but is no format.
+    const std::string_view item = text.substr(at, length);
+    formats = formats || item == "%s" || item == "%d";
     at += length;
   }
   return formats;

@@ -19,7 +19,7 @@ std::size_t PrintfItemLength(std::string_view text, std::size_t at);
 // Every directive of the text in order, each as written; stray '%' signs are no directive.
 std::vector<std::string> PrintfItems(std::string_view text);
 
-// A text the game formats with sprintf: it holds a %s or %d directive and every '%' of it
+// A text the game formats with sprintf: it holds a plain %s or %d and every '%' of it
 // starts a directive msgfmt accepts, so its message is marked c-format.
 bool IsCFormat(std::string_view text);
 
