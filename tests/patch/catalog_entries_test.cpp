@@ -191,7 +191,7 @@ TEST_F(ImportFixture, TranslationsGoInThroughTheMapByContextThenByOriginal) {
           Message(kGamma, "another version's text", "вы действительно", 2),
           Message(kQuitPrompt, Original(quit), "выйти %s?", 5),
           // No entry has this context: the original finds it.
-          Message("no such entry", Original(saved), "cj[hfytyj", 8),
+          Message("no such entry", Original(saved), "сохранено", 8),
           Message("no such entry either", "no such text", "whatever", 11),
           Message(std::string(model::EntryDescription("DOOM 1.9", grid)), Original(grid), "", 14),
           fuzzy,

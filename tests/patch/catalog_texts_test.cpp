@@ -27,8 +27,8 @@ TEST(PrintfItems, AreTheDirectivesMsgfmtReadsAndMarkOnlyPlainFormats) {
   const Case cases[] = {
       {"quit to %s? (Y/N)", {"%s"}, true},
       {"%s %d", {"%s", "%d"}, true},
-      {"mark %-3d of 100%%", {"%-3d", "%%"}, true},
-      {"%ld and %hhx and %.*s", {"%ld", "%hhx", "%.*s"}, false},
+      {"mark %d of 100%%", {"%d", "%%"}, true},
+      {"%ld and %hhx and %.*s and %-3d", {"%ld", "%hhx", "%.*s", "%-3d"}, false},
       {"100% sure", {"% s"}, false},      // a directive to msgfmt, no format of the game
       {"save %s at 50%", {"%s"}, false},  // a '%' that starts no directive
       {"%1$s", {}, false},                // argument numbers are no sprintf of the game's
