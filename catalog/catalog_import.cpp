@@ -51,7 +51,9 @@ class CatalogTaking {
       const std::vector<int> entries = EntriesOf(message);
       if (entries.empty()) {
         result_.unmatched.push_back(
-            {message.line, -1, {},
+            {message.line,
+             -1,
+             {},
              (message.context ? "the context \"" + *message.context + "\" and the original \""
                               : "the original \"") +
                  message.id + "\" name no entry of " + table_.versionText});
@@ -149,8 +151,8 @@ std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
   std::vector<std::string> lines;
   for (const patch::LineNote& note : result.refused) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": entry " +
-                    std::to_string(note.entry) + " (" + note.description + "): refused: " +
-                    note.text);
+                    std::to_string(note.entry) + " (" + note.description +
+                    "): refused: " + note.text);
   }
   for (const patch::LineNote& note : result.unmatched) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": not matched: " + note.text);
@@ -158,8 +160,8 @@ std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
   lines.push_back(Counted(static_cast<std::size_t>(result.textsTaken), "text", "texts") +
                   " taken, " + std::to_string(result.refused.size()) + " refused, " +
                   std::to_string(result.unmatched.size()) + " not matched, " +
-                  std::to_string(result.fuzzy) + " fuzzy, " +
-                  std::to_string(result.untranslated) + " untranslated");
+                  std::to_string(result.fuzzy) + " fuzzy, " + std::to_string(result.untranslated) +
+                  " untranslated");
   return lines;
 }
 

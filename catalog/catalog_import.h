@@ -19,11 +19,11 @@ inline constexpr std::string_view kCatalogTooLargeText =
     "the file is larger than 16 MiB, too large for a catalog";
 
 struct CatalogImport {
-  int textsTaken = 0;                         // message entries given a translation
-  std::vector<patch::LineNote> refused;       // translations an entry cannot take
-  std::vector<patch::LineNote> unmatched;     // messages that reach no entry of the table
-  int fuzzy = 0;                              // messages marked fuzzy, left out
-  int untranslated = 0;                       // messages with an empty msgstr
+  int textsTaken = 0;                      // message entries given a translation
+  std::vector<patch::LineNote> refused;    // translations an entry cannot take
+  std::vector<patch::LineNote> unmatched;  // messages that reach no entry of the table
+  int fuzzy = 0;                           // messages marked fuzzy, left out
+  int untranslated = 0;                    // messages with an empty msgstr
 };
 
 // Puts the catalog's translations into the table, whose texts as they are now are the

@@ -121,7 +121,7 @@ catalog::PoMessage Message(std::string_view context, std::string id, std::string
   return message;
 }
 
-struct ImportFixture : ::testing::Test {
+struct CatalogImportFixture : ::testing::Test {
   model::EntryTable table = SyntheticTable("DOOM 1.9");
   int gamma = EntryNumber("DOOM 1.9", kGamma);
   int quit = EntryNumber("DOOM 1.9", kQuitPrompt);
@@ -135,7 +135,7 @@ struct ImportFixture : ::testing::Test {
   }
 };
 
-TEST_F(ImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
+TEST_F(CatalogImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
   struct Case {
     std::string name;
     std::string context;
@@ -177,7 +177,7 @@ TEST_F(ImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
   }
 }
 
-TEST_F(ImportFixture, TranslationsGoInThroughTheMapByContextThenByOriginal) {
+TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOriginal) {
   const int saved = EntryNumber("DOOM 1.9", "game saved");
   const int grid = EntryNumber("DOOM 1.9", "grid ON");
   catalog::PoMessage fuzzy = Message("grid OFF", "", "changed", 20);

@@ -10,7 +10,6 @@
 #include "catalog/po_date.h"
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
-
 #include "gameview/text_layout.h"
 #include "gameview/text_problems.h"
 #include "gameview_files/wad_files.h"
@@ -229,10 +228,10 @@ class DehRun {
     if (!contents && bytes.size() <= static_cast<std::size_t>(catalog::kCatalogSizeLimit)) {
       // A catalog under another name: it reads as one and holds a message.
       if (const catalog::PoReading reading = catalog::ReadPo(bytes);
-          reading.catalog && std::ranges::any_of(reading.catalog->messages,
-                                                 [](const catalog::PoMessage& message) {
-                                                   return !message.IsHeader();
-                                                 })) {
+          reading.catalog &&
+          std::ranges::any_of(reading.catalog->messages, [](const catalog::PoMessage& message) {
+            return !message.IsHeader();
+          })) {
         return ImportCatalog(line, bytes);
       }
     }
