@@ -12,7 +12,8 @@
 #   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
 #                   text; it takes bytes, never a file)
 #   quill_platform  the system (and ncurses for the POSIX terminal)
-#   quill_catalog   platform (gettext PO catalogs: their syntax read and written, no files)
+#   quill_catalog   model, patch, platform (gettext PO catalogs: their syntax read and written,
+#                   the messages of an entry table and a catalog taken into one; no files)
 #   quill_storage   model, platform
 #   quill_screen    model, platform
 #   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
@@ -106,7 +107,7 @@ if(NOT WIN32)
   target_include_directories(quill_platform PRIVATE ${CURSES_INCLUDE_DIRS})
   target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
 endif()
-quill_layer(catalog USES platform)
+quill_layer(catalog USES model patch platform)
 quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
@@ -159,7 +160,7 @@ quill_program(quillon   editor          USES model storage screen storage_screen
                                         gameview gameview_files INSTALL)
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
-quill_program(tbldeh    tools/tbldeh    USES model storage platform patch gameview
+quill_program(tbldeh    tools/tbldeh    USES model storage platform patch catalog gameview
                                         gameview_files INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
                                         INSTALL)

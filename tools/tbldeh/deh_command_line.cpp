@@ -55,6 +55,15 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
       outputGiven = true;
     } else if (word == "--bex") {
       line.bex = true;
+    } else if (word == "--pot") {
+      line.pot = true;
+    } else if (word == "--po") {
+      line.po = true;
+    } else if (word == "--charmap") {
+      if (i + 1 == words.size() || words[i + 1].empty()) {
+        return Problem("--charmap needs a map's name or a mapping file");
+      }
+      line.charmap = words[++i];
     } else if (word == "--wad") {
       if (i + 1 == words.size() || words[i + 1].empty()) return Problem("--wad needs a file name");
       line.wads.push_back(words[++i]);
@@ -66,6 +75,13 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
   if (line.bex && line.command != DehCommand::kExport) return Problem("--bex is for export only");
   if (!line.wads.empty() && line.command != DehCommand::kExport) {
     return Problem("--wad is for export only");
+  }
+  const bool exporting = line.command == DehCommand::kExport;
+  if ((line.pot || line.po) && !exporting) return Problem("--pot and --po are for export only");
+  if (line.pot && line.po) return Problem("--pot and --po cannot go together");
+  if (line.bex && (line.pot || line.po)) return Problem("--bex is for patches, not catalogs");
+  if (!line.charmap.empty() && exporting && !line.po) {
+    return Problem("--charmap is for export --po, import and apply");
   }
   if (outputGiven && line.command == DehCommand::kApply) {
     return Problem("apply writes into DOOM.EXE itself and takes no -o");

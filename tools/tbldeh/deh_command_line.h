@@ -15,10 +15,14 @@ struct DehCommandLine {
   std::string output;             // -o; empty when not given
   bool bex = false;               // --bex
   std::vector<std::string> wads;  // --wad, in the order given (export only)
+  bool pot = false;               // --pot: export a catalog template
+  bool po = false;                // --po: export a catalog of translations
+  std::string charmap;            // --charmap NAME|FILE; empty when not given
   std::string problem;            // for kUsageError: what is wrong, as one line
 };
 
-// The command word comes first; -o NAME, --bex and --wad NAME may stand anywhere after it, and "--"
+// The command word comes first; -o NAME, --bex, --wad NAME, --pot, --po and --charmap NAME may
+// stand anywhere after it, and "--"
 // makes every later word a name. --help or -h anywhere asks for the help, --version anywhere
 // (before "--") for the version line.
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);

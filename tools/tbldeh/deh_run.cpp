@@ -1,9 +1,15 @@
 #include "tools/tbldeh/deh_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
+#include "catalog/catalog_import.h"
+#include "catalog/entry_catalog.h"
+#include "catalog/po_date.h"
+#include "catalog/po_reader.h"
+#include "catalog/po_writer.h"
 #include "gameview/text_layout.h"
 #include "gameview/text_problems.h"
 #include "gameview_files/wad_files.h"
@@ -18,10 +24,14 @@
 #include "patch/patch_report.h"
 #include "patch/patch_writer.h"
 #include "patch/storage_bridge.h"
+#include "platform/character_map.h"
 #include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
 #include "platform/standard_output.h"
+#include "platform/whole_file.h"
 #include "storage/line_storage_ui.h"
+#include "storage/storage_texts.h"
+#include "tools/tbldeh/deh_catalog.h"
 #include "tools/tbldeh/deh_command_line.h"
 #include "tools/tbldeh/deh_texts.h"
 
@@ -48,7 +58,7 @@ class DehRun {
         Line(std::string(kDehUsageLine));
         return kDehUsageError;
       case DehCommand::kExport:
-        return Export(line);
+        return Export(line, versionLine);
       case DehCommand::kImport:
       case DehCommand::kApply:
         return Import(line);
@@ -85,7 +95,33 @@ class DehRun {
     return step == StorageStep::kDone;
   }
 
-  int Export(const DehCommandLine& line) {
+  // The map --charmap names, or the default one; none (the fault said) when it cannot be had.
+  const platform::CharacterMap* MapOf(const DehCommandLine& line) {
+    if (line.charmap.empty()) return &platform::CharacterMap::Default();
+    std::string error;
+    const platform::CharacterMap* map = platform::KeptCharacterMap(line.charmap, error);
+    if (map == nullptr) Line(error);
+    return map;
+  }
+
+  // The bytes to standard output without -o, else into the file; false when they did not go.
+  bool WriteOutput(const DehCommandLine& line, const std::string& bytes) {
+    if (line.output.empty()) {
+      // The file keeps its LF line ends there too, so it is the same bytes on every system;
+      // the help and the version line before it are text like every other line printed.
+      platform::KeepStandardOutputBytes();
+      out_ << bytes << std::flush;
+      return OutputWritten();
+    }
+    if (const platform::FileResult written = patch::WritePatchFile(line.output, bytes);
+        written != platform::FileResult::kOk) {
+      FileFailure(line.output, patch::DescribePatchFileFailure(written, false));
+      return false;
+    }
+    return true;
+  }
+
+  int Export(const DehCommandLine& line, std::string_view versionLine) {
     model::EntryTable source;
     model::EntryTable base;
     if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
@@ -102,20 +138,12 @@ class DehRun {
     }
     const model::GameVersion& version = model::GameVersionNamed(base.versionText);
     const std::vector<std::string> edited = patch::TextsForVersion(source, version);
+    if (line.pot || line.po) {
+      return ExportCatalog(line, base, edited, game ? &game->Font() : nullptr, versionLine);
+    }
     const patch::PatchExport result = patch::ExportPatch(
         base, edited, line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
-    if (line.output.empty()) {
-      // The patch keeps its LF line ends there too, so it is the same bytes on every system;
-      // the help and the version line before it are text like every other line printed.
-      platform::KeepStandardOutputBytes();
-      out_ << result.bytes << std::flush;
-      if (!OutputWritten()) return kDehNothingWritten;
-    } else if (const platform::FileResult written =
-                   patch::WritePatchFile(line.output, result.bytes);
-               written != platform::FileResult::kOk) {
-      FileFailure(line.output, patch::DescribePatchFileFailure(written, false));
-      return kDehNothingWritten;
-    }
+    if (!WriteOutput(line, result.bytes)) return kDehNothingWritten;
     Lines(patch::ExportReportLines(result));
     if (game) Lines(GameViewWarnings(base, version, edited, result, game->Font()));
     return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
@@ -156,13 +184,57 @@ class DehRun {
     return lines;
   }
 
+  // A template (--pot: BASE's texts, none translated) or a translation (--po: SOURCE's changed
+  // texts through the map) of BASE's message entries.
+  int ExportCatalog(const DehCommandLine& line, const model::EntryTable& base,
+                    const std::vector<std::string>& edited, const gameview::GameFont* font,
+                    std::string_view versionLine) {
+    catalog::EntryCatalogRequest request;
+    request.base = &base;
+    if (line.po) {
+      request.translated = &edited;
+      request.map = MapOf(line);
+      if (request.map == nullptr) return kDehNothingWritten;
+    }
+    if (font != nullptr) request.widths = WidthNotes(base, *font);
+    request.heading.date = catalog::PoDate(CatalogTime(std::getenv("SOURCE_DATE_EPOCH")));
+    request.heading.generator = std::string(versionLine);
+    const catalog::EntryCatalog result = catalog::MakeEntryCatalog(request);
+    if (!WriteOutput(line, catalog::WritePo(result.catalog))) return kDehNothingWritten;
+    Lines(CatalogExportReportLines(result));
+    return result.leftOut.empty() ? kDehDone : kDehSomeLeftOut;
+  }
+
   int Import(const DehCommandLine& line) {
     std::string bytes;
+    if (IsCatalogName(line.first)) {
+      const platform::WholeFileRead read =
+          platform::ReadWholeFile(line.first, catalog::kCatalogSizeLimit, bytes);
+      if (read.tooLarge) {
+        FileFailure(line.first, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
+        return kDehNothingWritten;
+      }
+      if (!read.Ok()) {
+        FileFailure(line.first, patch::DescribePatchFileFailure(read.result, true));
+        return kDehNothingWritten;
+      }
+      return ImportCatalog(line, bytes);
+    }
     if (const patch::PatchFileRead read = patch::ReadPatchFile(line.first, bytes); !read.Ok()) {
       FileFailure(line.first, patch::DescribePatchReadFailure(read));
       return kDehNothingWritten;
     }
     const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
+    if (!contents && bytes.size() <= static_cast<std::size_t>(catalog::kCatalogSizeLimit)) {
+      // A catalog under another name: it reads as one and holds a message.
+      if (const catalog::PoReading reading = catalog::ReadPo(bytes);
+          reading.catalog &&
+          std::ranges::any_of(reading.catalog->messages, [](const catalog::PoMessage& message) {
+            return !message.IsHeader();
+          })) {
+        return ImportCatalog(line, bytes);
+      }
+    }
     std::string().swap(bytes);  // what was read is in contents; the file's bytes are done with
     if (!contents) {
       Line(line.first +
@@ -170,11 +242,40 @@ class DehRun {
            "nor a BEX section");
       return kDehNothingWritten;
     }
+    if (!line.charmap.empty()) {
+      Line(line.first + ": --charmap is for catalogs: a DeHackEd patch's texts are bytes");
+      Line(std::string(kDehUsageLine));
+      return kDehUsageError;
+    }
     const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
     if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
     const patch::PatchImport result = patch::ImportPatch(*contents, table);
     Lines(patch::ImportReportLines(result, line.first));
+    return Save(line, table, patch::EverythingCarried(result));
+  }
+
+  // The catalog's translations into BASE.EXE's texts (a table) or DOOM.EXE's.
+  int ImportCatalog(const DehCommandLine& line, const std::string& bytes) {
+    const catalog::PoReading reading = catalog::ReadPo(bytes);
+    if (!reading.catalog) {
+      Line(line.first + ":" + std::to_string(reading.errorLine) +
+           ": not a gettext catalog: " + reading.error);
+      return kDehNothingWritten;
+    }
+    const platform::CharacterMap* map = MapOf(line);
+    if (map == nullptr) return kDehNothingWritten;
+    const bool apply = line.command == DehCommand::kApply;
+    model::EntryTable table;
+    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
+    const catalog::CatalogImport result = catalog::ImportCatalog(*reading.catalog, table, *map);
+    Lines(catalog::CatalogImportReportLines(result, line.first));
+    return Save(line, table, catalog::EverythingCarried(result));
+  }
+
+  // The imported table as a table file or into DOOM.EXE: the exit status.
+  int Save(const DehCommandLine& line, model::EntryTable& table, bool everythingCarried) {
+    const bool apply = line.command == DehCommand::kApply;
     const std::string target =
         apply ? line.second : (line.output.empty() ? DefaultTableName(line.first) : line.output);
     if (!apply && platform::SameFile(target, line.first)) {
@@ -185,7 +286,7 @@ class DehRun {
     const StorageStep saved =
         apply ? patch::SaveIntoExe(target, table, ui) : patch::SaveTableTexts(target, table, ui);
     if (saved != StorageStep::kDone) return kDehNothingWritten;
-    return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
+    return everythingCarried ? kDehDone : kDehSomeLeftOut;
   }
 
   std::ostream& out_;

@@ -8,8 +8,9 @@ namespace tools::tbldeh {
 inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
 
 inline constexpr std::string_view kDehUsageLine =
-    "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex] [--wad WAD]... | import PATCH BASE.EXE "
-    "[-o TABLE.ETF] | apply PATCH DOOM.EXE (tbldeh --help tells more)";
+    "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex | --pot | --po [--charmap MAP]] "
+    "[--wad WAD]... | import PATCH BASE.EXE [--charmap MAP] [-o TABLE.ETF] | apply PATCH DOOM.EXE "
+    "[--charmap MAP] (tbldeh --help tells more)";
 
 inline constexpr std::string_view kDehHelpText =
     "tbldeh - DeHackEd patches for source ports from and into the texts of DOOM executables\n"
@@ -20,11 +21,17 @@ inline constexpr std::string_view kDehHelpText =
     "      also writes a [STRINGS] section, under the BEX mnemonics every port reads;\n"
     "      --wad (the IWAD, then PWADs) warns of each text the game would cut or whose\n"
     "      characters the WADs' font lacks\n"
+    "  tbldeh export SOURCE BASE.EXE --pot | --po [--charmap MAP] [-o OUT]\n"
+    "      a gettext catalog of BASE.EXE's texts instead: --pot a template, nothing\n"
+    "      translated; --po with SOURCE's changed texts as translations, through the\n"
+    "      character map MAP (cp437, ascii, ru-keyboard or a mapping file; cp437 without)\n"
     "  tbldeh import PATCH BASE.EXE [-o TABLE.ETF]\n"
     "      an entry table of BASE.EXE's texts with the patch's texts and cheats in it;\n"
     "      without -o the patch's name with the extension .ETF\n"
     "  tbldeh apply PATCH DOOM.EXE\n"
     "      the same, written straight into DOOM.EXE's slots\n"
+    "      PATCH may be a gettext catalog (.po): its translations that are neither fuzzy\n"
+    "      nor empty go in through --charmap MAP\n"
     "  tbldeh --help\n"
     "  tbldeh --version\n"
     "\n"

@@ -1,0 +1,168 @@
+#include "catalog/catalog_import.h"
+
+#include <algorithm>
+
+#include "catalog/mapped_text.h"
+#include "catalog/printf_items.h"
+#include "model/entry_characters.h"
+#include "model/entry_description.h"
+#include "model/entry_store.h"
+#include "model/entry_text.h"
+#include "platform/unicode_text.h"
+
+namespace catalog {
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+  if (items.empty()) return "none";
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
+  return text;
+}
+
+class CatalogTaking {
+ public:
+  CatalogTaking(model::EntryTable& table, const platform::CharacterMap& map)
+      : table_(table), map_(map) {
+    const int count = std::clamp<int>(std::min(table.firstCheatEntry, table.entryCount), 0,
+                                      model::kTableTextCapacity);
+    for (int n = 0; n < count; ++n) {
+      Original original;
+      original.description = model::EntryDescription(table.versionText, n);
+      original.bytes = model::SplitEntryText(table.texts[n]).visibleText;
+      original.cFormat = IsCFormat(original.bytes);
+      original.id =
+          Utf8OfBytes(original.bytes, platform::CharacterMap::Default(), original.cFormat).text;
+      originals_.push_back(std::move(original));
+    }
+  }
+
+  CatalogImport Run(const PoCatalog& catalog) {
+    for (const PoMessage& message : catalog.messages) {
+      if (message.IsHeader() || message.obsolete) continue;
+      if (message.HasFlag("fuzzy")) {
+        ++result_.fuzzy;
+        continue;
+      }
+      if (message.translations.empty() || message.translations.front().empty()) {
+        ++result_.untranslated;
+        continue;
+      }
+      const std::vector<int> entries = EntriesOf(message);
+      if (entries.empty()) {
+        result_.unmatched.push_back(
+            {message.line,
+             -1,
+             {},
+             (message.context ? "the context \"" + *message.context + "\" and the original \""
+                              : "the original \"") +
+                 message.id + "\" name no entry of " + table_.versionText});
+      }
+      for (const int n : entries) Take(message.translationLine, n, message.translations.front());
+    }
+    return std::move(result_);
+  }
+
+ private:
+  struct Original {
+    std::string description;
+    std::string bytes;  // the visible text before the import
+    std::string id;     // as a catalog's msgid gives it
+    bool cFormat = false;
+  };
+
+  std::vector<int> EntriesOf(const PoMessage& message) const {
+    std::vector<int> described;
+    std::vector<int> same;
+    for (int n = 0; n < static_cast<int>(originals_.size()); ++n) {
+      const Original& original = originals_[n];
+      if (message.context && original.description == *message.context) {
+        described.push_back(n);
+        if (original.id == message.id) same.push_back(n);
+      }
+    }
+    if (!same.empty()) return same;
+    if (!described.empty()) return described;
+    for (int n = 0; n < static_cast<int>(originals_.size()); ++n) {
+      if (originals_[n].id == message.id) same.push_back(n);
+    }
+    return same;
+  }
+
+  void Refused(int line, int n, std::string text) {
+    result_.refused.push_back({line, n, originals_[n].description, std::move(text)});
+  }
+
+  void Take(int line, int n, const std::string& translation) {
+    const Original& original = originals_[n];
+    const BytesOfText text = BytesOfUtf8(translation, map_, original.cFormat);
+    if (text.missing) {
+      Refused(line, n,
+              platform::CharacterName(*text.missing) + " has no byte in map " + map_.Name());
+      return;
+    }
+    if (const std::size_t at = model::FirstUncarried(model::EntryKind::kMessage, text.bytes);
+        at != std::string::npos) {
+      Refused(line, n,
+              platform::CharacterName(text.characters[at]) + " goes in as byte " +
+                  std::to_string(static_cast<unsigned char>(text.bytes[at])) +
+                  ", which this entry cannot take");
+      return;
+    }
+    if (original.cFormat) {
+      const std::vector<std::string> wanted = PrintfItems(original.bytes);
+      if (const std::vector<std::string> given = PrintfItems(text.bytes); given != wanted) {
+        Refused(line, n,
+                "its printf items (" + Joined(given) + ") are not the original's (" +
+                    Joined(wanted) + "), which the game fills in");
+        return;
+      }
+    }
+    const std::size_t room = model::EntryRoom(table_, n);
+    if (text.bytes.size() > room) {
+      Refused(line, n,
+              "its text has " + std::to_string(text.bytes.size()) +
+                  " bytes; the entry has room for " + std::to_string(room));
+      return;
+    }
+    model::StoreEntry(table_, n, text.bytes);
+    ++result_.textsTaken;
+  }
+
+  model::EntryTable& table_;
+  const platform::CharacterMap& map_;
+  std::vector<Original> originals_;  // of the message entries
+  CatalogImport result_;
+};
+
+std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
+                            const platform::CharacterMap& map) {
+  return CatalogTaking(table, map).Run(catalog);
+}
+
+std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
+                                                  const std::string& catalogName) {
+  std::vector<std::string> lines;
+  for (const patch::LineNote& note : result.refused) {
+    lines.push_back(catalogName + ":" + std::to_string(note.line) + ": entry " +
+                    std::to_string(note.entry) + " (" + note.description +
+                    "): refused: " + note.text);
+  }
+  for (const patch::LineNote& note : result.unmatched) {
+    lines.push_back(catalogName + ":" + std::to_string(note.line) + ": not matched: " + note.text);
+  }
+  lines.push_back(Counted(static_cast<std::size_t>(result.textsTaken), "text", "texts") +
+                  " taken, " + std::to_string(result.refused.size()) + " refused, " +
+                  std::to_string(result.unmatched.size()) + " not matched, " +
+                  std::to_string(result.fuzzy) + " fuzzy, " + std::to_string(result.untranslated) +
+                  " untranslated");
+  return lines;
+}
+
+}  // namespace catalog

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/po_catalog.h"
+#include "model/entry_table.h"
+#include "patch/patch_import.h"
+#include "platform/character_map.h"
+
+namespace catalog {
+
+// A catalog of every text is some tens of kilobytes; a larger file than this is refused
+// before it is read, as a patch over its own limit is.
+inline constexpr int64_t kCatalogSizeLimit = int64_t{16} << 20;
+inline constexpr std::string_view kCatalogTooLargeText =
+    "the file is larger than 16 MiB, too large for a catalog";
+
+struct CatalogImport {
+  int textsTaken = 0;                      // message entries given a translation
+  std::vector<patch::LineNote> refused;    // translations an entry cannot take
+  std::vector<patch::LineNote> unmatched;  // messages that reach no entry of the table
+  int fuzzy = 0;                           // messages marked fuzzy, left out
+  int untranslated = 0;                    // messages with an empty msgstr
+};
+
+// Puts the catalog's translations into the table, whose texts as they are now are the
+// originals. A message that is neither fuzzy nor untranslated (nor obsolete, nor the header)
+// goes into every message entry whose description is its msgctxt (those of them whose original
+// is its msgid, where some are), or, where the context names none, every message entry whose
+// original is its msgid; in the order of the catalog, so the later of two that reach one entry
+// wins. Its msgstr goes in through the map (mapped_text.h), stored with model::StoreEntry. It
+// is refused, and the entry keeps its text, for a character the map lacks, a byte the entry
+// cannot take (model::PatchCarries), other printf directives than the original's where the
+// game formats the text (IsCFormat), or more bytes than the entry's room; each refusal names the
+// msgstr's line.
+CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
+                            const platform::CharacterMap& map);
+
+// The report of an import of the catalog file catalogName: each refusal and unmatched message
+// as "catalogName:line: ...", then the summary with the fuzzy and untranslated counts.
+std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
+                                                  const std::string& catalogName);
+
+// True when every translation taken up went in: nothing refused.
+inline bool EverythingCarried(const CatalogImport& result) {
+  return result.refused.empty();
+}
+
+}  // namespace catalog

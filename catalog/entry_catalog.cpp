@@ -1,0 +1,116 @@
+#include "catalog/entry_catalog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "catalog/mapped_text.h"
+#include "catalog/printf_items.h"
+#include "model/entry_description.h"
+#include "model/entry_store.h"
+#include "model/entry_text.h"
+#include "patch/bex_mnemonics.h"
+
+namespace catalog {
+namespace {
+
+std::string HeaderText(const model::EntryTable& base, const CatalogHeading& heading,
+                       bool translation) {
+  // A template keeps gettext's placeholders, which msginit fills in; a translation made from
+  // a table has no translator or language to name.
+  const std::string fields[][2] = {
+      {"Project-Id-Version", base.versionText},
+      {"Report-Msgid-Bugs-To", ""},
+      {"POT-Creation-Date", heading.date},
+      {"PO-Revision-Date", translation ? heading.date : "YEAR-MO-DA HO:MI+ZONE"},
+      {"Last-Translator", translation ? "" : "FULL NAME <EMAIL@ADDRESS>"},
+      {"Language-Team", translation ? "" : "LANGUAGE <LL@li.org>"},
+      {"Language", ""},
+      {"MIME-Version", "1.0"},
+      {"Content-Type", "text/plain; charset=UTF-8"},
+      {"Content-Transfer-Encoding", "8bit"},
+      {"X-Generator", heading.generator},
+  };
+  std::string text;
+  for (const auto& [name, value] : fields) text += name + ": " + value + "\n";
+  return text;
+}
+
+PoMessage Header(const EntryCatalogRequest& request) {
+  const bool translation = request.translated != nullptr;
+  PoMessage header;
+  header.translatorComments.push_back("The texts of " + request.base->versionText +
+                                      (translation ? ", translated." : ", to translate."));
+  if (!translation) header.flags.push_back("fuzzy");
+  header.translations.push_back(HeaderText(*request.base, request.heading, translation));
+  return header;
+}
+
+std::vector<std::string> Comments(const std::string& description, int entry, std::size_t room,
+                                  const std::optional<WidthNote>& width,
+                                  const std::string& versionText) {
+  std::vector<std::string> comments{description,
+                                    "entry " + std::to_string(entry) + " of " + versionText};
+  if (const std::string mnemonic = patch::MnemonicForDescription(description); !mnemonic.empty()) {
+    comments.push_back("BEX mnemonic: " + mnemonic);
+  }
+  comments.push_back("room: " + std::to_string(room) + " bytes");
+  if (width) {
+    comments.push_back("width: each line at most " + std::to_string(width->limitPx) +
+                       " pixels (the original's widest: " + std::to_string(width->widestPx) + ")");
+  }
+  return comments;
+}
+
+// The msgstr of entry n: the translation's text where it changes the original, else empty.
+std::string Translation(const EntryCatalogRequest& request, int n, const std::string& original,
+                        bool cFormat, EntryCatalog& result) {
+  if (!request.translated || static_cast<std::size_t>(n) >= request.translated->size()) return {};
+  const std::string& stored = (*request.translated)[n];
+  if (stored.empty()) return {};
+  const std::string changed = model::SplitEntryText(stored).visibleText;
+  if (changed == original) return {};
+  const std::string description = model::EntryDescription(request.base->versionText, n);
+  if (changed.empty()) {
+    result.leftOut.push_back(
+        {n, description, "an empty text is no translation: a catalog reads it as untranslated"});
+    return {};
+  }
+  const TextOfBytes text = Utf8OfBytes(changed, *request.map, cFormat);
+  if (text.unmapped) {
+    result.leftOut.push_back(
+        {n, description,
+         "byte " + std::to_string(static_cast<unsigned char>(changed[*text.unmapped])) +
+             " has no character in map " + request.map->Name()});
+    return {};
+  }
+  return text.text;
+}
+
+}  // namespace
+
+EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
+  const model::EntryTable& base = *request.base;
+  EntryCatalog result;
+  result.catalog.messages.push_back(Header(request));
+  const int messageEntries = std::min<int>(base.firstCheatEntry, base.entryCount);
+  // A version's descriptions differ from each other, so no two messages have one context.
+  for (int n = 0; n < messageEntries; ++n) {
+    const std::string description = model::EntryDescription(base.versionText, n);
+    const std::string original = model::SplitEntryText(base.texts[n]).visibleText;
+    PoMessage message;
+    const bool cFormat = IsCFormat(original);
+    std::optional<WidthNote> width;
+    if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
+    message.extractedComments =
+        Comments(description, n, model::EntryRoom(base, n), width, base.versionText);
+    if (cFormat) message.flags.push_back("c-format");
+    message.context = description;
+    message.id = Utf8OfBytes(original, platform::CharacterMap::Default(), cFormat).text;
+    message.translations.push_back(Translation(request, n, original, cFormat, result));
+    if (!message.translations.front().empty()) ++result.translatedMessages;
+    result.catalog.messages.push_back(std::move(message));
+  }
+  return result;
+}
+
+}  // namespace catalog

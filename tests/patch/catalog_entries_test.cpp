@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_import.h"
+#include "catalog/entry_catalog.h"
+#include "deh_fixture.h"
+#include "model/entry_description.h"
+#include "model/entry_store.h"
+#include "model/game_version.h"
+
+namespace deh_test {
+namespace {
+
+constexpr std::string_view kQuitPrompt = "verify quit to dos [%s=random exit message]";
+constexpr std::string_view kGamma = "gamma level 1";
+constexpr std::string_view kFinale = "DOOM episode 1 completion";
+
+const catalog::PoMessage* MessageOf(const catalog::PoCatalog& po, std::string_view context) {
+  for (const catalog::PoMessage& message : po.messages) {
+    if (message.context && *message.context == context) return &message;
+  }
+  return nullptr;
+}
+
+bool HasComment(const catalog::PoMessage& message, const std::string& comment) {
+  return std::ranges::find(message.extractedComments, comment) != message.extractedComments.end();
+}
+
+TEST(EntryCatalog, ATemplateHasOneUntranslatedMessagePerTextOfEveryVersion) {
+  for (const std::string_view versionName : kVersionNames) {
+    const model::EntryTable base = SyntheticTable(versionName);
+    catalog::EntryCatalogRequest request;
+    request.base = &base;
+    request.heading = {"2001-09-09 01:46+0000", "tbldeh (QUILLON) 0"};
+    const catalog::PoCatalog po = catalog::MakeEntryCatalog(request).catalog;
+    ASSERT_TRUE(po.Header());
+    EXPECT_EQ(&po.messages.front(), po.Header());
+    EXPECT_TRUE(po.Header()->HasFlag("fuzzy"));
+    EXPECT_EQ(po.HeaderField("Content-Type"), "text/plain; charset=UTF-8");
+    EXPECT_EQ(po.HeaderField("Project-Id-Version"), std::string(versionName));
+    EXPECT_EQ(po.HeaderField("POT-Creation-Date"), "2001-09-09 01:46+0000");
+    ASSERT_EQ(po.messages.size(), static_cast<std::size_t>(base.firstCheatEntry) + 1)
+        << versionName;
+    std::set<std::string> contexts;
+    for (int n = 0; n < base.firstCheatEntry; ++n) {
+      const catalog::PoMessage& message = po.messages[static_cast<std::size_t>(n) + 1];
+      ASSERT_TRUE(message.context);
+      EXPECT_EQ(*message.context, model::EntryDescription(versionName, n));
+      EXPECT_TRUE(contexts.insert(*message.context).second) << *message.context;
+      // The synthetic texts are ASCII, which code page 437 shows as itself.
+      EXPECT_EQ(message.id, Visible(base.texts[n]));
+      EXPECT_EQ(message.translations, std::vector<std::string>{""});
+      EXPECT_TRUE(
+          HasComment(message, "room: " + std::to_string(model::EntryRoom(base, n)) + " bytes"));
+    }
+  }
+}
+
+TEST(EntryCatalog, CommentsNameTheMnemonicAndWidthAndFlagTheFormattedTexts) {
+  const model::EntryTable base = SyntheticTable("DOOM 1.9");
+  catalog::EntryCatalogRequest request;
+  request.base = &base;
+  request.widths.resize(static_cast<std::size_t>(base.entryCount));
+  request.widths[EntryNumber("DOOM 1.9", kGamma)] = catalog::WidthNote{320, 97};
+  const catalog::PoCatalog po = catalog::MakeEntryCatalog(request).catalog;
+  const catalog::PoMessage* gamma = MessageOf(po, kGamma);
+  const catalog::PoMessage* quit = MessageOf(po, kQuitPrompt);
+  const catalog::PoMessage* finale = MessageOf(po, kFinale);
+  ASSERT_TRUE(gamma && quit && finale);
+  EXPECT_EQ(gamma->extractedComments.front(), kGamma);
+  EXPECT_TRUE(HasComment(*gamma, "BEX mnemonic: GAMMALVL1"));
+  EXPECT_TRUE(
+      HasComment(*gamma, "width: each line at most 320 pixels (the original's widest: 97)"));
+  EXPECT_FALSE(gamma->HasFlag("c-format"));
+  EXPECT_TRUE(quit->HasFlag("c-format"));
+  EXPECT_FALSE(std::ranges::any_of(quit->extractedComments, [](const std::string& comment) {
+    return comment.starts_with("BEX") || comment.starts_with("width");
+  }));
+  EXPECT_NE(finale->id.find('\n'), std::string::npos);
+}
+
+TEST(EntryCatalog, ATranslationHoldsTheChangedTextsThroughTheMap) {
+  const model::EntryTable base = SyntheticTable("DOOM 1.9");
+  std::vector<std::string> edited(static_cast<std::size_t>(base.entryCount));
+  const int gamma = EntryNumber("DOOM 1.9", kGamma);
+  const int quit = EntryNumber("DOOM 1.9", kQuitPrompt);
+  const int finale = EntryNumber("DOOM 1.9", kFinale);
+  const int unchanged = EntryNumber("DOOM 1.9", "game saved");
+  edited[gamma] = WithVisible(base.texts[gamma], "ds ltqcndbntkmyj");
+  edited[quit] = WithVisible(base.texts[quit], "dsqnb %s");
+  edited[finale] = WithVisible(base.texts[finale], "\xC8");  // no character in ru-keyboard
+  edited[unchanged] = base.texts[unchanged];
+  catalog::EntryCatalogRequest request;
+  request.base = &base;
+  request.translated = &edited;
+  request.map = platform::CharacterMap::BuiltIn("ru-keyboard");
+  const catalog::EntryCatalog result = catalog::MakeEntryCatalog(request);
+  EXPECT_FALSE(result.catalog.Header()->HasFlag("fuzzy"));
+  EXPECT_EQ(MessageOf(result.catalog, kGamma)->translations.front(), "вы действительно");
+  EXPECT_EQ(MessageOf(result.catalog, kQuitPrompt)->translations.front(), "выйти %s");
+  EXPECT_EQ(MessageOf(result.catalog, kFinale)->translations.front(), "");
+  EXPECT_EQ(MessageOf(result.catalog, "game saved")->translations.front(), "");
+  EXPECT_EQ(result.translatedMessages, 2);
+  ASSERT_EQ(result.leftOut.size(), 1u);
+  EXPECT_EQ(result.leftOut[0].entry, finale);
+  EXPECT_EQ(result.leftOut[0].reason, "byte 200 has no character in map ru-keyboard");
+}
+
+catalog::PoMessage Message(std::string_view context, std::string id, std::string translation,
+                           int line) {
+  catalog::PoMessage message;
+  message.context = std::string(context);
+  message.id = std::move(id);
+  message.translations = {std::move(translation)};
+  message.line = line;
+  message.translationLine = line + 1;
+  return message;
+}
+
+struct CatalogImportFixture : ::testing::Test {
+  model::EntryTable table = SyntheticTable("DOOM 1.9");
+  int gamma = EntryNumber("DOOM 1.9", kGamma);
+  int quit = EntryNumber("DOOM 1.9", kQuitPrompt);
+
+  std::string Original(int n) const { return Visible(table.texts[n]); }
+  catalog::CatalogImport Import(std::vector<catalog::PoMessage> messages,
+                                std::string_view mapName = "cp437") {
+    catalog::PoCatalog po;
+    po.messages = std::move(messages);
+    return catalog::ImportCatalog(po, table, *platform::CharacterMap::BuiltIn(mapName));
+  }
+};
+
+TEST_F(CatalogImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
+  struct Case {
+    std::string name;
+    std::string context;
+    std::string translation;
+    std::string map;
+    std::string reason;
+  };
+  const std::string gammaRoom = std::to_string(model::EntryRoom(table, gamma));
+  const Case cases[] = {
+      {"too long", std::string(kGamma), std::string(model::EntryRoom(table, gamma) + 1, 'x'),
+       "cp437",
+       "its text has " + std::to_string(model::EntryRoom(table, gamma) + 1) +
+           " bytes; the entry has room for " + gammaRoom},
+      {"missing character", std::string(kGamma), "ЖX", "ascii",
+       "\"Ж\" (U+0416) has no byte in map ascii"},
+      {"missing in ru-keyboard", std::string(kGamma), "выйти Q", "ru-keyboard",
+       "\"Q\" (U+0051) has no byte in map ru-keyboard"},
+      {"byte the entry cannot take", std::string(kGamma), "a\u00A0b", "cp437",
+       "\"\u00A0\" (U+00A0) goes in as byte 255, which this entry cannot take"},
+      {"dropped %s", std::string(kQuitPrompt), "bye?", "cp437",
+       "its printf items (none) are not the original's (%s), which the game fills in"},
+      {"%s made %d", std::string(kQuitPrompt), "bye %d?", "cp437",
+       "its printf items (%d) are not the original's (%s), which the game fills in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table = SyntheticTable("DOOM 1.9");
+    const int n = c.context == kGamma ? gamma : quit;
+    const std::string before = table.texts[n];
+    const catalog::CatalogImport result =
+        Import({Message(c.context, Original(n), c.translation, 10)}, c.map);
+    EXPECT_EQ(result.textsTaken, 0);
+    ASSERT_EQ(result.refused.size(), 1u);
+    EXPECT_EQ(
+        catalog::CatalogImportReportLines(result, "ru.po").front(),
+        "ru.po:11: entry " + std::to_string(n) + " (" + c.context + "): refused: " + c.reason);
+    EXPECT_EQ(table.texts[n], before);
+    EXPECT_FALSE(catalog::EverythingCarried(result));
+  }
+}
+
+TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOriginal) {
+  const int saved = EntryNumber("DOOM 1.9", "game saved");
+  const int grid = EntryNumber("DOOM 1.9", "grid ON");
+  catalog::PoMessage fuzzy = Message("grid OFF", "", "changed", 20);
+  fuzzy.flags = {"fuzzy"};
+  catalog::PoMessage obsolete = Message("messages ON", Original(gamma), "old", 30);
+  obsolete.obsolete = true;
+  const std::string gridBefore = table.texts[EntryNumber("DOOM 1.9", "grid OFF")];
+  const catalog::CatalogImport result = Import(
+      {
+          // The context finds the entry whatever its original was in the catalog's version.
+          Message(kGamma, "another version's text", "вы действительно", 2),
+          Message(kQuitPrompt, Original(quit), "выйти %s?", 5),
+          // No entry has this context: the original finds it.
+          Message("no such entry", Original(saved), "сохранено", 8),
+          Message("no such entry either", "no such text", "whatever", 11),
+          Message(std::string(model::EntryDescription("DOOM 1.9", grid)), Original(grid), "", 14),
+          fuzzy,
+          obsolete,
+      },
+      "ru-keyboard");
+  EXPECT_EQ(Original(gamma), "ds ltqcndbntkmyj");
+  EXPECT_EQ(Original(quit), "dsqnb %s?");
+  EXPECT_EQ(Original(saved), "cj[hfytyj");
+  EXPECT_EQ(table.texts[EntryNumber("DOOM 1.9", "grid OFF")], gridBefore);
+  EXPECT_EQ(result.textsTaken, 3);
+  EXPECT_EQ(result.fuzzy, 1);
+  EXPECT_EQ(result.untranslated, 1);
+  EXPECT_TRUE(result.refused.empty());
+  const std::vector<std::string> lines = catalog::CatalogImportReportLines(result, "ru.po");
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "ru.po:11: not matched: the context \"no such entry either\" and the "
+                       "original \"no such text\" name no entry of DOOM 1.9",
+                       "3 texts taken, 0 refused, 1 not matched, 1 fuzzy, 1 untranslated"}));
+  EXPECT_TRUE(table.changed);
+}
+
+TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {
+  const model::EntryTable doom19 = SyntheticTable("DOOM 1.9");
+  std::vector<std::string> edited(static_cast<std::size_t>(doom19.entryCount));
+  for (int n = 0; n < doom19.firstCheatEntry; ++n) {
+    edited[n] = WithVisible(doom19.texts[n], Rotated(Visible(doom19.texts[n])));
+  }
+  catalog::EntryCatalogRequest request;
+  request.base = &doom19;
+  request.translated = &edited;
+  const catalog::PoCatalog po = catalog::MakeEntryCatalog(request).catalog;
+
+  model::EntryTable ultimate = SyntheticTable("ULTIMATE DOOM 1.9", 7);
+  const catalog::CatalogImport result =
+      catalog::ImportCatalog(po, ultimate, platform::CharacterMap::Default());
+  int paired = 0;
+  for (int n = 0; n < ultimate.firstCheatEntry; ++n) {
+    const std::string description = model::EntryDescription("ULTIMATE DOOM 1.9", n);
+    for (int m = 0; m < doom19.firstCheatEntry; ++m) {
+      if (model::EntryDescription("DOOM 1.9", m) != description) continue;
+      ++paired;
+      const std::string wanted = Visible(edited[m]);
+      // A text too long for ULTIMATE DOOM's slot is refused, the others taken.
+      if (wanted.size() <= model::EntryRoom(ultimate, n)) {
+        EXPECT_EQ(Visible(ultimate.texts[n]), wanted) << description;
+      }
+    }
+  }
+  EXPECT_GT(paired, 150);
+  EXPECT_EQ(result.textsTaken + static_cast<int>(result.refused.size()), paired);
+  EXPECT_EQ(static_cast<int>(result.unmatched.size()), doom19.firstCheatEntry - paired);
+}
+
+}  // namespace
+}  // namespace deh_test

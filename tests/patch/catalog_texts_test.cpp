@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/mapped_text.h"
+#include "catalog/printf_items.h"
+#include "platform/character_map.h"
+
+namespace {
+
+using catalog::BytesOfUtf8;
+using catalog::IsCFormat;
+using catalog::PrintfItems;
+using catalog::Utf8OfBytes;
+
+const platform::CharacterMap& RuKeyboard() {
+  return *platform::CharacterMap::BuiltIn("ru-keyboard");
+}
+
+TEST(PrintfItems, AreTheDirectivesMsgfmtReadsAndMarkOnlyPlainFormats) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> items;
+    bool cFormat;
+  };
+  const Case cases[] = {
+      {"quit to %s? (Y/N)", {"%s"}, true},
+      {"%s %d", {"%s", "%d"}, true},
+      {"mark %d of 100%%", {"%d", "%%"}, true},
+      {"%ld and %hhx and %.*s and %-3d", {"%ld", "%hhx", "%.*s", "%-3d"}, false},
+      {"100% sure", {"% s"}, false},      // a directive to msgfmt, no format of the game
+      {"save %s at 50%", {"%s"}, false},  // a '%' that starts no directive
+      {"%1$s", {}, false},                // argument numbers are no sprintf of the game's
+      {"%y", {}, false},
+      {"plain", {}, false},
+      {"%", {}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PrintfItems(c.text), c.items) << c.text;
+    EXPECT_EQ(IsCFormat(c.text), c.cFormat) << c.text;
+  }
+}
+
+TEST(MappedText, RussianGoesInAsTheBytesOfTheKeysOfItsLetters) {
+  const catalog::BytesOfText bytes =
+      BytesOfUtf8("вы действительно хотите выйти", RuKeyboard(), false);
+  EXPECT_FALSE(bytes.missing);
+  EXPECT_EQ(bytes.bytes, "ds ltqcndbntkmyj [jnbnt dsqnb");
+  EXPECT_EQ(Utf8OfBytes(bytes.bytes, RuKeyboard(), false).text, "вы действительно хотите выйти");
+  // A capital goes in as the capital key's byte; the game draws both alike.
+  EXPECT_EQ(BytesOfUtf8("Вы", RuKeyboard(), false).bytes, "Ds");
+}
+
+TEST(MappedText, ALineBreakIsByteTenWhateverTheMap) {
+  std::string error;
+  auto noBreak = platform::CharacterMap::FromMappingFile("letters", "0x41\t0x0041\n", error);
+  ASSERT_TRUE(noBreak);
+  EXPECT_EQ(BytesOfUtf8("A\nA", *noBreak, false).bytes, "A\nA");
+  EXPECT_EQ(Utf8OfBytes("A\nA", *noBreak, false).text, "A\nA");
+}
+
+TEST(MappedText, PrintfItemsPassAsThemselvesOnlyInAFormattedText) {
+  // Under ru-keyboard the byte of "s" shows "ы": the game's sprintf reads the byte.
+  EXPECT_EQ(Utf8OfBytes("dsqnb %s", RuKeyboard(), true).text, "выйти %s");
+  EXPECT_EQ(Utf8OfBytes("dsqnb %s", RuKeyboard(), false).text, "выйти %ы");
+  EXPECT_EQ(BytesOfUtf8("выйти %s", RuKeyboard(), true).bytes, "dsqnb %s");
+  // Outside a directive a Latin letter is a character the map lacks.
+  const catalog::BytesOfText latin = BytesOfUtf8("выйти %s", RuKeyboard(), false);
+  ASSERT_TRUE(latin.missing);
+  EXPECT_EQ(*latin.missing, U's');
+}
+
+TEST(MappedText, NamesWhatTheMapLacks) {
+  const catalog::BytesOfText bytes = BytesOfUtf8("abЖ", platform::CharacterMap::Default(), false);
+  ASSERT_TRUE(bytes.missing);
+  EXPECT_EQ(*bytes.missing, U'Ж');
+  const catalog::TextOfBytes text =
+      Utf8OfBytes("ab\xC8", *platform::CharacterMap::BuiltIn("ascii"), false);
+  ASSERT_TRUE(text.unmapped);
+  EXPECT_EQ(*text.unmapped, 2u);
+  // Each byte knows the character it came from, for a refusal to name it.
+  const catalog::BytesOfText cp437 = BytesOfUtf8("aé", platform::CharacterMap::Default(), false);
+  EXPECT_EQ(cp437.bytes, "a\x82");
+  EXPECT_EQ(cp437.characters, (std::vector<char32_t>{U'a', U'é'}));
+}
+
+}  // namespace
