@@ -204,9 +204,23 @@ TEST_F(CharacterMapMenuTest, FSearchesTheTextsAsTheMapShowsThem) {
   });
   Answer(kEnter);
   Then([&] { EXPECT_EQ(state.selectedEntry, 0); });
+  // Typed as the Russian letters they show, in either case, they are found.
+  Key("f");
+  Key(kCtrlBackspace);
+  for (const char* letter : {"Д", "е", "Й", "с", "Т", "в"}) Key(letter);
+  Key(kEnter);
+  Then([&] { EXPECT_EQ(state.selectedEntry, 7); });
+  // A text the box cannot show is not quoted.
+  Key("f");
+  Key(kCtrlBackspace);
+  for (const char* letter : {"Ж", "Ж"}) Key(letter);
+  Key(kEnter);
+  Then([&] { EXPECT_TRUE(Showing("No entry holds the text.")); });
+  Answer(kEnter);
   ConfirmExit();
   RunMenu();
   EXPECT_TRUE(machine.keyboard.ScriptDone());
+  EXPECT_EQ(state.findText, U"ЖЖ");
 }
 
 }  // namespace
