@@ -1,9 +1,9 @@
 // Our PO syntax against gettext's own tools: msgfmt takes what we write, and what msgcat and
 // msginit write reads as they mean it.
+#include "support/gettext_tools.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,26 +19,8 @@ namespace {
 using catalog::PoCatalog;
 using catalog::PoMessage;
 
-// A gettext program from PATH; empty where it is not installed.
-std::string GettextTool(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin";
-  std::size_t start = 0;
-  while (start <= folders.size()) {
-    std::size_t end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    std::filesystem::path candidate =
-        std::filesystem::path(folders.substr(start, end - start)) / name;
-    std::error_code error;
-    if (end > start && std::filesystem::is_regular_file(candidate, error))
-      return candidate.string();
-    start = end + 1;
-  }
-  return {};
-}
-
 #define REQUIRE_GETTEXT_TOOL(variable, name)                                \
-  const std::string variable = GettextTool(name);                           \
+  const std::string variable = support::GettextTool(name);                  \
   if (variable.empty()) {                                                   \
     GTEST_SKIP() << name << " is not installed (Debian's package gettext)"; \
   }
