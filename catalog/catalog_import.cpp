@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "catalog/mapped_text.h"
-#include "catalog/printf_items.h"
 #include "model/entry_characters.h"
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
+#include "model/printf_items.h"
 #include "platform/unicode_text.h"
 
 namespace catalog {
@@ -30,7 +30,7 @@ class CatalogTaking {
       Original original;
       original.description = model::EntryDescription(table.versionText, n);
       original.bytes = model::SplitEntryText(table.texts[n]).visibleText;
-      original.cFormat = IsCFormat(original.bytes);
+      original.cFormat = model::IsCFormat(original.bytes);
       original.id =
           Utf8OfBytes(original.bytes, platform::CharacterMap::Default(), original.cFormat).text;
       originals_.push_back(std::move(original));
@@ -110,8 +110,8 @@ class CatalogTaking {
       return;
     }
     if (original.cFormat) {
-      const std::vector<std::string> wanted = PrintfItems(original.bytes);
-      if (const std::vector<std::string> given = PrintfItems(text.bytes); given != wanted) {
+      const std::vector<std::string> wanted = model::PrintfItems(original.bytes);
+      if (const std::vector<std::string> given = model::PrintfItems(text.bytes); given != wanted) {
         Refused(line, n,
                 "its printf items (" + Joined(given) + ") are not the original's (" +
                     Joined(wanted) + "), which the game fills in");

@@ -34,8 +34,8 @@ struct CatalogImport {
 // wins. Its msgstr goes in through the map (mapped_text.h), stored with model::StoreEntry. It
 // is refused, and the entry keeps its text, for a character the map lacks, a byte the entry
 // cannot take (model::PatchCarries), other printf directives than the original's where the
-// game formats the text (IsCFormat), or more bytes than the entry's room; each refusal names the
-// msgstr's line.
+// game formats the text (model::IsCFormat), or more bytes than the entry's room; each refusal names
+// the msgstr's line.
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const platform::CharacterMap& map);
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "catalog/mapped_text.h"
-#include "catalog/printf_items.h"
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
+#include "model/printf_items.h"
 #include "patch/bex_mnemonics.h"
 
 namespace catalog {
@@ -98,7 +98,7 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
     const std::string description = model::EntryDescription(base.versionText, n);
     const std::string original = model::SplitEntryText(base.texts[n]).visibleText;
     PoMessage message;
-    const bool cFormat = IsCFormat(original);
+    const bool cFormat = model::IsCFormat(original);
     std::optional<WidthNote> width;
     if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
     message.extractedComments =

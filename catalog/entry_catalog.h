@@ -46,8 +46,8 @@ struct EntryCatalog {
 // translation changes, that text through the map, otherwise empty, so that a translation holds
 // the same messages as the template. Extracted comments give the description, the entry, the
 // BEX mnemonic, the room in bytes and the width note; "c-format" marks a text the game formats
-// (IsCFormat). A changed text with a byte the map has no character for is left untranslated, and
-// noted.
+// (model::IsCFormat). A changed text with a byte the map has no character for is left untranslated,
+// and noted.
 EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request);
 
 }  // namespace catalog

@@ -1,6 +1,6 @@
 #include "catalog/mapped_text.h"
 
-#include "catalog/printf_items.h"
+#include "model/printf_items.h"
 #include "platform/unicode_text.h"
 
 namespace catalog {
@@ -15,7 +15,7 @@ TextOfBytes Utf8OfBytes(std::string_view bytes, const platform::CharacterMap& ma
   TextOfBytes result;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (keepPrintfItems && bytes[i] == '%') {
-      if (const std::size_t length = PrintfItemLength(bytes, i); length > 0) {
+      if (const std::size_t length = model::PrintfItemLength(bytes, i); length > 0) {
         result.text.append(bytes.substr(i, length));
         i += length - 1;
         continue;
@@ -40,7 +40,7 @@ BytesOfText BytesOfUtf8(std::string_view text, const platform::CharacterMap& map
   BytesOfText result;
   for (std::size_t i = 0; i < text.size();) {
     if (keepPrintfItems && text[i] == '%') {
-      if (const std::size_t length = PrintfItemLength(text, i); length > 0) {
+      if (const std::size_t length = model::PrintfItemLength(text, i); length > 0) {
         for (const char c : text.substr(i, length)) {
           result.bytes += c;
           result.characters.push_back(static_cast<unsigned char>(c));

@@ -4,6 +4,7 @@
 
 #include "editor/entry_values.h"
 #include "model/entry_description.h"
+#include "model/printf_items.h"
 #include "platform/unicode_text.h"
 
 namespace editor {
@@ -17,13 +18,16 @@ std::u32string Folded(std::u32string text) {
   return text;
 }
 
-// The visible text as the map shows it, for matching.
+// The visible text as the map shows it (a format's directives as themselves), for matching.
 std::u32string ShownText(std::string_view bytes, const platform::CharacterMap& map) {
   std::u32string text;
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
+  const std::vector<bool> directive = model::FormatDirectiveBytes(bytes);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto code = static_cast<unsigned char>(bytes[i]);
     if (code == '\n') {
       text.push_back(U' ');
+    } else if (directive[i]) {
+      text.push_back(code);
     } else if (code >= 32 && code <= 126) {
       text.push_back(map.CharacterOf(code).value_or(kUnmatchable));
     } else {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/cheat_key_set.h"
+#include "model/printf_items.h"
 #include "platform/character_map.h"
 #include "platform/devices.h"
 #include "platform/display_text.h"
@@ -131,7 +132,14 @@ class Dialogs::EditSession {
   // every refusal of a byte.
   bool TypeCharacter(char32_t character) {
     if (rules_.characters) return Type(character);
-    const std::optional<std::uint8_t> byte = rules_.map->ByteOf(character);
+    std::optional<std::uint8_t> byte = rules_.map->ByteOf(character);
+    // A printf directive's letters are ASCII under any map: sprintf reads those bytes.
+    if (!byte && character < 128 &&
+        model::ContinuesPrintfItem(
+            BytesOf(buffer_.substr(0, std::min<std::size_t>(cursor_.Offset(), buffer_.size()))),
+            static_cast<char>(character))) {
+      byte = static_cast<std::uint8_t>(character);
+    }
     if (!byte) {
       dialogs_.Tone();
       return false;
@@ -213,17 +221,21 @@ class Dialogs::EditSession {
     return true;
   }
 
-  platform::DisplayCharacter Shown(char32_t unit) const {
-    if (rules_.characters) return platform::DisplayNameCharacter(unit);
-    return ShownCell(static_cast<unsigned char>(unit), *rules_.map);
+  // The cells of the text as it now is: characters as the terminal's, bytes through the map.
+  std::vector<platform::DisplayCharacter> ShownText() const {
+    if (!rules_.characters) return ShownCells(BytesOf(buffer_), *rules_.map);
+    std::vector<platform::DisplayCharacter> cells;
+    for (const char32_t unit : buffer_) cells.push_back(platform::DisplayNameCharacter(unit));
+    return cells;
   }
 
   void DrawBox() {
+    const std::vector<platform::DisplayCharacter> cells = ShownText();
     std::size_t next = 0;
     for (int row = area_.top; row <= area_.bottom; ++row) {
       for (int column = area_.left; column <= area_.right; ++column, ++next) {
         const platform::DisplayCharacter shown =
-            next < buffer_.size() ? Shown(buffer_[next]) : platform::DisplayCharacter{' '};
+            next < cells.size() ? cells[next] : platform::DisplayCharacter{' '};
         const bool warned = next < marks_.warned.size() && marks_.warned[next];
         drawing_.screen().SetColours(warned ? marking_.warningForeground : fg_, bg_);
         drawing_.PutCharacter(column, row, shown);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "model/cheat_key_set.h"
+#include "model/entry_text.h"
+#include "model/printf_items.h"
 
 namespace screen {
 namespace {
@@ -48,6 +50,24 @@ platform::DisplayCharacter ShownCell(unsigned char byte, const platform::Charact
   const std::optional<char32_t> character = map.CharacterOf(byte);
   if (!character) return {kUnlistedGlyph};
   return platform::DisplayUnicode(*character);
+}
+
+std::vector<platform::DisplayCharacter> ShownCells(std::string_view bytes,
+                                                   const platform::CharacterMap& map) {
+  std::vector<platform::DisplayCharacter> cells;
+  cells.reserve(bytes.size());
+  for (const char byte : bytes) cells.push_back(ShownCell(static_cast<unsigned char>(byte), map));
+  std::size_t visible = 0;
+  while (visible < bytes.size() && !model::IsStopByte(bytes[visible])) {
+    ++visible;
+  }
+  const std::vector<bool> directive = model::FormatDirectiveBytes(bytes.substr(0, visible));
+  for (std::size_t i = 0; i < visible; ++i) {
+    if (directive[i]) {
+      cells[i] = ShownCell(static_cast<unsigned char>(bytes[i]), platform::CharacterMap::Default());
+    }
+  }
+  return cells;
 }
 
 }  // namespace screen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "platform/character_map.h"
 #include "platform/display_text.h"
@@ -20,5 +22,12 @@ std::uint8_t ShownCharacter(unsigned char code);
 // where the map has none for the byte), any other byte as its GlyphFor substitute. Under the
 // default map this is ShownCharacter.
 platform::DisplayCharacter ShownCell(unsigned char byte, const platform::CharacterMap& map);
+
+// The cells of an entry text under a map, one per byte: each as ShownCell gives it, but where the
+// text up to its first stop byte is one the game formats (model::IsCFormat), the bytes of its
+// printf directives show as themselves: sprintf reads those bytes and never draws them, and a
+// catalog carries them so too ("%s", not the map's letters of "%" and "s").
+std::vector<platform::DisplayCharacter> ShownCells(std::string_view bytes,
+                                                   const platform::CharacterMap& map);
 
 }  // namespace screen

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <vector>
 
 #include "screen/drawing.h"
+#include "screen/glyphs.h"
 
 namespace screen {
 namespace {
@@ -41,12 +43,14 @@ void Drawing::PrintArea(const std::string& text, int left, int top, int right, i
 void Drawing::PrintArea(const std::string& text, const platform::CharacterMap& map, int left,
                         int top, int right, int bottom, int fg, int bg) {
   screen_.SetColours(fg, bg);
-  WalkCells(text, left, top, right, bottom, [this, &map](unsigned char code, int column, int row) {
+  const std::vector<platform::DisplayCharacter> cells = ShownCells(text, map);
+  std::size_t next = 0;
+  WalkCells(text, left, top, right, bottom, [&](unsigned char, int column, int row) {
+    const platform::DisplayCharacter shown = cells[next++];
     if (column < 1 || column > platform::TextScreen::kColumns || row < 1 ||
         row > platform::TextScreen::kRows) {
       return false;
     }
-    const platform::DisplayCharacter shown = ShownCell(code, map);
     screen_.PlaceCursor(column, row);
     screen_.WriteCharacter(shown.byte, shown.unicode);
     return false;

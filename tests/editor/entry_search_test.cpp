@@ -35,6 +35,7 @@ model::EntryTable SearchedTable() {
   table.texts[50] = "say \"hi\"";
   // Past the stop byte: the cheat tail and fill are no visible text.
   table.texts[60] = std::string("visible\1hidden\xFF", 15);
+  table.texts[70] = "buhe %s?";  // "игру %s?" in ru-keyboard, a format's directive kept
   table.texts[170] = "IDDQD";
   table.texts[185] = "unique paste";
   return table;
@@ -68,6 +69,8 @@ TEST(FindEntry, GoesToTheNextEntryThatHoldsTheTextIgnoringCaseThroughTheMap) {
       {"Cyrillic capitals through the map", "ru-keyboard", U"ВЫ ДЕЙСТВИТЕЛЬНО", 0, 3},
       {"Cyrillic without the map", "cp437", U"действительно", 0, std::nullopt},
       {"the bytes the map redraws", "ru-keyboard", U"ltqcndbntkmyj", 0, std::nullopt},
+      {"a format's directive as itself", "ru-keyboard", U"игру %s", 0, 70},
+      {"not as the map's letters", "ru-keyboard", U"%ы", 0, std::nullopt},
       {"the bytes as themselves", "cp437", U"ltqcndbntkmyj", 0, 3},
       {"a byte the map has no character for", "ru-keyboard", U"\"hi", 0, std::nullopt},
       {"that byte without the map", "cp437", U"\"hi", 0, 50},

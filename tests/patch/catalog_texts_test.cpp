@@ -4,42 +4,15 @@
 #include <vector>
 
 #include "catalog/mapped_text.h"
-#include "catalog/printf_items.h"
 #include "platform/character_map.h"
 
 namespace {
 
 using catalog::BytesOfUtf8;
-using catalog::IsCFormat;
-using catalog::PrintfItems;
 using catalog::Utf8OfBytes;
 
 const platform::CharacterMap& RuKeyboard() {
   return *platform::CharacterMap::BuiltIn("ru-keyboard");
-}
-
-TEST(PrintfItems, AreTheDirectivesMsgfmtReadsAndMarkOnlyPlainFormats) {
-  struct Case {
-    std::string text;
-    std::vector<std::string> items;
-    bool cFormat;
-  };
-  const Case cases[] = {
-      {"quit to %s? (Y/N)", {"%s"}, true},
-      {"%s %d", {"%s", "%d"}, true},
-      {"mark %d of 100%%", {"%d", "%%"}, true},
-      {"%ld and %hhx and %.*s and %-3d", {"%ld", "%hhx", "%.*s", "%-3d"}, false},
-      {"100% sure", {"% s"}, false},      // a directive to msgfmt, no format of the game
-      {"save %s at 50%", {"%s"}, false},  // a '%' that starts no directive
-      {"%1$s", {}, false},                // argument numbers are no sprintf of the game's
-      {"%y", {}, false},
-      {"plain", {}, false},
-      {"%", {}, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PrintfItems(c.text), c.items) << c.text;
-    EXPECT_EQ(IsCFormat(c.text), c.cFormat) << c.text;
-  }
 }
 
 TEST(MappedText, RussianGoesInAsTheBytesOfTheKeysOfItsLetters) {

@@ -123,5 +123,25 @@ TEST(ShownCell, TextBytesShowAsTheMapsCharacterAndOtherBytesAsTheirGlyph) {
   }
 }
 
+// In a text the game formats, the directives sprintf reads show as themselves under any map;
+// anywhere else every byte shows through the map.
+TEST(ShownCells, ShowAFormattedTextsDirectivesAsThemselves) {
+  const platform::CharacterMap& ru = *platform::CharacterMap::BuiltIn("ru-keyboard");
+  const auto shown = [&](std::string_view bytes) {
+    std::u32string text;
+    for (const platform::DisplayCharacter& cell : ShownCells(bytes, ru)) {
+      text.push_back(cell.unicode != 0 ? cell.unicode : cell.byte);
+    }
+    return text;
+  };
+  EXPECT_EQ(shown("buhe %s?"), U"игру %s?");
+  EXPECT_EQ(shown("%d b %s"), U"%d и %s");
+  // "100% sure" is no format of the game's: its "% s" is letters.
+  EXPECT_EQ(shown("100% s"), U"100% ы");
+  // Only the visible text decides: a directive past the stop byte makes no format.
+  EXPECT_EQ(shown(std::string("s %d\0%", 6)), U"ы %d" + std::u32string(1, GlyphFor(0)) + U"%");
+  EXPECT_EQ(shown(std::string("s\0%d", 4)), U"ы" + std::u32string(1, GlyphFor(0)) + U"%в");
+}
+
 }  // namespace
 }  // namespace screen::testing

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalog {
+namespace model {
 
 // The printf directives of a text ("%s", "%-3d", "%%"), as the game's sprintf reads the texts
 // it formats and as msgfmt --check-format compares a c-format message's strings. Only ASCII
@@ -23,4 +23,15 @@ std::vector<std::string> PrintfItems(std::string_view text);
 // starts a directive msgfmt accepts, so its message is marked c-format.
 bool IsCFormat(std::string_view text);
 
-}  // namespace catalog
+// Which bytes of a visible text are those of its printf directives, where the game formats it
+// (IsCFormat): they are ASCII under any character map, since sprintf reads those bytes and never
+// draws them. All false for a text the game does not format.
+std::vector<bool> FormatDirectiveBytes(std::string_view visibleText);
+
+// Whether c, typed after before, goes on with a directive begun there: before ends with a '%'
+// that is not the second of "%%", followed by nothing but flags, width, precision and length
+// modifiers, and c is one of those or a conversion letter (or the '%' of "%%"). The entry editor
+// takes such an ASCII character as itself under any character map, as a catalog does.
+bool ContinuesPrintfItem(std::string_view before, char c);
+
+}  // namespace model

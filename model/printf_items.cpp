@@ -1,6 +1,6 @@
-#include "catalog/printf_items.h"
+#include "model/printf_items.h"
 
-namespace catalog {
+namespace model {
 namespace {
 
 bool OneOf(char c, std::string_view set) {
@@ -69,4 +69,35 @@ bool IsCFormat(std::string_view text) {
   return formats;
 }
 
-}  // namespace catalog
+std::vector<bool> FormatDirectiveBytes(std::string_view text) {
+  std::vector<bool> marked(text.size(), false);
+  if (!IsCFormat(text)) return marked;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
+    const std::size_t length = PrintfItemLength(text, at);
+    for (std::size_t i = at; i < at + length; ++i) marked[i] = true;
+    at += length > 0 ? length : 1;
+  }
+  return marked;
+}
+
+bool ContinuesPrintfItem(std::string_view before, char c) {
+  // The '%' that starts the directive: the last one, unless "%%" pairs it with the one before.
+  std::size_t start = before.size();
+  for (std::size_t at = 0; at < before.size(); ++at) {
+    if (before[at] != '%') continue;
+    if (at + 1 < before.size() && before[at + 1] == '%') {
+      ++at;  // "%%" is a whole directive
+      continue;
+    }
+    start = at;
+  }
+  if (start == before.size()) return false;
+  const std::string_view begun = before.substr(start + 1);
+  for (const char b : begun) {
+    if (!OneOf(b, "-+ #0'*.hlLqjzt") && !IsDigit(b)) return false;
+  }
+  if (begun.empty() && c == '%') return true;
+  return OneOf(c, "-+ #0'*.hlLqjzt") || IsDigit(c) || OneOf(c, "diouxXeEfFgGaAcspn");
+}
+
+}  // namespace model
