@@ -350,7 +350,7 @@ TEST(TbldehHelpTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     for (const char* part : {"tbldeh export SOURCE BASE.EXE [-o OUT] [--bex]",
-                             "tbldeh import PATCH BASE.EXE [-o TABLE.ETF]",
+                             "tbldeh import PATCH BASE.EXE [--charmap MAP] [-o TABLE.ETF]",
                              "tbldeh apply PATCH DOOM.EXE", "Exit status"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
