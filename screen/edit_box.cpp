@@ -144,6 +144,9 @@ class Dialogs::EditSession {
       dialogs_.Tone();
       return false;
     }
+    // Under the default map a typed character is its code page 437 code, translated as every
+    // typed code is (135, which stands for the cheat key BACKSPACE, becomes byte 8).
+    if (rules_.map == &platform::CharacterMap::Default()) byte = TypedByte(*byte);
     if (!Allowed(*byte)) {
       const bool asEver = rules_.map == &platform::CharacterMap::Default() && character < 128;
       if (!asEver) dialogs_.Tone();

@@ -54,9 +54,11 @@ const MapTypingCase kMapTyping[] = {
      &platform::CharacterMap::Default(), model::TextCharacters(), {"\xd0\x96", "a"}, "a", true},
     {"default map: one whose byte the entry cannot take: the tone",
      &platform::CharacterMap::Default(), model::TextCharacters(), {"\xc3\xa9"}, "", true},
-    {"default map: a typed character is no key code to translate",
+    {"default map: a typed character's code is translated as every typed code is",
      &platform::CharacterMap::Default(), std::string("\x08\x87", 2), {"\xc3\xa7", "\x87"},
-     "\x87\x08", false},
+     "\x08\x08", false},
+    {"another map: the map's byte for a character is that byte", &RuKeyboard(),
+     std::string("\x08\x87", 2), {"\xc3\xa7"}, "", true},
 };
 // clang-format on
 
