@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "deh_fixture.h"
 #include "model/entry_table.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace deh_test {
 
@@ -27,5 +31,16 @@ support::ProgramResult RunTool(const std::string& name, const std::vector<std::s
 
 // The lines of a program's standard error, each without its line end.
 std::vector<std::string> Lines(const std::string& text);
+
+// A DOOM 1.9 executable and a table file with every text of it changed, in a folder of their own.
+struct EditedTableFixture : ::testing::Test {
+  support::TempDir dir;
+  std::string base = dir.File("base.exe");
+  std::string table = dir.File("edited.etf");
+  model::EntryTable baseTable = WriteSyntheticExe(base, "DOOM 1.9");
+  std::vector<std::string> edited = RotatedTexts(baseTable);
+
+  void SetUp() override { WriteTableFile(table, baseTable, edited); }
+};
 
 }  // namespace deh_test

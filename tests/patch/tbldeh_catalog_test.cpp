@@ -34,16 +34,7 @@ catalog::PoMessage* MessageOf(catalog::PoCatalog& po, std::string_view context) 
   return &po.messages.front();
 }
 
-// A DOOM 1.9 executable and a table with every text of it changed.
-struct CatalogProgramFixture : ::testing::Test {
-  support::TempDir dir;
-  std::string base = dir.File("base.exe");
-  std::string table = dir.File("edited.etf");
-  model::EntryTable baseTable = WriteSyntheticExe(base, "DOOM 1.9");
-  std::vector<std::string> edited = RotatedTexts(baseTable);
-
-  void SetUp() override { WriteTableFile(table, baseTable, edited); }
-
+struct CatalogProgramFixture : EditedTableFixture {
   // The template of base with the message of that description translated.
   std::string TranslatedTemplate(std::string_view context, const std::string& translation,
                                  const std::string& name = "ru.po") {

@@ -47,15 +47,9 @@ catalog::PoMessage& MessageOf(catalog::PoCatalog& po, std::string_view context) 
   return po.messages.front();
 }
 
-struct GettextFixture : ::testing::Test {
-  support::TempDir dir;
-  std::string base = dir.File("base.exe");
-  std::string table = dir.File("edited.etf");
-  model::EntryTable baseTable = WriteSyntheticExe(base, "DOOM 1.9");
-  std::vector<std::string> edited = RotatedTexts(baseTable);
-
+struct GettextFixture : EditedTableFixture {
   void SetUp() override {
-    WriteTableFile(table, baseTable, edited);
+    EditedTableFixture::SetUp();
     setenv("SOURCE_DATE_EPOCH", "1000000000", 1);
   }
   void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }

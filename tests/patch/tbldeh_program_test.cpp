@@ -22,15 +22,9 @@ using support::PathExists;
 using support::ReadFileBytes;
 
 // A DOOM 1.9 executable, a table with every text of it changed, and files that are neither.
-struct TbldehFixture : ::testing::Test {
-  support::TempDir dir;
-  std::string base = dir.File("base.exe");
-  std::string table = dir.File("edited.etf");
-  model::EntryTable baseTable = WriteSyntheticExe(base, "DOOM 1.9");
-  std::vector<std::string> edited = RotatedTexts(baseTable);
-
+struct TbldehFixture : EditedTableFixture {
   void SetUp() override {
-    WriteTableFile(table, baseTable, edited);
+    EditedTableFixture::SetUp();
     support::WriteFileBytes(dir.File("notes.txt"), "Not a patch and not an executable.\n");
   }
 

@@ -95,6 +95,10 @@ TEST(BuiltInMaps, DefaultIsCodePage437) {
   for (char32_t c : {U'Ç', U'ß', U'β', U'µ', U'μ', U'Ω', U'Ω', U'∈', U'ε', U'░'}) {
     EXPECT_EQ(map.ByteOf(c), Cp437FromUnicode(c)) << static_cast<unsigned>(c);
   }
+  for (int byte = 0; byte < 128; ++byte) {
+    EXPECT_EQ(CharacterMap::BuiltIn("ascii")->CharacterOf(static_cast<std::uint8_t>(byte)),
+              static_cast<char32_t>(byte));
+  }
   EXPECT_EQ(CharacterMap::BuiltIn("ascii")->CharacterOf(0x80), std::nullopt);
   EXPECT_EQ(CharacterMap::BuiltIn("ascii")->ByteOf(U'Ç'), std::nullopt);
   EXPECT_EQ(CharacterMap::BuiltIn("koi8-r"), nullptr);
