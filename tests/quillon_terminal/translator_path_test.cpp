@@ -62,18 +62,17 @@ TEST_F(TranslatorPath, TemplateCatalogImportQuillonAndTheExecutable) {
   StartQuillon("--charmap ru-keyboard RU.ETF");
   ASSERT_TRUE(Expect("ENTRY VIEW"));
   EXPECT_TRUE(Expect("MAP: ru-keyboard"));
-  Keys({"g"});
-  ASSERT_TRUE(Expect("GOTO ENTRY #"));
-  Keys({"C-u"});
-  Type(std::to_string(kQuitMessage));
-  Keys({"Enter"});
-  EXPECT_TRUE(Expect("вы действительно хотите выйти"));
-  Keys({"g"});
-  ASSERT_TRUE(Expect("GOTO ENTRY #"));
-  Keys({"C-u"});
-  Type(std::to_string(kQuicksavePrompt));
-  Keys({"Enter"});
-  EXPECT_TRUE(Expect("перезаписать игру %s?"));
+  // The entry view of each translated entry shows the translation.
+  for (const auto& [number, translation] :
+       {std::pair{kQuitMessage, "вы действительно хотите выйти"},
+        std::pair{kQuicksavePrompt, "перезаписать игру %s?"}}) {
+    Keys({"g"});
+    ASSERT_TRUE(Expect("GOTO ENTRY #"));
+    Keys({"C-u"});
+    Type(std::to_string(number));
+    Keys({"Enter"});
+    EXPECT_TRUE(Expect(translation));
+  }
   // Found by a word of the translation, typed in Russian.
   Keys({"Home", "f"});
   ASSERT_TRUE(Expect("FIND TEXT"));
