@@ -218,7 +218,7 @@ class DehRun {
         FileFailure(line.first, patch::DescribePatchFileFailure(read.result, true));
         return kDehNothingWritten;
       }
-      return ImportCatalog(line, bytes);
+      return ImportCatalog(line, catalog::ReadPo(bytes));
     }
     if (const patch::PatchFileRead read = patch::ReadPatchFile(line.first, bytes); !read.Ok()) {
       FileFailure(line.first, patch::DescribePatchReadFailure(read));
@@ -232,7 +232,7 @@ class DehRun {
           std::ranges::any_of(reading.catalog->messages, [](const catalog::PoMessage& message) {
             return !message.IsHeader();
           })) {
-        return ImportCatalog(line, bytes);
+        return ImportCatalog(line, reading);
       }
     }
     std::string().swap(bytes);  // what was read is in contents; the file's bytes are done with
@@ -255,9 +255,8 @@ class DehRun {
     return Save(line, table, patch::EverythingCarried(result));
   }
 
-  // The catalog's translations into BASE.EXE's texts (a table) or DOOM.EXE's.
-  int ImportCatalog(const DehCommandLine& line, const std::string& bytes) {
-    const catalog::PoReading reading = catalog::ReadPo(bytes);
+  // The read catalog's translations into BASE.EXE's texts (a table) or DOOM.EXE's.
+  int ImportCatalog(const DehCommandLine& line, const catalog::PoReading& reading) {
     if (!reading.catalog) {
       Line(line.first + ":" + std::to_string(reading.errorLine) +
            ": not a gettext catalog: " + reading.error);
