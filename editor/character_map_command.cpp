@@ -1,6 +1,8 @@
 #include "editor/character_map_command.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "editor/file_browser.h"
 #include "platform/path_parts.h"
@@ -43,15 +45,18 @@ void ChooseCharacterMapCommand(EditorState& state) {
   }
   const std::string fileName = state.loadSavePath + chosen;
   std::string error;
-  const platform::CharacterMap* map = platform::KeptCharacterMap(fileName, error);
-  if (map == nullptr) {
+  std::optional<platform::CharacterMap> map = platform::CharacterMapNamed(fileName, error);
+  if (!map) {
     // The message box names the file as the browser shows it.
     const std::size_t at = error.find(fileName);
     if (at != std::string::npos) error.replace(at, fileName.size(), chosen);
     state.dialogs.MessageBox(std::string(storage::kLoadErrorTitle), error);
     return;
   }
-  state.characterMap = map;
+  // The map in use, which the state points at, is the file's from now on; the one chosen
+  // before it goes.
+  state.fileCharacterMap = std::move(*map);
+  state.characterMap = &*state.fileCharacterMap;
 }
 
 }  // namespace editor

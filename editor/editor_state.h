@@ -63,8 +63,10 @@ struct EditorState {
   std::string wadFile;
   std::optional<gameview::GameFont> gameFont;
   HelpContext helpContext = HelpContext::kCommandLine;
-  // The character map entry texts are shown and typed through; never null.
+  // The character map entry texts are shown and typed through; never null. A mapping file
+  // chosen with M is held here.
   const platform::CharacterMap* characterMap = &platform::CharacterMap::Default();
+  std::optional<platform::CharacterMap> fileCharacterMap;
   // The text F looked for last, which it offers again.
   std::u32string findText;
 };
