@@ -3,7 +3,8 @@
 namespace platform {
 namespace {
 
-// Code page 437 as the Unicode Consortium publishes it (bytes 0 to 127 as ASCII), and after it
+// Code page 437 as the Unicode Consortium publishes it (bytes 0 to 127 as ASCII), the one
+// table of its upper half (Cp437Glyph and Cp437FromUnicode read it), and after it
 // the characters people type for a glyph that is drawn alike: Greek beta, mu, the ohm sign and
 // element-of.
 constexpr BuiltInCharacterMap::Line kCp437[] = {

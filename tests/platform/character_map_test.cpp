@@ -91,9 +91,13 @@ TEST(BuiltInMaps, DefaultIsCodePage437) {
               Cp437Glyph(static_cast<std::uint8_t>(byte)))
         << byte;
   }
-  // What a typed character went in as before there were maps.
-  for (char32_t c : {U'Ç', U'ß', U'β', U'µ', U'μ', U'Ω', U'Ω', U'∈', U'ε', U'░'}) {
-    EXPECT_EQ(map.ByteOf(c), Cp437FromUnicode(c)) << static_cast<unsigned>(c);
+  // What a typed character went in as before there were maps, the look-alikes too.
+  const std::pair<char32_t, int> typed[] = {{U'Ç', 128}, {U'ß', 225}, {U'β', 225}, {U'µ', 230},
+                                            {U'μ', 230}, {U'Ω', 234}, {U'Ω', 234}, {U'∈', 238},
+                                            {U'ε', 238}, {U'░', 176}};
+  for (const auto& [c, byte] : typed) {
+    EXPECT_EQ(map.ByteOf(c), byte) << static_cast<unsigned>(c);
+    EXPECT_EQ(Cp437FromUnicode(c), byte) << static_cast<unsigned>(c);
   }
   for (int byte = 0; byte < 128; ++byte) {
     EXPECT_EQ(CharacterMap::BuiltIn("ascii")->CharacterOf(static_cast<std::uint8_t>(byte)),
