@@ -275,12 +275,9 @@ void KeyDecoder::PushUtf8Byte() {
   }
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (pending_.size() < length) return;
-  char32_t codePoint = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-  for (std::size_t i = 1; i < length; ++i) {
-    codePoint = (codePoint << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3F);
-  }
+  const std::optional<Utf8Character> character = DecodeUtf8(pending_);
   pending_.clear();
-  EmitCodePoint(codePoint);
+  if (character) EmitCodePoint(character->codePoint);
 }
 
 void KeyDecoder::Resolve() {

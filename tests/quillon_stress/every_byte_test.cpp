@@ -9,12 +9,12 @@
 #include "model/entry_layout.h"
 #include "model/game_version.h"
 #include "platform/cp437.h"
+#include "platform/unicode_text.h"
 #include "pty_quillon.h"
 #include "screen/glyphs.h"
 #include "support/etf_image.h"
 #include "support/file_bytes.h"
 #include "support/terminal_stream.h"
-#include "support/utf8.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
 
 namespace quillon_stress {
@@ -35,7 +35,7 @@ const std::string kEveryVisibleByte = BytesFrom(2, 254);
 void ExpectEveryByteShown(const std::string& stream, const std::string& texts) {
   for (int value = 0; value < 256; ++value) {
     if (texts.find(static_cast<char>(value)) == std::string::npos) continue;
-    const std::string glyph = support::Utf8(
+    const std::string glyph = platform::Utf8Of(
         platform::Cp437Glyph(screen::ShownCharacter(static_cast<unsigned char>(value))));
     EXPECT_NE(stream.find(glyph), std::string::npos) << "byte " << value;
   }
