@@ -22,7 +22,7 @@ std::string Joined(const std::vector<std::string>& items) {
 
 class CatalogTaking {
  public:
-  CatalogTaking(model::EntryTable& table, const platform::CharacterMap& map)
+  CatalogTaking(model::EntryTable& table, const model::CharacterMap& map)
       : table_(table), map_(map) {
     const int count = std::clamp<int>(std::min(table.firstCheatEntry, table.entryCount), 0,
                                       model::kTableTextCapacity);
@@ -32,7 +32,7 @@ class CatalogTaking {
       original.bytes = model::SplitEntryText(table.texts[n]).visibleText;
       original.cFormat = model::IsCFormat(original.bytes);
       original.id =
-          Utf8OfBytes(original.bytes, platform::CharacterMap::Default(), original.cFormat).text;
+          Utf8OfBytes(original.bytes, model::CharacterMap::Default(), original.cFormat).text;
       originals_.push_back(std::move(original));
     }
   }
@@ -130,7 +130,7 @@ class CatalogTaking {
   }
 
   model::EntryTable& table_;
-  const platform::CharacterMap& map_;
+  const model::CharacterMap& map_;
   std::vector<Original> originals_;  // of the message entries
   CatalogImport result_;
 };
@@ -142,7 +142,7 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
 }  // namespace
 
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
-                            const platform::CharacterMap& map) {
+                            const model::CharacterMap& map) {
   return CatalogTaking(table, map).Run(catalog);
 }
 

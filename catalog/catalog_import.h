@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "catalog/po_catalog.h"
+#include "model/character_map.h"
 #include "model/entry_table.h"
 #include "patch/patch_import.h"
-#include "platform/character_map.h"
 
 namespace catalog {
 
@@ -37,7 +37,7 @@ struct CatalogImport {
 // game formats the text (model::IsCFormat), or more bytes than the entry's room; each refusal names
 // the msgstr's line.
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
-                            const platform::CharacterMap& map);
+                            const model::CharacterMap& map);
 
 // The report of an import of the catalog file catalogName: each refusal and unmatched message
 // as "catalogName:line: ...", then the summary with the fuzzy and untranslated counts.

@@ -105,7 +105,7 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
         Comments(description, n, model::EntryRoom(base, n), width, base.versionText);
     if (cFormat) message.flags.push_back("c-format");
     message.context = description;
-    message.id = Utf8OfBytes(original, platform::CharacterMap::Default(), cFormat).text;
+    message.id = Utf8OfBytes(original, model::CharacterMap::Default(), cFormat).text;
     message.translations.push_back(Translation(request, n, original, cFormat, result));
     if (!message.translations.front().empty()) ++result.translatedMessages;
     result.catalog.messages.push_back(std::move(message));

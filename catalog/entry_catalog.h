@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "catalog/po_catalog.h"
+#include "model/character_map.h"
 #include "model/entry_table.h"
 #include "patch/entry_note.h"
-#include "platform/character_map.h"
 
 namespace catalog {
 
@@ -28,7 +28,7 @@ struct EntryCatalogRequest {
   // What the translation gives each of base's entries (as patch::TextsForVersion pairs them;
   // empty for none); none for a template, whose every message is untranslated.
   const std::vector<std::string>* translated = nullptr;
-  const platform::CharacterMap* map = &platform::CharacterMap::Default();  // of the msgstr
+  const model::CharacterMap* map = &model::CharacterMap::Default();  // of the msgstr
   std::vector<std::optional<WidthNote>> widths;  // by entry number; empty when not measured
   CatalogHeading heading;
 };

@@ -1,6 +1,6 @@
 #include "catalog/mapped_text.h"
 
-#include "model/printf_items.h"
+#include "model/mapped_bytes.h"
 #include "platform/unicode_text.h"
 
 namespace catalog {
@@ -10,44 +10,30 @@ constexpr char kLineBreak = '\n';
 
 }  // namespace
 
-TextOfBytes Utf8OfBytes(std::string_view bytes, const platform::CharacterMap& map,
+TextOfBytes Utf8OfBytes(std::string_view bytes, const model::CharacterMap& map,
                         bool keepPrintfItems) {
   TextOfBytes result;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (keepPrintfItems && bytes[i] == '%') {
-      if (const std::size_t length = model::PrintfItemLength(bytes, i); length > 0) {
-        result.text.append(bytes.substr(i, length));
-        i += length - 1;
-        continue;
-      }
-    }
-    if (bytes[i] == kLineBreak) {
-      result.text += kLineBreak;
-      continue;
-    }
-    const std::optional<char32_t> shown = map.CharacterOf(static_cast<std::uint8_t>(bytes[i]));
-    if (!shown) {
+  const std::vector<model::MappedByte> mapped = model::MappedBytes(bytes, map, keepPrintfItems);
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    if (!mapped[i].character) {
       result.unmapped = i;
       return result;
     }
-    result.text += platform::Utf8Of(*shown);
+    result.text += platform::Utf8Of(*mapped[i].character);
   }
   return result;
 }
 
-BytesOfText BytesOfUtf8(std::string_view text, const platform::CharacterMap& map,
+BytesOfText BytesOfUtf8(std::string_view text, const model::CharacterMap& map,
                         bool keepPrintfItems) {
   BytesOfText result;
+  const std::vector<bool> directive = model::DirectiveBytes(text, keepPrintfItems);
   for (std::size_t i = 0; i < text.size();) {
-    if (keepPrintfItems && text[i] == '%') {
-      if (const std::size_t length = model::PrintfItemLength(text, i); length > 0) {
-        for (const char c : text.substr(i, length)) {
-          result.bytes += c;
-          result.characters.push_back(static_cast<unsigned char>(c));
-        }
-        i += length;
-        continue;
-      }
+    if (directive[i]) {
+      result.bytes += text[i];
+      result.characters.push_back(static_cast<unsigned char>(text[i]));
+      ++i;
+      continue;
     }
     const std::optional<platform::Utf8Character> character = platform::DecodeUtf8(text.substr(i));
     // A read catalog is UTF-8 throughout; a stray byte stands for the replacement character.

@@ -11,7 +11,8 @@
 #   quill_model     nothing
 #   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
 #                   text; it takes bytes, never a file)
-#   quill_platform  the system (and ncurses for the POSIX terminal)
+#   quill_platform  model (the character maps and code page 437's glyphs its displays draw), the
+#                   system (and ncurses for the POSIX terminal)
 #   quill_catalog   model, patch, platform (gettext PO catalogs: their syntax read and written,
 #                   the messages of an entry table and a catalog taken into one; no files)
 #   quill_storage   model, platform
@@ -84,7 +85,8 @@ else()
 endif()
 quill_layer(model)
 quill_layer(gameview USES model)
-quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$")
+quill_layer(platform FOLDERS platform ${QUILL_PLATFORM_BACKEND} EXCLUDE "/headless_[^/]*$"
+            USES model)
 # The Windows console logic that reaches the console only through platform/win32/console_calls.h
 # (which buffer is active, what is drawn, which keys come, what is given back). On other systems
 # it is a library of its own, so that its tests run there too against a recording fake.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/file_browser.h"
+#include "platform/character_map_file.h"
 #include "platform/path_parts.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -24,7 +25,7 @@ std::string BuiltInRow(const std::string& name) {
 
 FileList BuiltInRows() {
   FileList rows;
-  for (const std::string& name : platform::CharacterMap::BuiltInNames()) {
+  for (const std::string& name : model::CharacterMap::BuiltInNames()) {
     rows.push_back(BuiltInRow(name));
   }
   return rows;
@@ -37,15 +38,15 @@ void ChooseCharacterMapCommand(EditorState& state) {
   const std::string chosen =
       FileBrowser(state, kBrowserTitle, state.loadSavePath, kMappingFileMask, builtIns);
   if (screen::IsAborted(chosen)) return;
-  for (const std::string& name : platform::CharacterMap::BuiltInNames()) {
+  for (const std::string& name : model::CharacterMap::BuiltInNames()) {
     if (chosen == BuiltInRow(name)) {
-      state.characterMap = platform::CharacterMap::BuiltIn(name);
+      state.characterMap = model::CharacterMap::BuiltIn(name);
       return;
     }
   }
   const std::string fileName = state.loadSavePath + chosen;
   std::string error;
-  std::optional<platform::CharacterMap> map = platform::CharacterMapNamed(fileName, error);
+  std::optional<model::CharacterMap> map = platform::CharacterMapNamed(fileName, error);
   if (!map) {
     // The message box names the file as the browser shows it.
     const std::size_t at = error.find(fileName);

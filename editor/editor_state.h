@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gameview/game_font.h"
+#include "model/character_map.h"
 #include "model/entry_table.h"
-#include "platform/character_map.h"
 #include "platform/devices.h"
 #include "storage/storage_ui.h"
 
@@ -65,8 +65,8 @@ struct EditorState {
   HelpContext helpContext = HelpContext::kCommandLine;
   // The character map entry texts are shown and typed through; never null. A mapping file
   // chosen with M is held here.
-  const platform::CharacterMap* characterMap = &platform::CharacterMap::Default();
-  std::optional<platform::CharacterMap> fileCharacterMap;
+  const model::CharacterMap* characterMap = &model::CharacterMap::Default();
+  std::optional<model::CharacterMap> fileCharacterMap;
   // The text F looked for last, which it offers again.
   std::u32string findText;
 };

@@ -65,8 +65,8 @@ void DrawWadInUse(EditorState& state) {
 // was): "MAP: " and its name, ending at column 79 and cut where it would come closer to the
 // file row's text than one blank; left out where not one character of the name fits.
 void DrawMapInUse(EditorState& state, int fileRowLength) {
-  const platform::CharacterMap& map = *state.characterMap;
-  if (&map == &platform::CharacterMap::Default()) return;
+  const model::CharacterMap& map = *state.characterMap;
+  if (&map == &model::CharacterMap::Default()) return;
   constexpr int kRow = 25, kLastColumn = 79;
   platform::DisplayText text = platform::DisplayBytes("MAP: ");
   const platform::DisplayText name = platform::DisplayFileName(map.Name());

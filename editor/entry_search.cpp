@@ -4,7 +4,7 @@
 
 #include "editor/entry_values.h"
 #include "model/entry_description.h"
-#include "model/printf_items.h"
+#include "model/mapped_bytes.h"
 #include "platform/unicode_text.h"
 
 namespace editor {
@@ -18,20 +18,15 @@ std::u32string Folded(std::u32string text) {
   return text;
 }
 
-// The visible text as the map shows it (a format's directives as themselves), for matching.
-std::u32string ShownText(std::string_view bytes, const platform::CharacterMap& map) {
+// The visible text as Find reads it: each byte the character the map gives it (a format's
+// directives as themselves), the line break as a blank.
+std::u32string SearchedText(std::string_view visibleText, const model::CharacterMap& map) {
   std::u32string text;
-  const std::vector<bool> directive = model::FormatDirectiveBytes(bytes);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto code = static_cast<unsigned char>(bytes[i]);
-    if (code == '\n') {
+  for (const model::MappedByte& mapped : model::MappedBytes(visibleText, map)) {
+    if (mapped.role == model::ByteRole::kLineBreak) {
       text.push_back(U' ');
-    } else if (directive[i]) {
-      text.push_back(code);
-    } else if (code >= 32 && code <= 126) {
-      text.push_back(map.CharacterOf(code).value_or(kUnmatchable));
     } else {
-      text.push_back(kUnmatchable);
+      text.push_back(mapped.character.value_or(kUnmatchable));
     }
   }
   return text;
@@ -43,16 +38,16 @@ std::u32string DescriptionText(const model::EntryTable& table, int number) {
   return std::u32string(description.begin(), description.end());
 }
 
-bool Holds(const model::EntryTable& table, const platform::CharacterMap& map, int number,
+bool Holds(const model::EntryTable& table, const model::CharacterMap& map, int number,
            const std::u32string& folded) {
   if (Folded(DescriptionText(table, number)).find(folded) != std::u32string::npos) return true;
-  const std::u32string shown = ShownText(SplitEntry(table, number).visibleText, map);
-  return Folded(shown).find(folded) != std::u32string::npos;
+  const std::u32string searched = SearchedText(SplitEntry(table, number).visibleText, map);
+  return Folded(searched).find(folded) != std::u32string::npos;
 }
 
 }  // namespace
 
-std::optional<int> FindEntry(const model::EntryTable& table, const platform::CharacterMap& map,
+std::optional<int> FindEntry(const model::EntryTable& table, const model::CharacterMap& map,
                              const std::u32string& query, int after) {
   const int count = table.entryCount;
   if (query.empty() || count <= 0) return std::nullopt;

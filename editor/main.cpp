@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
   // A map that cannot be had is said before the screen is taken, as a batch program says it.
-  const platform::CharacterMap* characterMap =
-      editor::CommandLineCharacterMap(commandLine, std::cerr);
+  const model::CharacterMap* characterMap = editor::CommandLineCharacterMap(commandLine, std::cerr);
   if (characterMap == nullptr) return editor::kCommandLineFaultStatus;
   // Keys come from standard input and the screen goes to standard output: both must be the
   // terminal, or nobody could answer the editor.

@@ -12,6 +12,7 @@
 #include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "model/letter_case.h"
+#include "platform/character_map_file.h"
 #include "platform/path_parts.h"
 #include "screen/dialogs.h"
 #include "screen/drawing.h"
@@ -128,13 +129,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   return commandLine;
 }
 
-const platform::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
-                                                      std::ostream& err) {
-  if (commandLine.helpRequest) return &platform::CharacterMap::Default();
+const model::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
+                                                   std::ostream& err) {
+  if (commandLine.helpRequest) return &model::CharacterMap::Default();
   std::string error = commandLine.fault;
-  const platform::CharacterMap* map = nullptr;
+  const model::CharacterMap* map = nullptr;
   if (error.empty()) {
-    if (commandLine.characterMap.empty()) return &platform::CharacterMap::Default();
+    if (commandLine.characterMap.empty()) return &model::CharacterMap::Default();
     map = platform::KeptCharacterMap(commandLine.characterMap, error);
   }
   if (map == nullptr) err << "quillon: " << error << '\n';

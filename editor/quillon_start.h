@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "platform/character_map.h"
+#include "model/character_map.h"
 
 namespace editor {
 
@@ -35,8 +35,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 // The character map the command line chooses: the one --charmap names, else the default map
 // (a help request needs none). None after a line on err that says what is wrong.
-const platform::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
-                                                      std::ostream& err);
+const model::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
+                                                   std::ostream& err);
 
 // Whether a named file is loaded as a DOOM executable: its extension is ".exe" in any case.
 // Every other name is loaded as an entry table file.

@@ -69,9 +69,8 @@ bool IsCFormat(std::string_view text) {
   return formats;
 }
 
-std::vector<bool> FormatDirectiveBytes(std::string_view text) {
+std::vector<bool> PrintfItemBytes(std::string_view text) {
   std::vector<bool> marked(text.size(), false);
-  if (!IsCFormat(text)) return marked;
   for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
     const std::size_t length = PrintfItemLength(text, at);
     for (std::size_t i = at; i < at + length; ++i) marked[i] = true;

@@ -23,10 +23,10 @@ std::vector<std::string> PrintfItems(std::string_view text);
 // starts a directive msgfmt accepts, so its message is marked c-format.
 bool IsCFormat(std::string_view text);
 
-// Which bytes of a visible text are those of its printf directives, where the game formats it
-// (IsCFormat): they are ASCII under any character map, since sprintf reads those bytes and never
-// draws them. All false for a text the game does not format.
-std::vector<bool> FormatDirectiveBytes(std::string_view visibleText);
+// Which bytes of a text are those of its directives, read as a format: each '%' that starts one
+// and the rest of it (PrintfItemLength); a stray '%' marks nothing. Whether the text is a format
+// at all is the caller's to say (model/mapped_bytes.h).
+std::vector<bool> PrintfItemBytes(std::string_view text);
 
 // Whether c, typed after before, goes on with a directive begun there: before ends with a '%'
 // that is not the second of "%%", followed by nothing but flags, width, precision and length

@@ -1,6 +1,6 @@
 #include "platform/display_text.h"
 
-#include "platform/cp437.h"
+#include "model/cp437.h"
 #include "platform/name_characters.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ DisplayText DisplayBytes(std::string_view bytes) {
 
 DisplayCharacter DisplayUnicode(char32_t codePoint) {
   if (codePoint < 128) return {static_cast<std::uint8_t>(codePoint)};
-  const int byte = Cp437FromUnicode(codePoint);
+  const int byte = model::Cp437FromUnicode(codePoint);
   if (byte >= 0) return {static_cast<std::uint8_t>(byte)};
   return {kForeignStandIn, codePoint};
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/character_map.h"
+#include "model/character_map.h"
 #include "platform/devices.h"
 #include "screen/dialog_settings.h"
 #include "screen/drawing.h"
@@ -72,7 +72,7 @@ class Dialogs {
   std::string EditBox(int left, int top, int right, int bottom, int fg, int bg,
                       const std::string& text, int maxLength, const std::string& allowed,
                       const EditMarking& marking,
-                      const platform::CharacterMap& map = platform::CharacterMap::Default());
+                      const model::CharacterMap& map = model::CharacterMap::Default());
   // EditBox in the question window titled title, with the screen under it restored afterwards.
   std::string PromptLine(const std::string& title, const std::string& allowed, int maxLength,
                          const std::string& text);

@@ -52,7 +52,7 @@ class Drawing {
   // substitution. The cursor is left after the last character printed.
   void PrintArea(const std::string& text, int left, int top, int right, int bottom, int fg, int bg);
   // Like PrintArea for an entry text's bytes, each shown as ShownCell gives it under the map.
-  void PrintArea(const std::string& text, const platform::CharacterMap& map, int left, int top,
+  void PrintArea(const std::string& text, const model::CharacterMap& map, int left, int top,
                  int right, int bottom, int fg, int bg);
   // Like PrintArea, but ";" starts the next row and codes outside 32 to 126 are passed over
   // without being written.

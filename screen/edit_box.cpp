@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/character_map.h"
 #include "model/cheat_key_set.h"
 #include "model/printf_items.h"
-#include "platform/character_map.h"
 #include "platform/devices.h"
 #include "platform/display_text.h"
 #include "platform/text_screen.h"
@@ -49,7 +49,7 @@ std::string BytesOf(const std::u32string& units) {
 struct Dialogs::EditRules {
   bool characters = false;
   const std::string* allowed = nullptr;  // for bytes
-  const platform::CharacterMap* map = &platform::CharacterMap::Default();
+  const model::CharacterMap* map = &model::CharacterMap::Default();
 };
 
 class Dialogs::EditSession {
@@ -146,9 +146,9 @@ class Dialogs::EditSession {
     }
     // Under the default map a typed character is its code page 437 code, translated as every
     // typed code is (135, which stands for the cheat key BACKSPACE, becomes byte 8).
-    if (rules_.map == &platform::CharacterMap::Default()) byte = TypedByte(*byte);
+    if (rules_.map == &model::CharacterMap::Default()) byte = TypedByte(*byte);
     if (!Allowed(*byte)) {
-      const bool asEver = rules_.map == &platform::CharacterMap::Default() && character < 128;
+      const bool asEver = rules_.map == &model::CharacterMap::Default() && character < 128;
       if (!asEver) dialogs_.Tone();
       return false;
     }
@@ -225,7 +225,7 @@ class Dialogs::EditSession {
   }
 
   // The cells of the text as it now is: characters as the terminal's, bytes through the map.
-  std::vector<platform::DisplayCharacter> ShownText() const {
+  std::vector<platform::DisplayCharacter> BufferCells() const {
     if (!rules_.characters) return ShownCells(BytesOf(buffer_), *rules_.map);
     std::vector<platform::DisplayCharacter> cells;
     for (const char32_t unit : buffer_) cells.push_back(platform::DisplayNameCharacter(unit));
@@ -233,7 +233,7 @@ class Dialogs::EditSession {
   }
 
   void DrawBox() {
-    const std::vector<platform::DisplayCharacter> cells = ShownText();
+    const std::vector<platform::DisplayCharacter> cells = BufferCells();
     std::size_t next = 0;
     for (int row = area_.top; row <= area_.bottom; ++row) {
       for (int column = area_.left; column <= area_.right; ++column, ++next) {
@@ -322,7 +322,7 @@ std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, i
 
 std::string Dialogs::EditBox(int left, int top, int right, int bottom, int fg, int bg,
                              const std::string& text, int maxLength, const std::string& allowed,
-                             const EditMarking& marking, const platform::CharacterMap& map) {
+                             const EditMarking& marking, const model::CharacterMap& map) {
   EditRules rules;
   rules.allowed = &allowed;
   rules.map = &map;

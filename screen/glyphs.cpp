@@ -3,8 +3,7 @@
 #include <array>
 
 #include "model/cheat_key_set.h"
-#include "model/entry_text.h"
-#include "model/printf_items.h"
+#include "model/mapped_bytes.h"
 
 namespace screen {
 namespace {
@@ -33,6 +32,22 @@ std::array<std::uint8_t, 256> BuildGlyphs() {
   return glyphs;
 }
 
+// The screen's view of a mapped byte: only a text byte or a directive's shows its character;
+// every byte outside 32 to 126 keeps its substitute, which tells the stop bytes, keys and
+// controls apart from the text.
+platform::DisplayCharacter CellOf(unsigned char byte, const model::MappedByte& mapped) {
+  switch (mapped.role) {
+    case model::ByteRole::kDirective:
+    case model::ByteRole::kText:
+      if (!mapped.character) return {kUnlistedGlyph};
+      return platform::DisplayUnicode(*mapped.character);
+    case model::ByteRole::kLineBreak:
+    case model::ByteRole::kControlOrHigh:
+      break;
+  }
+  return {GlyphFor(byte)};
+}
+
 }  // namespace
 
 std::uint8_t GlyphFor(unsigned char code) {
@@ -45,27 +60,17 @@ std::uint8_t ShownCharacter(unsigned char code) {
   return GlyphFor(code);
 }
 
-platform::DisplayCharacter ShownCell(unsigned char byte, const platform::CharacterMap& map) {
-  if (byte < 32 || byte > 126) return {GlyphFor(byte)};
-  const std::optional<char32_t> character = map.CharacterOf(byte);
-  if (!character) return {kUnlistedGlyph};
-  return platform::DisplayUnicode(*character);
+platform::DisplayCharacter ShownCell(unsigned char byte, const model::CharacterMap& map) {
+  return CellOf(byte, model::MappedByteOf(byte, map));
 }
 
 std::vector<platform::DisplayCharacter> ShownCells(std::string_view bytes,
-                                                   const platform::CharacterMap& map) {
+                                                   const model::CharacterMap& map) {
+  const std::vector<model::MappedByte> mapped = model::MappedBytes(bytes, map);
   std::vector<platform::DisplayCharacter> cells;
   cells.reserve(bytes.size());
-  for (const char byte : bytes) cells.push_back(ShownCell(static_cast<unsigned char>(byte), map));
-  std::size_t visible = 0;
-  while (visible < bytes.size() && !model::IsStopByte(bytes[visible])) {
-    ++visible;
-  }
-  const std::vector<bool> directive = model::FormatDirectiveBytes(bytes.substr(0, visible));
-  for (std::size_t i = 0; i < visible; ++i) {
-    if (directive[i]) {
-      cells[i] = ShownCell(static_cast<unsigned char>(bytes[i]), platform::CharacterMap::Default());
-    }
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    cells.push_back(CellOf(static_cast<unsigned char>(bytes[i]), mapped[i]));
   }
   return cells;
 }

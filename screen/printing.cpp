@@ -40,8 +40,8 @@ void Drawing::PrintArea(const std::string& text, int left, int top, int right, i
   });
 }
 
-void Drawing::PrintArea(const std::string& text, const platform::CharacterMap& map, int left,
-                        int top, int right, int bottom, int fg, int bg) {
+void Drawing::PrintArea(const std::string& text, const model::CharacterMap& map, int left, int top,
+                        int right, int bottom, int fg, int bg) {
   screen_.SetColours(fg, bg);
   const std::vector<platform::DisplayCharacter> cells = ShownCells(text, map);
   std::size_t next = 0;

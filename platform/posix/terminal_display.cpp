@@ -12,7 +12,8 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "platform/cp437.h"
+#include "model/cp437.h"
+#include "platform/cp437_stand_ins.h"
 #include "platform/posix/terminal_rescue.h"
 #include "platform/posix/terminfo.h"
 #include "platform/terminal_colours.h"
@@ -104,7 +105,7 @@ void TerminalDisplay::SetUpGlyphs() {
   const std::string alternatePairs = TerminfoString("acsc");
   const bool hasAlternateSet = !TerminfoString("smacs").empty();
   for (int byte = 0; byte < 256; ++byte) {
-    const char32_t glyph = Cp437Glyph(static_cast<std::uint8_t>(byte));
+    const char32_t glyph = model::Cp437Glyph(static_cast<std::uint8_t>(byte));
     std::string bytes = LocaleBytes(glyph);
     if (!bytes.empty()) {
       glyphs_[byte] = Glyph{bytes, false};

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "model/cp437.h"
 
 namespace platform {
 namespace {
@@ -21,7 +21,7 @@ char16_t GlyphOf(Cell cell) {
       (cell.unicode < 0xD800 || cell.unicode > 0xDFFF)) {
     return static_cast<char16_t>(cell.unicode);
   }
-  return static_cast<char16_t>(Cp437Glyph(cell.character));
+  return static_cast<char16_t>(model::Cp437Glyph(cell.character));
 }
 
 ConsoleCell CellShown(Cell cell, bool blinkHidden) {

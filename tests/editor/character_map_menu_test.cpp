@@ -7,15 +7,15 @@
 
 #include "editor/entry_menu_drawing.h"
 #include "editor/quillon_fixture.h"
-#include "platform/character_map.h"
+#include "model/character_map.h"
 #include "screen/glyphs.h"
 #include "support/file_bytes.h"
 
 namespace editor::test {
 namespace {
 
-const platform::CharacterMap& RuKeyboard() {
-  return *platform::CharacterMap::BuiltIn("ru-keyboard");
+const model::CharacterMap& RuKeyboard() {
+  return *model::CharacterMap::BuiltIn("ru-keyboard");
 }
 
 class CharacterMapMenuTest : public QuillonTest {
@@ -133,7 +133,7 @@ TEST_F(CharacterMapMenuTest, MChoosesABuiltInMapOrAMappingFileInTheBrowser) {
   Key("m");
   Key(kEnter);
   Then([&] {
-    EXPECT_EQ(state.characterMap, &platform::CharacterMap::Default());
+    EXPECT_EQ(state.characterMap, &model::CharacterMap::Default());
     EXPECT_EQ(Row(25).find("MAP"), std::string::npos);
     EXPECT_EQ(Row(14, 4, 5), "ab");
   });

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "model/character_map.h"
 #include "model/entry_description.h"
-#include "platform/character_map.h"
 #include "platform/unicode_text.h"
 
 namespace editor::test {
@@ -79,14 +79,14 @@ TEST(FindEntry, GoesToTheNextEntryThatHoldsTheTextIgnoringCaseThroughTheMap) {
       {"an empty text", "cp437", U"", 0, std::nullopt},
   };
   for (const SearchCase& c : cases) {
-    const platform::CharacterMap& map = *platform::CharacterMap::BuiltIn(c.map);
+    const model::CharacterMap& map = *model::CharacterMap::BuiltIn(c.map);
     EXPECT_EQ(FindEntry(table, map, c.query, c.after), c.found) << c.label;
   }
 }
 
 TEST(FindEntry, TheNoTableStateHasNothingToFind) {
   const model::EntryTable empty;
-  EXPECT_EQ(FindEntry(empty, platform::CharacterMap::Default(), U"a", 0), std::nullopt);
+  EXPECT_EQ(FindEntry(empty, model::CharacterMap::Default(), U"a", 0), std::nullopt);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST(CommandLineCharacterMap, GivesTheNamedMapOrSaysWhatIsWrong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     std::ostringstream err;
-    const platform::CharacterMap* map = CommandLineCharacterMap(ReadCommandLine(c.arguments), err);
+    const model::CharacterMap* map = CommandLineCharacterMap(ReadCommandLine(c.arguments), err);
     if (c.mapName.empty()) {
       EXPECT_EQ(map, nullptr);
       EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();

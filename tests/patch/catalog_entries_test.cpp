@@ -97,7 +97,7 @@ TEST(EntryCatalog, ATranslationHoldsTheChangedTextsThroughTheMap) {
   catalog::EntryCatalogRequest request;
   request.base = &base;
   request.translated = &edited;
-  request.map = platform::CharacterMap::BuiltIn("ru-keyboard");
+  request.map = model::CharacterMap::BuiltIn("ru-keyboard");
   const catalog::EntryCatalog result = catalog::MakeEntryCatalog(request);
   EXPECT_FALSE(result.catalog.Header()->HasFlag("fuzzy"));
   EXPECT_EQ(MessageOf(result.catalog, kGamma)->translations.front(), "вы действительно");
@@ -131,7 +131,7 @@ struct CatalogImportFixture : ::testing::Test {
                                 std::string_view mapName = "cp437") {
     catalog::PoCatalog po;
     po.messages = std::move(messages);
-    return catalog::ImportCatalog(po, table, *platform::CharacterMap::BuiltIn(mapName));
+    return catalog::ImportCatalog(po, table, *model::CharacterMap::BuiltIn(mapName));
   }
 };
 
@@ -227,7 +227,7 @@ TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {
 
   model::EntryTable ultimate = SyntheticTable("ULTIMATE DOOM 1.9", 7);
   const catalog::CatalogImport result =
-      catalog::ImportCatalog(po, ultimate, platform::CharacterMap::Default());
+      catalog::ImportCatalog(po, ultimate, model::CharacterMap::Default());
   int paired = 0;
   for (int n = 0; n < ultimate.firstCheatEntry; ++n) {
     const std::string description = model::EntryDescription("ULTIMATE DOOM 1.9", n);

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "catalog/mapped_text.h"
-#include "platform/character_map.h"
+#include "model/character_map.h"
 
 namespace {
 
 using catalog::BytesOfUtf8;
 using catalog::Utf8OfBytes;
 
-const platform::CharacterMap& RuKeyboard() {
-  return *platform::CharacterMap::BuiltIn("ru-keyboard");
+const model::CharacterMap& RuKeyboard() {
+  return *model::CharacterMap::BuiltIn("ru-keyboard");
 }
 
 TEST(MappedText, RussianGoesInAsTheBytesOfTheKeysOfItsLetters) {
@@ -27,7 +27,7 @@ TEST(MappedText, RussianGoesInAsTheBytesOfTheKeysOfItsLetters) {
 
 TEST(MappedText, ALineBreakIsByteTenWhateverTheMap) {
   std::string error;
-  auto noBreak = platform::CharacterMap::FromMappingFile("letters", "0x41\t0x0041\n", error);
+  auto noBreak = model::CharacterMap::FromMappingFile("letters", "0x41\t0x0041\n", error);
   ASSERT_TRUE(noBreak);
   EXPECT_EQ(BytesOfUtf8("A\nA", *noBreak, false).bytes, "A\nA");
   EXPECT_EQ(Utf8OfBytes("A\nA", *noBreak, false).text, "A\nA");
@@ -45,15 +45,15 @@ TEST(MappedText, PrintfItemsPassAsThemselvesOnlyInAFormattedText) {
 }
 
 TEST(MappedText, NamesWhatTheMapLacks) {
-  const catalog::BytesOfText bytes = BytesOfUtf8("abЖ", platform::CharacterMap::Default(), false);
+  const catalog::BytesOfText bytes = BytesOfUtf8("abЖ", model::CharacterMap::Default(), false);
   ASSERT_TRUE(bytes.missing);
   EXPECT_EQ(*bytes.missing, U'Ж');
   const catalog::TextOfBytes text =
-      Utf8OfBytes("ab\xC8", *platform::CharacterMap::BuiltIn("ascii"), false);
+      Utf8OfBytes("ab\xC8", *model::CharacterMap::BuiltIn("ascii"), false);
   ASSERT_TRUE(text.unmapped);
   EXPECT_EQ(*text.unmapped, 2u);
   // Each byte knows the character it came from, for a refusal to name it.
-  const catalog::BytesOfText cp437 = BytesOfUtf8("aé", platform::CharacterMap::Default(), false);
+  const catalog::BytesOfText cp437 = BytesOfUtf8("aé", model::CharacterMap::Default(), false);
   EXPECT_EQ(cp437.bytes, "a\x82");
   EXPECT_EQ(cp437.characters, (std::vector<char32_t>{U'a', U'é'}));
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kitdemo_terminal.h"
-#include "platform/cp437.h"
+#include "model/cp437.h"
 #include "platform/unicode_text.h"
 
 namespace terminal_test {
@@ -56,7 +56,7 @@ TEST_F(KitdemoScreen, EveryByteShowsItsCodePage437Glyph) {
     const std::vector<std::string> cells = support::CellsOf(lines[3 + byte / 32]);
     const std::size_t index = 9 + byte % 32;
     ASSERT_LT(index, cells.size()) << "byte " << byte;
-    EXPECT_EQ(cells[index], platform::Utf8Of(platform::Cp437Glyph(static_cast<std::uint8_t>(byte))))
+    EXPECT_EQ(cells[index], platform::Utf8Of(model::Cp437Glyph(static_cast<std::uint8_t>(byte))))
         << "byte " << byte;
   }
   EXPECT_NE(lines[3].find("☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"), std::string::npos) << lines[3];

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/cp437.h"
 #include "model/entry_layout.h"
 #include "model/game_version.h"
-#include "platform/cp437.h"
 #include "platform/unicode_text.h"
 #include "pty_quillon.h"
 #include "screen/glyphs.h"
@@ -36,7 +36,7 @@ void ExpectEveryByteShown(const std::string& stream, const std::string& texts) {
   for (int value = 0; value < 256; ++value) {
     if (texts.find(static_cast<char>(value)) == std::string::npos) continue;
     const std::string glyph = platform::Utf8Of(
-        platform::Cp437Glyph(screen::ShownCharacter(static_cast<unsigned char>(value))));
+        model::Cp437Glyph(screen::ShownCharacter(static_cast<unsigned char>(value))));
     EXPECT_NE(stream.find(glyph), std::string::npos) << "byte " << value;
   }
 }

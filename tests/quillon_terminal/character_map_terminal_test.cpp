@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/character_map.h"
+#include "model/character_map.h"
 #include "platform/unicode_text.h"
 #include "support/quillon_tmux.h"
 
@@ -13,7 +13,7 @@ using QuillonCharacterMap = support::QuillonTmux;
 
 // The start of an entry's text as the map shows it: its bytes up to the first one the map
 // shows as no letter of its own.
-std::string ShownStart(const std::string& bytes, const platform::CharacterMap& map) {
+std::string ShownStart(const std::string& bytes, const model::CharacterMap& map) {
   std::string shown;
   for (std::size_t i = 0; i < bytes.size() && i < 12; ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -29,7 +29,7 @@ std::string ShownStart(const std::string& bytes, const platform::CharacterMap& m
 TEST_F(QuillonCharacterMap, ShowsTheEntryTextThroughTheMapNamedOnTheCommandLine) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   const std::string text = ReadExe(File("DOOM.EXE")).texts[0];
-  const std::string russian = ShownStart(text, *platform::CharacterMap::BuiltIn("ru-keyboard"));
+  const std::string russian = ShownStart(text, *model::CharacterMap::BuiltIn("ru-keyboard"));
   ASSERT_GE(russian.size(), 6u) << text;
   StartQuillon("--charmap ru-keyboard DOOM.EXE");
   ASSERT_TRUE(Expect("ENTRY VIEW"));
@@ -39,7 +39,7 @@ TEST_F(QuillonCharacterMap, ShowsTheEntryTextThroughTheMapNamedOnTheCommandLine)
   ASSERT_TRUE(Expect("CHARACTER MAP"));
   Keys({"Enter"});  // [cp437], the first row
   ASSERT_TRUE(ExpectGone("MAP: ru-keyboard"));
-  EXPECT_TRUE(Expect(ShownStart(text, platform::CharacterMap::Default())));
+  EXPECT_TRUE(Expect(ShownStart(text, model::CharacterMap::Default())));
   ExitQuillon();
   ExpectUserScreenBack();
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/character_map.h"
 #include "model/entry_characters.h"
-#include "platform/character_map.h"
 #include "screen_fixture.h"
 
 namespace screen::testing {
@@ -13,13 +13,13 @@ namespace {
 
 constexpr int kBoxLeft = 11, kBoxTop = 5, kBoxRight = 20, kBoxBottom = 8;
 
-const platform::CharacterMap& RuKeyboard() {
-  return *platform::CharacterMap::BuiltIn("ru-keyboard");
+const model::CharacterMap& RuKeyboard() {
+  return *model::CharacterMap::BuiltIn("ru-keyboard");
 }
 
 struct MapTypingCase {
   const char* what;
-  const platform::CharacterMap* map;
+  const model::CharacterMap* map;
   std::string allowed;
   std::vector<std::string> keys;
   std::string text;  // what ENTER gives back
@@ -46,16 +46,16 @@ const MapTypingCase kMapTyping[] = {
      model::TextCharacters(), {"\xd0\xb8", " ", "%", "s", " ", "%", "-", "3", "d", "s"},
      "b %s %-3d", true},
     {"default map: ASCII refused by the allowed set stays silent",
-     &platform::CharacterMap::Default(), model::DigitCharacters(), {"x", "7"}, "7", false},
+     &model::CharacterMap::Default(), model::DigitCharacters(), {"x", "7"}, "7", false},
     {"default map: a typed character beyond ASCII goes in as its code page 437 byte",
-     &platform::CharacterMap::Default(), std::string("\x82" "ab", 3), {"\xc3\xa9", "a"},
+     &model::CharacterMap::Default(), std::string("\x82" "ab", 3), {"\xc3\xa9", "a"},
      "\x82" "a", false},
     {"default map: one code page 437 lacks is refused with the tone",
-     &platform::CharacterMap::Default(), model::TextCharacters(), {"\xd0\x96", "a"}, "a", true},
+     &model::CharacterMap::Default(), model::TextCharacters(), {"\xd0\x96", "a"}, "a", true},
     {"default map: one whose byte the entry cannot take: the tone",
-     &platform::CharacterMap::Default(), model::TextCharacters(), {"\xc3\xa9"}, "", true},
+     &model::CharacterMap::Default(), model::TextCharacters(), {"\xc3\xa9"}, "", true},
     {"default map: a typed character's code is translated as every typed code is",
-     &platform::CharacterMap::Default(), std::string("\x08\x87", 2), {"\xc3\xa7", "\x87"},
+     &model::CharacterMap::Default(), std::string("\x08\x87", 2), {"\xc3\xa7", "\x87"},
      "\x08\x08", false},
     {"another map: the map's byte for a character is that byte", &RuKeyboard(),
      std::string("\x08\x87", 2), {"\xc3\xa7"}, "", true},

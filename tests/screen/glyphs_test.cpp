@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "platform/character_map.h"
-#include "platform/cp437.h"
+#include "model/character_map.h"
+#include "model/cp437.h"
 #include "screen_fixture.h"
 
 namespace screen::testing {
@@ -23,7 +23,7 @@ constexpr std::uint8_t kShade = 177;
 
 // What the user sees for a code once the terminal draws the cell.
 char32_t Seen(int code) {
-  return platform::Cp437Glyph(ShownCharacter(static_cast<unsigned char>(code)));
+  return model::Cp437Glyph(ShownCharacter(static_cast<unsigned char>(code)));
 }
 
 TEST(Glyphs, PrintAreaWritesTextAsItselfAndEveryOtherCodeAsItsGlyph) {
@@ -84,7 +84,7 @@ TEST(Glyphs, CodesWithoutAMeaningShowAsTheShade) {
 }
 
 TEST(ShownCell, UnderTheDefaultMapEveryByteShowsAsBeforeMaps) {
-  const platform::CharacterMap& map = platform::CharacterMap::Default();
+  const model::CharacterMap& map = model::CharacterMap::Default();
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<unsigned char>(code);
     EXPECT_EQ(ShownCell(byte, map), platform::DisplayCharacter{ShownCharacter(byte)})
@@ -93,14 +93,14 @@ TEST(ShownCell, UnderTheDefaultMapEveryByteShowsAsBeforeMaps) {
 }
 
 TEST(ShownCell, TextBytesShowAsTheMapsCharacterAndOtherBytesAsTheirGlyph) {
-  const platform::CharacterMap& ru = *platform::CharacterMap::BuiltIn("ru-keyboard");
+  const model::CharacterMap& ru = *model::CharacterMap::BuiltIn("ru-keyboard");
   std::string error;
   // A map that redraws "a" as a letter code page 437 has under another byte.
-  const std::optional<platform::CharacterMap> accented =
-      platform::CharacterMap::FromMappingFile("accented", "0x61\t0x00E4\n0xC7\t0x0416\n", error);
+  const std::optional<model::CharacterMap> accented =
+      model::CharacterMap::FromMappingFile("accented", "0x61\t0x00E4\n0xC7\t0x0416\n", error);
   ASSERT_TRUE(accented) << error;
   struct Case {
-    const platform::CharacterMap& map;
+    const model::CharacterMap& map;
     unsigned char byte;
     platform::DisplayCharacter shown;
   };
@@ -126,7 +126,7 @@ TEST(ShownCell, TextBytesShowAsTheMapsCharacterAndOtherBytesAsTheirGlyph) {
 // In a text the game formats, the directives sprintf reads show as themselves under any map;
 // anywhere else every byte shows through the map.
 TEST(ShownCells, ShowAFormattedTextsDirectivesAsThemselves) {
-  const platform::CharacterMap& ru = *platform::CharacterMap::BuiltIn("ru-keyboard");
+  const model::CharacterMap& ru = *model::CharacterMap::BuiltIn("ru-keyboard");
   const auto shown = [&](std::string_view bytes) {
     std::u32string text;
     for (const platform::DisplayCharacter& cell : ShownCells(bytes, ru)) {

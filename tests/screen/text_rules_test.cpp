@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "platform/cp437.h"
+#include "model/cp437.h"
 
 namespace screen {
 namespace {
@@ -81,7 +81,7 @@ TEST(FrameCharacters, DrawAsTheCornersAndLinesOfASingleFrame) {
   const std::u32string seen = U"┌┐└┘│─";
   ASSERT_EQ(frame.size(), seen.size());
   for (std::size_t i = 0; i < frame.size(); ++i) {
-    EXPECT_EQ(platform::Cp437Glyph(static_cast<std::uint8_t>(frame[i])), seen[i]) << i;
+    EXPECT_EQ(model::Cp437Glyph(static_cast<std::uint8_t>(frame[i])), seen[i]) << i;
   }
 }
 

@@ -24,7 +24,7 @@
 #include "patch/patch_report.h"
 #include "patch/patch_writer.h"
 #include "patch/storage_bridge.h"
-#include "platform/character_map.h"
+#include "platform/character_map_file.h"
 #include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
 #include "platform/standard_output.h"
@@ -96,10 +96,10 @@ class DehRun {
   }
 
   // The map --charmap names, or the default one; none (the fault said) when it cannot be had.
-  const platform::CharacterMap* MapOf(const DehCommandLine& line) {
-    if (line.charmap.empty()) return &platform::CharacterMap::Default();
+  const model::CharacterMap* MapOf(const DehCommandLine& line) {
+    if (line.charmap.empty()) return &model::CharacterMap::Default();
     std::string error;
-    const platform::CharacterMap* map = platform::KeptCharacterMap(line.charmap, error);
+    const model::CharacterMap* map = platform::KeptCharacterMap(line.charmap, error);
     if (map == nullptr) Line(error);
     return map;
   }
@@ -262,7 +262,7 @@ class DehRun {
            ": not a gettext catalog: " + reading.error);
       return kDehNothingWritten;
     }
-    const platform::CharacterMap* map = MapOf(line);
+    const model::CharacterMap* map = MapOf(line);
     if (map == nullptr) return kDehNothingWritten;
     const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace platform {
+namespace model {
 
 // The maps every program knows by name, as constant data: each line one byte and a character
 // it shows, in the order a mapping file would list them (the first line of a byte is the
@@ -22,4 +22,4 @@ inline constexpr std::string_view kDefaultCharacterMapName = "cp437";
 
 std::span<const BuiltInCharacterMap> BuiltInCharacterMaps();
 
-}  // namespace platform
+}  // namespace model

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace model {
 
 // The glyph a code page 437 byte stands for, as a Unicode code point. Byte 0 shows blank; the
 // bytes below 32 and 127 show their pictures (smileys, arrows, the house), never as controls.
@@ -12,13 +12,4 @@ char32_t Cp437Glyph(std::uint8_t byte);
 // page has no such character above ASCII. Used for typed characters such as "Ç" or "±".
 int Cp437FromUnicode(char32_t codePoint);
 
-// What to show for a byte on a terminal that cannot show its glyph: a line-drawing character
-// (the VT100 alternate character set letter, e.g. 'l' for the top-left corner) where one comes
-// close, else 0; and always a printable ASCII character.
-struct GlyphStandIn {
-  char lineDrawing;
-  char ascii;
-};
-GlyphStandIn Cp437StandIn(std::uint8_t byte);
-
-}  // namespace platform
+}  // namespace model

@@ -1,15 +1,17 @@
-#include "platform/character_map.h"
+#include "model/character_map.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "platform/cp437.h"
+#include "model/cp437.h"
 #include "platform/unicode_text.h"
-#include "tests/support/temp_dir.h"
 
-namespace platform {
+namespace model {
 namespace {
+
+using platform::CharacterName;
+using platform::DecodeUtf8;
+using platform::Utf8Character;
+using platform::Utf8Of;
 
 // The bytes a UTF-8 text goes in as through the map, or the name of its first character the map
 // lacks.
@@ -159,79 +161,5 @@ TEST(MappingFile, NamesTheLineOfAFault) {
   }
 }
 
-TEST(CharacterMapNamed, TakesABuiltInNameOrAFile) {
-  support::TempDir dir;
-  std::ofstream(dir.File("CP866.TXT")) << "0x80\t0x0410\n0x20\t0x0020\n";
-  std::ofstream(dir.File("bad.txt")) << "0x41\n0x4\t0xZZ\n";
-  std::string error;
-  const std::optional<CharacterMap> fromFile = CharacterMapNamed(dir.File("CP866.TXT"), error);
-  ASSERT_TRUE(fromFile) << error;
-  EXPECT_EQ(fromFile->Name(), "CP866.TXT");
-  EXPECT_EQ(fromFile->CharacterOf(0x80), U'А');
-  EXPECT_EQ(CharacterMapNamed("ru-keyboard", error)->Name(), "ru-keyboard");
-
-  EXPECT_FALSE(CharacterMapNamed(dir.File("bad.txt"), error));
-  EXPECT_EQ(error, "the character map " + dir.File("bad.txt") +
-                       " is not a mapping file: line 2: the byte's character is a Unicode code "
-                       "point such as 0x0424");
-  EXPECT_FALSE(CharacterMapNamed(dir.File("none.txt"), error));
-  EXPECT_EQ(error, "no character map " + dir.File("none.txt") +
-                       ": no built-in map has that name (cp437, ascii, ru-keyboard) and no file "
-                       "either");
-  const CharacterMap* kept = KeptCharacterMap(dir.File("CP866.TXT"), error);
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->ByteOf(U'А'), 0x80);
-  EXPECT_EQ(KeptCharacterMap("cp437", error), &CharacterMap::Default());
-}
-
-TEST(UnicodeText, DecodesOnlyWholeShortestUtf8) {
-  const std::pair<std::string, std::optional<char32_t>> cases[] = {
-      {"A", U'A'},
-      {"\xD0\x96", U'Ж'},
-      {"\xE2\x84\x96", U'№'},
-      {"\xF0\x9F\x98\x80", U'\U0001F600'},
-      {"\xC0\xAF", std::nullopt},
-      {"\xE0\x80\xAF", std::nullopt},
-      {"\xED\xA0\x80", std::nullopt},
-      {"\xF4\x90\x80\x80", std::nullopt},
-      {"\xD0", std::nullopt},
-      {"\x96", std::nullopt},
-      {"\xD0\x41", std::nullopt},
-  };
-  for (const auto& [bytes, expected] : cases) {
-    const std::optional<Utf8Character> decoded = DecodeUtf8(bytes);
-    EXPECT_EQ(decoded ? std::optional<char32_t>(decoded->codePoint) : std::nullopt, expected)
-        << bytes;
-    if (decoded) {
-      EXPECT_EQ(decoded->length, bytes.size());
-      EXPECT_EQ(Utf8Of(decoded->codePoint), bytes);
-    }
-  }
-  EXPECT_TRUE(IsUtf8("Täblé ü.etf"));
-  EXPECT_FALSE(
-      IsUtf8("T\xE4"
-             "bl\xE9"));
-  EXPECT_EQ(Utf8Of(0xD800), "");
-}
-
-TEST(UnicodeText, NamesACharacterAsWrittenAndByItsCodePoint) {
-  EXPECT_EQ(CharacterName(U'Ж'), "\"Ж\" (U+0416)");
-  EXPECT_EQ(CharacterName(U'\U0001F600'), "\"\U0001F600\" (U+1F600)");
-  EXPECT_EQ(CharacterName(U'\t'), "U+0009");
-  EXPECT_EQ(CharacterName(0x85), "U+0085");
-}
-
-TEST(UnicodeText, SmallLettersOfTheAlphabetsOfATranslation) {
-  const std::pair<char32_t, char32_t> pairs[] = {
-      {U'A', U'a'}, {U'Z', U'z'}, {U'Ä', U'ä'}, {U'Þ', U'þ'}, {U'×', U'×'},
-      {U'Ā', U'ā'}, {U'ā', U'ā'}, {U'Ł', U'ł'}, {U'ł', U'ł'}, {U'Ź', U'ź'},
-      {U'Ÿ', U'ÿ'}, {U'Σ', U'σ'}, {U'Ж', U'ж'}, {U'Я', U'я'}, {U'Ё', U'ё'},
-      {U'Ї', U'ї'}, {U'Ґ', U'ґ'}, {U'ж', U'ж'}, {U'1', U'1'}, {U'ß', U'ß'},
-  };
-  for (const auto& [capital, small] : pairs) {
-    EXPECT_EQ(SmallLetterOf(capital), small) << static_cast<unsigned>(capital);
-  }
-}
-
 }  // namespace
-}  // namespace platform
+}  // namespace model

@@ -7,15 +7,16 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace model {
 
 // Which character each byte of an entry text shows, as a translation's redrawn font has it:
 // QUILLON shows and types entry texts through one, and gettext catalogs carry texts through
-// one. A map is read from a file in the format of the Unicode Consortium's mapping files
+// one. A map is the text of a file in the format of the Unicode Consortium's mapping files
 // (lines "0x41<TAB>0x0424<TAB># CYRILLIC CAPITAL LETTER EF", "#" comments), so the published
-// code page tables work as they are. Several characters may stand for one byte (a capital and
-// a small letter, since the game draws both the same): the first listed is the one shown, and
-// each character goes in as the first byte listed for it.
+// code page tables work as they are (platform/character_map_file.h reads the file). Several
+// characters may stand for one byte (a capital and a small letter, since the game draws both the
+// same): the first listed is the one shown, and each character goes in as the first byte listed for
+// it.
 class CharacterMap {
  public:
   // The default map: code page 437, what every screen showed before maps.
@@ -54,13 +55,4 @@ class CharacterMap {
   std::array<bool, 256> hasShown_{};
 };
 
-// The map the user named: a built-in map by its name, else the mapping file of that name. On a
-// fault, none, and error holds the whole message (a file that cannot be read or is too large,
-// a fault of the file with its line).
-std::optional<CharacterMap> CharacterMapNamed(const std::string& nameOrFile, std::string& error);
-
-// The map of a name or file for a program's command line: the built-in map's own object, or a
-// file's map kept for the rest of the run. None on a fault, as CharacterMapNamed.
-const CharacterMap* KeptCharacterMap(const std::string& nameOrFile, std::string& error);
-
-}  // namespace platform
+}  // namespace model

@@ -1,6 +1,6 @@
-#include "platform/builtin_character_maps.h"
+#include "model/builtin_character_maps.h"
 
-namespace platform {
+namespace model {
 namespace {
 
 // Code page 437 as the Unicode Consortium publishes it (bytes 0 to 127 as ASCII), the one
@@ -99,4 +99,4 @@ std::span<const BuiltInCharacterMap> BuiltInCharacterMaps() {
   return kMaps;
 }
 
-}  // namespace platform
+}  // namespace model

@@ -1,10 +1,10 @@
-#include "platform/cp437.h"
+#include "model/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace platform {
+namespace model {
 namespace {
 
 bool IsControl(char32_t c) {
@@ -44,24 +44,5 @@ TEST(Cp437, HighGlyphsMapBackToTheirByte) {
   EXPECT_EQ(Cp437FromUnicode(U'☺'), -1);  // shares its code with Ctrl+A
 }
 
-TEST(Cp437, StandInsArePrintableAscii) {
-  for (int byte = 0; byte < 256; ++byte) {
-    const GlyphStandIn standIn = Cp437StandIn(static_cast<std::uint8_t>(byte));
-    EXPECT_GE(standIn.ascii, 32) << "byte " << byte;
-    EXPECT_LE(standIn.ascii, 126) << "byte " << byte;
-    if (standIn.lineDrawing != 0) {
-      EXPECT_GE(standIn.lineDrawing, '+') << "byte " << byte;
-      EXPECT_LE(standIn.lineDrawing, '~') << "byte " << byte;
-    }
-  }
-  EXPECT_EQ(Cp437StandIn('x').ascii, 'x');
-  // The frame characters draw as line drawing.
-  const std::pair<int, char> frame[] = {{218, 'l'}, {191, 'k'}, {192, 'm'},
-                                        {217, 'j'}, {179, 'x'}, {196, 'q'}};
-  for (const auto& [byte, letter] : frame) {
-    EXPECT_EQ(Cp437StandIn(static_cast<std::uint8_t>(byte)).lineDrawing, letter) << byte;
-  }
-}
-
 }  // namespace
-}  // namespace platform
+}  // namespace model
