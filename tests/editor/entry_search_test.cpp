@@ -84,6 +84,27 @@ TEST(FindEntry, GoesToTheNextEntryThatHoldsTheTextIgnoringCaseThroughTheMap) {
   }
 }
 
+// A byte outside 32 to 126 reads as the map's character for it, as a catalog carries it: a
+// translation in a code page's upper half is found by its letters.
+TEST(FindEntry, HighBytesMatchTheCharacterTheMapGivesThem) {
+  model::EntryTable table = SearchedTable();
+  table.texts[80] = "caf\x82 au lait";
+  table.texts[90] = "\x80\x81\x82 hmm";  // "АБВ" in the code page read below
+  std::string error;
+  const std::optional<model::CharacterMap> cyrillic = model::CharacterMap::FromMappingFile(
+      "cyrillic",
+      "0x20\t0x0020\n0x68\t0x0068\n0x6D\t0x006D\n0x80\t0x0410\n0x81\t0x0411\n"
+      "0x82\t0x0412\n",
+      error);
+  ASSERT_TRUE(cyrillic) << error;
+  const model::CharacterMap& cp437 = model::CharacterMap::Default();
+  EXPECT_EQ(FindEntry(table, cp437, U"CAFÉ", 0), 80);
+  EXPECT_EQ(FindEntry(table, *cyrillic, U"абв hmm", 0), 90);
+  // A map that lists no character for the byte: it matches nothing.
+  EXPECT_EQ(FindEntry(table, *model::CharacterMap::BuiltIn("ascii"), U"caf", 0), 80);
+  EXPECT_EQ(FindEntry(table, *model::CharacterMap::BuiltIn("ascii"), U"café", 0), std::nullopt);
+}
+
 TEST(FindEntry, TheNoTableStateHasNothingToFind) {
   const model::EntryTable empty;
   EXPECT_EQ(FindEntry(empty, model::CharacterMap::Default(), U"a", 0), std::nullopt);

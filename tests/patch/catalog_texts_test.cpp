@@ -44,6 +44,14 @@ TEST(MappedText, PrintfItemsPassAsThemselvesOnlyInAFormattedText) {
   EXPECT_EQ(*latin.missing, U's');
 }
 
+// Every byte the map lists is carried as its character, a code page's upper half and control
+// codes too: translations written in one come through whole.
+TEST(MappedText, BytesOutsideTheTextRangeAreTheMapsCharacters) {
+  const model::CharacterMap& cp437 = model::CharacterMap::Default();
+  EXPECT_EQ(Utf8OfBytes("caf\x82\t!", cp437, false).text, "café\t!");
+  EXPECT_EQ(BytesOfUtf8("café\t!", cp437, false).bytes, "caf\x82\t!");
+}
+
 TEST(MappedText, NamesWhatTheMapLacks) {
   const catalog::BytesOfText bytes = BytesOfUtf8("abЖ", model::CharacterMap::Default(), false);
   ASSERT_TRUE(bytes.missing);
