@@ -39,7 +39,7 @@ std::u32string ShownText(std::string_view bytes, const platform::CharacterMap& m
 
 // Descriptions are plain ASCII.
 std::u32string DescriptionText(const model::EntryTable& table, int number) {
-  const std::string description = model::EntryDescription(table.versionText, number);
+  const std::string description = model::EntryDescription(table.version.Row(), number);
   return std::u32string(description.begin(), description.end());
 }
 

@@ -51,7 +51,7 @@ model::EntryTable LoadedFromExe(const TempDir& dir, std::string_view version, ui
 // A table in some other state, to be replaced by a load.
 model::EntryTable OtherTable() {
   model::EntryTable table;
-  table.versionText = "before";
+  table.version = model::TableVersion("before");
   table.entryCount = 10;
   table.firstCheatEntry = 5;
   for (int n = 0; n < model::kTableTextCapacity; ++n) table.texts[n] = "old " + std::to_string(n);
@@ -114,7 +114,7 @@ TEST(TableFile, SaveThenLoadGivesTheSameTableAndKeepsThePasteBuffer) {
     ui.Clear();
     EXPECT_EQ(ResultCode(LoadTableFile(dir.File("t.etf"), loaded, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{kLoadBusy, "HideBusy"}));
-    EXPECT_EQ(loaded.versionText, saved.versionText);
+    EXPECT_EQ(loaded.version.Text(), saved.version.Text());
     EXPECT_EQ(loaded.entryCount, saved.entryCount);
     EXPECT_EQ(loaded.firstCheatEntry, saved.firstCheatEntry);
     EXPECT_FALSE(loaded.changed);
@@ -328,7 +328,7 @@ TEST(LoadTableFile, VersionTextsOfTwentyAndOfZeroBytesLoad) {
     const LoadOutcome outcome = LoadBytes(bytes);
     EXPECT_EQ(outcome.result, kResultDone);
     EXPECT_EQ(outcome.ending, StorageOutcome::kLoaded);
-    EXPECT_EQ(outcome.table.versionText, version);
+    EXPECT_EQ(outcome.table.version.Text(), version);
     EXPECT_EQ(outcome.table.entryCount, 1);
     EXPECT_EQ(outcome.table.texts[0], "ok");
     EXPECT_EQ(outcome.table.texts[1], "paste");
@@ -386,7 +386,7 @@ TEST(LoadTableFile, ARecordOutsideTheFileStopsTheLoadWithoutAMessage) {
     EXPECT_EQ(outcome.result, kResultRecordPastEnd) << c.name;
     EXPECT_EQ(outcome.ending, StorageOutcome::kRecordPastEnd) << c.name;
     EXPECT_EQ(outcome.events, (Events{kLoadBusy, "HideBusy"})) << c.name;
-    EXPECT_EQ(outcome.table.versionText, "DOOM 1.666");
+    EXPECT_EQ(outcome.table.version.Text(), "DOOM 1.666");
     EXPECT_EQ(outcome.table.entryCount, 3);
     EXPECT_EQ(outcome.table.firstCheatEntry, 1);
     EXPECT_EQ(outcome.table.texts[0], "abc") << c.name;
@@ -446,7 +446,7 @@ TEST(LoadTableFile, AFileEndingInsideAPieceIsAReportedFailure) {
     EXPECT_EQ(outcome.result, kResultDone) << c.name;
     EXPECT_EQ(outcome.ending, StorageOutcome::kFailedAndReported) << c.name;
     EXPECT_EQ(outcome.events, c.events) << c.name;
-    EXPECT_EQ(outcome.table.versionText, c.versionText) << c.name;
+    EXPECT_EQ(outcome.table.version.Text(), c.versionText) << c.name;
     EXPECT_EQ(outcome.table.entryCount, c.entryCount) << c.name;
     EXPECT_EQ(outcome.table.firstCheatEntry, c.firstCheatEntry) << c.name;
     EXPECT_TRUE(outcome.table.changed) << c.name;  // not reset after a failure
