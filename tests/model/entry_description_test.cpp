@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_version.h"
+#include "model/table_version.h"
 
 namespace model {
 namespace {
@@ -60,8 +61,8 @@ TEST(EntryDescription, ListedDescriptions) {
 
 TEST(EntryDescription, UnknownVersionsAndNumbersGiveEmptyTexts) {
   for (int n : {0, 24, 103, 183}) {
-    EXPECT_EQ(EntryDescription(FindGameVersion("NO DOOM ENTRY TABLE LOADED"), n), "");
-    EXPECT_EQ(EntryDescription(FindGameVersion("DOOM 2.0"), n), "");
+    EXPECT_EQ(EntryDescription(TableVersion().Row(), n), "");
+    EXPECT_EQ(EntryDescription(TableVersion("DOOM 2.0").Row(), n), "");
   }
   EXPECT_EQ(EntryDescription(FindGameVersion(kDoom1666Name), 184), "");
   EXPECT_EQ(EntryDescription(FindGameVersion(kUltimateDoomName), -1), "");

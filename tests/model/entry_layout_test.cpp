@@ -38,11 +38,13 @@ TEST(EntryLayout, ListedSlots) {
 }
 
 TEST(EntryLayout, NoSlotOutsideTheVersionsEntries) {
-  EXPECT_FALSE(EntryRange(*FindGameVersion(kDoom1666Name), 184));  // the paste buffer numbers
+  const GameVersion& v1666 = *FindGameVersion(kDoom1666Name);
+  const GameVersion& ultimate = *FindGameVersion(kUltimateDoomName);
+  EXPECT_FALSE(EntryRange(v1666, 184));  // the paste buffer numbers
   EXPECT_FALSE(EntryRange(*FindGameVersion(kDoom19Name), 185));
-  EXPECT_FALSE(EntryRange(*FindGameVersion(kUltimateDoomName), 195));
-  EXPECT_FALSE(EntryRange(*FindGameVersion(kDoom1666Name), -1));
-  EXPECT_TRUE(EntryRange(*FindGameVersion(kUltimateDoomName), 194));
+  EXPECT_FALSE(EntryRange(ultimate, 195));
+  EXPECT_FALSE(EntryRange(v1666, -1));
+  EXPECT_TRUE(EntryRange(ultimate, 194));
 }
 
 TEST(EntryLayout, EveryVersionHasOneSlotPerEntryAndTheTextTotals) {

@@ -41,8 +41,7 @@ TEST(EntryPairing, TargetEntriesWithoutCounterpartForEveryOrderedPair) {
   for (const Case& c : cases) {
     const GameVersion source = *FindGameVersion(c.source);
     const GameVersion target = *FindGameVersion(c.target);
-    const std::vector<int> pairs =
-        PairEntriesByDescription(FindGameVersion(source.name), source.EntryCount(), target);
+    const std::vector<int> pairs = PairEntriesByDescription(&source, source.EntryCount(), target);
     ASSERT_EQ(static_cast<int>(pairs.size()), target.EntryCount());
     EXPECT_EQ(WithoutCounterpart(pairs), c.missing) << c.source << " -> " << c.target;
     // Cheat entries pair with cheat entries, in the same order.

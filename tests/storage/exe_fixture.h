@@ -45,6 +45,7 @@ inline std::string SlotMask(std::string_view versionName, std::size_t length) {
 // Every field and text of the two tables is the same.
 inline void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
   EXPECT_EQ(a.version.Text(), b.version.Text());
+  EXPECT_EQ(a.version.Row(), b.version.Row());
   EXPECT_EQ(a.entryCount, b.entryCount);
   EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
   EXPECT_EQ(a.changed, b.changed);

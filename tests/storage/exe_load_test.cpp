@@ -29,6 +29,7 @@ TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
     EXPECT_EQ(ResultCode(LoadFromExe(dir.File("game.exe"), table, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
     EXPECT_EQ(table.version.Text(), version.name);
+    EXPECT_EQ(table.version.Row(), &version);
     EXPECT_EQ(table.entryCount, version.lastEntry + 1);
     EXPECT_EQ(table.firstCheatEntry, version.firstCheatEntry);
     EXPECT_FALSE(table.changed);
