@@ -85,7 +85,7 @@ std::string WriteBenchTable(const BenchSetup& setup, const std::string& name) {
   const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 12);
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     const std::string bytes =
         image.substr(static_cast<std::size_t>(slot.first), static_cast<std::size_t>(slot.Length()));
     texts.push_back(n >= version.firstCheatEntry ? model::DecodeCheatText(bytes) : bytes);

@@ -49,7 +49,7 @@ void ReadLikeTheLoader(const std::string& path, const model::GameVersion& versio
     if (pread(fd, buffer, 4, candidate.probeOffset) < 0) break;
     if (candidate.name == version.name) break;
   }
-  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(version)) {
     if (pread(fd, buffer, static_cast<std::size_t>(slot.Length()), slot.first) < 0) break;
   }
   close(fd);
@@ -96,7 +96,7 @@ std::vector<Figure> StorageFigures(const BenchSetup& setup) {
   storage::LoadTableFile(table, saved, ui);
   const std::string target = setup.workDir + "/SAVED.ETF";
   const std::string image =
-      storage::TableFileImage(saved.versionText, saved.firstCheatEntry,
+      storage::TableFileImage(saved.version.Text(), saved.firstCheatEntry,
                               std::span<const std::string>(saved.texts.data(), saved.entryCount));
   const double save = SecondsPerCall(
       [&] { storage::SaveTableFile(target, storage::ReplacePolicy::kReplaceSilently, saved, ui); });

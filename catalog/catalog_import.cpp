@@ -28,7 +28,7 @@ class CatalogTaking {
                                       model::kTableTextCapacity);
     for (int n = 0; n < count; ++n) {
       Original original;
-      original.description = model::EntryDescription(table.versionText, n);
+      original.description = model::EntryDescription(table.version.Row(), n);
       original.bytes = model::SplitEntryText(table.texts[n]).visibleText;
       original.cFormat = model::IsCFormat(original.bytes);
       original.id =
@@ -56,7 +56,7 @@ class CatalogTaking {
              {},
              (message.context ? "the context \"" + *message.context + "\" and the original \""
                               : "the original \"") +
-                 message.id + "\" name no entry of " + table_.versionText});
+                 message.id + "\" name no entry of " + table_.version.Text()});
       }
       for (const int n : entries) Take(message.translationLine, n, message.translations.front());
     }

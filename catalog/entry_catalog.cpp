@@ -18,7 +18,7 @@ std::string HeaderText(const model::EntryTable& base, const CatalogHeading& head
   // A template keeps gettext's placeholders, which msginit fills in; a translation made from
   // a table has no translator or language to name.
   const std::string fields[][2] = {
-      {"Project-Id-Version", base.versionText},
+      {"Project-Id-Version", base.version.Text()},
       {"Report-Msgid-Bugs-To", ""},
       {"POT-Creation-Date", heading.date},
       {"PO-Revision-Date", translation ? heading.date : "YEAR-MO-DA HO:MI+ZONE"},
@@ -38,7 +38,7 @@ std::string HeaderText(const model::EntryTable& base, const CatalogHeading& head
 PoMessage Header(const EntryCatalogRequest& request) {
   const bool translation = request.translated != nullptr;
   PoMessage header;
-  header.translatorComments.push_back("The texts of " + request.base->versionText +
+  header.translatorComments.push_back("The texts of " + request.base->version.Text() +
                                       (translation ? ", translated." : ", to translate."));
   if (!translation) header.flags.push_back("fuzzy");
   header.translations.push_back(HeaderText(*request.base, request.heading, translation));
@@ -69,7 +69,7 @@ std::string Translation(const EntryCatalogRequest& request, int n, const std::st
   if (stored.empty()) return {};
   const std::string changed = model::SplitEntryText(stored).visibleText;
   if (changed == original) return {};
-  const std::string description = model::EntryDescription(request.base->versionText, n);
+  const std::string description = model::EntryDescription(request.base->version.Row(), n);
   if (changed.empty()) {
     result.leftOut.push_back(
         {n, description, "an empty text is no translation: a catalog reads it as untranslated"});
@@ -95,14 +95,14 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
   const int messageEntries = std::min<int>(base.firstCheatEntry, base.entryCount);
   // A version's descriptions differ from each other, so no two messages have one context.
   for (int n = 0; n < messageEntries; ++n) {
-    const std::string description = model::EntryDescription(base.versionText, n);
+    const std::string description = model::EntryDescription(base.version.Row(), n);
     const std::string original = model::SplitEntryText(base.texts[n]).visibleText;
     PoMessage message;
     const bool cFormat = model::IsCFormat(original);
     std::optional<WidthNote> width;
     if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
     message.extractedComments =
-        Comments(description, n, model::EntryRoom(base, n), width, base.versionText);
+        Comments(description, n, model::EntryRoom(base, n), width, base.version.Text());
     if (cFormat) message.flags.push_back("c-format");
     message.context = description;
     message.id = Utf8OfBytes(original, model::CharacterMap::Default(), cFormat).text;

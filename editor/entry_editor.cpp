@@ -26,7 +26,7 @@ constexpr platform::TextColour kWarningForeground = platform::kLightRed,
 // never draws (a cheat, the paste buffer).
 screen::EditMarking MarkingOf(const EditorState& state, int number) {
   if (!state.gameFont) return {};
-  const std::optional<model::GameVersion> version = model::FindGameVersion(state.table.versionText);
+  const model::GameVersion* version = state.table.version.Row();
   if (!version) return {};
   const std::optional<model::TextKind> kind = model::KindOfText(*version, number);
   if (!kind) return {};

@@ -23,7 +23,7 @@ constexpr int kViewLeft = 4, kViewTop = 14, kViewRight = 77, kViewBottom = 22;
 std::string RowLabel(const model::EntryTable& table, int number) {
   if (number == table.entryCount) return "[paste buffer]";
   if (number > table.entryCount) return "[reserved]";
-  return model::EntryDescription(table.versionText, number);
+  return model::EntryDescription(table.version.Row(), number);
 }
 
 // The seven list rows from firstVisibleEntry, ending with the paste buffer's row.
@@ -49,7 +49,7 @@ void DrawEntryList(EditorState& state) {
 void DrawWadInUse(EditorState& state) {
   if (state.wadFile.empty()) return;
   constexpr int kRow = 1, kLastColumn = 79;
-  const std::string& version = state.table.versionText;
+  const std::string& version = state.table.version.Text();
   const int length = static_cast<int>(version.size());
   const int afterVersion = length == 0 ? 1 : screen::TitleColumn(1, 80, length) + length + 1;
   platform::DisplayText text = platform::DisplayBytes("WAD: ");
@@ -86,7 +86,7 @@ void DrawBackground(EditorState& state) {
 
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
-  state.drawing.StatusLine(table.versionText, 1, screen::Alignment::kCentred, kYellow, kGreen);
+  state.drawing.StatusLine(table.version.Text(), 1, screen::Alignment::kCentred, kYellow, kGreen);
   DrawWadInUse(state);
   // The file name shows as the terminal's characters, the rest of the row as it is.
   platform::DisplayText fileRow = platform::DisplayBytes("FILE: ");

@@ -34,7 +34,7 @@ std::u32string SearchedText(std::string_view visibleText, const model::Character
 
 // Descriptions are plain ASCII.
 std::u32string DescriptionText(const model::EntryTable& table, int number) {
-  const std::string description = model::EntryDescription(table.versionText, number);
+  const std::string description = model::EntryDescription(table.version.Row(), number);
   return std::u32string(description.begin(), description.end());
 }
 

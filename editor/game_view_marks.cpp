@@ -33,7 +33,7 @@ screen::EditMarks GameViewMarks(const model::EntryTable& table, int number, mode
                                 const gameview::GameFont& font, const std::string& text,
                                 int cursorOffset) {
   screen::EditMarks marks;
-  const model::ShownEdit shown = model::ShownTextOfEdit(table, number, text);
+  const model::ComposedEdit shown = model::ComposedTextOfEdit(table, number, text);
   if (shown.places.size() != text.size() + 1) return marks;
   const gameview::LaidOutText laidOut = gameview::LayOutText(kind, shown.text, font);
   marks.warned.resize(text.size());

@@ -143,9 +143,9 @@ void ExportPatchCommand(EditorState& state) {
   }
   const bool bex =
       patch::EqualIgnoringAsciiCase(platform::SplitPath(answer).extension, kBexExtension);
-  const patch::PatchExport result = patch::ExportPatch(
-      base, patch::TextsForVersion(state.table, model::GameVersionNamed(base.versionText)),
-      bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
+  const patch::PatchExport result =
+      patch::ExportPatch(base, patch::TextsForVersion(state.table, base.version.KnownRow()),
+                         bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
   const platform::FileResult written = patch::WritePatchFile(answer, result.bytes);
   if (written != platform::FileResult::kOk) {
     ShowFileFailure(state, written, false);

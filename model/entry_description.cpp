@@ -1,7 +1,6 @@
 #include "model/entry_description.h"
 
 #include <iterator>
-#include <optional>
 
 #include "model/game_version.h"
 
@@ -174,8 +173,7 @@ std::string EntryDescription(const GameVersion& version, int number) {
   return {};
 }
 
-std::string EntryDescription(std::string_view versionName, int number) {
-  const std::optional<GameVersion> version = FindGameVersion(versionName);
+std::string EntryDescription(const GameVersion* version, int number) {
   return version ? EntryDescription(*version, number) : std::string();
 }
 

@@ -15,7 +15,8 @@ std::string BaseDescription(int number);
 // for numbers outside 0 to the version's last entry.
 std::string EntryDescription(const GameVersion& version, int number);
 
-// The same for the version of that name; an empty text for a name that is no version's.
-std::string EntryDescription(std::string_view versionName, int number);
+// The same for a table's version, which is none (null) for a version text that names no
+// version: then every description is empty.
+std::string EntryDescription(const GameVersion* version, int number);
 
 }  // namespace model

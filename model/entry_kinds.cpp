@@ -203,9 +203,9 @@ std::string_view FinaleFlat(const GameVersion& version, int number) {
   return row ? row->flat : std::string_view();
 }
 
-std::string ShownText(const EntryTable& table, int number) {
+std::string ComposedText(const EntryTable& table, int number) {
   if (number < 0 || number >= table.entryCount) return {};
-  const std::optional<GameVersion> version = FindGameVersion(table.versionText);
+  const GameVersion* version = table.version.Row();
   if (!version) return VisibleText(table, number);
   const int prompt = FirstEntryComposed(*version, Composition::kQuitPrompt);
   const int markFormat = FirstEntryComposed(*version, Composition::kMarkFormat);
@@ -228,12 +228,12 @@ std::string ShownText(const EntryTable& table, int number) {
 namespace {
 
 // The edited text drawn inside the format entry's text (and the number, for a mark).
-ShownEdit EditInside(const EntryTable& table, int formatEntry, std::string_view edit,
-                     std::optional<int> value = std::nullopt) {
-  // Without the format entry the text is drawn as it stands, as ShownText does.
+ComposedEdit EditInside(const EntryTable& table, int formatEntry, std::string_view edit,
+                        std::optional<int> value = std::nullopt) {
+  // Without the format entry the text is drawn as it stands, as ComposedText does.
   const std::string format = formatEntry < 0 ? "%s" : VisibleText(table, formatEntry);
   const Filled filled = Fill(format, edit, value);
-  ShownEdit shown{filled.text, {}};
+  ComposedEdit shown{filled.text, {}};
   if (filled.textStart == std::string::npos) return shown;
   shown.places.resize(edit.size() + 1);
   std::iota(shown.places.begin(), shown.places.end(), filled.textStart);
@@ -241,17 +241,17 @@ ShownEdit EditInside(const EntryTable& table, int formatEntry, std::string_view 
 }
 
 // The edited format filled with the part entry's text.
-ShownEdit EditAround(const EntryTable& table, std::string_view edit, int partEntry,
-                     std::optional<int> value = std::nullopt) {
+ComposedEdit EditAround(const EntryTable& table, std::string_view edit, int partEntry,
+                        std::optional<int> value = std::nullopt) {
   Filled filled = Fill(edit, VisibleText(table, partEntry), value);
-  return ShownEdit{std::move(filled.text), std::move(filled.formatPlaces)};
+  return ComposedEdit{std::move(filled.text), std::move(filled.formatPlaces)};
 }
 
 }  // namespace
 
-ShownEdit ShownTextOfEdit(const EntryTable& table, int number, std::string_view visibleText) {
+ComposedEdit ComposedTextOfEdit(const EntryTable& table, int number, std::string_view visibleText) {
   if (number < 0 || number >= table.entryCount) return {};
-  const std::optional<GameVersion> version = FindGameVersion(table.versionText);
+  const GameVersion* version = table.version.Row();
   const Composition composition = version ? CompositionOf(*version, number) : Composition::kOwn;
   switch (composition) {
     case Composition::kOwn:

@@ -29,17 +29,17 @@ std::string_view FinaleFlat(const GameVersion& version, int number);
 // automap's marked spot name is shown inside its display format ("%s %d", the first mark,
 // number 0), and so is that format. An empty text for a number outside the table's entries;
 // the visible text alone for a table of no known version.
-std::string ShownText(const EntryTable& table, int number);
+std::string ComposedText(const EntryTable& table, int number);
 
 // What the game would draw for entry n if its visible text were visibleText (a text being
 // edited, not yet stored), and where each of that text's characters stands in it: places[i]
 // for character i and places[size] for the text's end, so that a cursor can be followed into
 // the drawn text. No places when the game would not show the text at all (a format without
 // its "%s").
-struct ShownEdit {
+struct ComposedEdit {
   std::string text;
   std::vector<std::size_t> places;
 };
-ShownEdit ShownTextOfEdit(const EntryTable& table, int number, std::string_view visibleText);
+ComposedEdit ComposedTextOfEdit(const EntryTable& table, int number, std::string_view visibleText);
 
 }  // namespace model

@@ -49,16 +49,4 @@ std::optional<EntrySlot> EntryRange(const GameVersion& version, int number) {
   return slots[number];
 }
 
-const std::vector<EntrySlot>& VersionSlots(std::string_view versionName) {
-  static const std::vector<EntrySlot> none;
-  const std::optional<GameVersion> version = FindGameVersion(versionName);
-  return version ? VersionSlots(*version) : none;
-}
-
-std::optional<EntrySlot> EntryRange(std::string_view versionName, int number) {
-  const std::optional<GameVersion> version = FindGameVersion(versionName);
-  if (!version) return std::nullopt;
-  return EntryRange(*version, number);
-}
-
 }  // namespace model

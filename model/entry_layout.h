@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "model/game_version.h"
@@ -24,9 +23,5 @@ std::optional<EntrySlot> EntryRange(const GameVersion& version, int number);
 
 // Every slot of the version in entry order.
 const std::vector<EntrySlot>& VersionSlots(const GameVersion& version);
-
-// The same for the version of that name; none (empty) for a name that is no version's.
-std::optional<EntrySlot> EntryRange(std::string_view versionName, int number);
-const std::vector<EntrySlot>& VersionSlots(std::string_view versionName);
 
 }  // namespace model

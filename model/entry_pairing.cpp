@@ -1,6 +1,5 @@
 #include "model/entry_pairing.h"
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -8,11 +7,10 @@
 
 namespace model {
 
-std::vector<int> PairEntriesByDescription(std::string_view sourceVersionText, int sourceEntryCount,
+std::vector<int> PairEntriesByDescription(const GameVersion* source, int sourceEntryCount,
                                           const GameVersion& target) {
   // The first source entry of each description wins, as a search in increasing order finds.
-  // A source text that is no version's has no descriptions: nothing pairs with it.
-  const std::optional<GameVersion> source = FindGameVersion(sourceVersionText);
+  // No source version has no descriptions: nothing pairs with it.
   std::unordered_map<std::string, int> sourceByDescription;
   for (int m = 0; source && m < sourceEntryCount; ++m) {
     sourceByDescription.try_emplace(EntryDescription(*source, m), m);

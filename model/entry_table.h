@@ -5,18 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "model/table_version.h"
+
 namespace model {
 
 // Room for 204 texts: the largest version needs 195 entries and the paste buffer, and a table
 // file may declare up to 203 entries.
 inline constexpr int kTableTextCapacity = 204;
-inline constexpr std::string_view kNoTableVersionText = "NO DOOM ENTRY TABLE LOADED";
 
 // The one table of entry texts of a program run. A default-constructed table is in the
 // no-table state. texts[n] for n below entryCount is entry n; texts[entryCount] is the paste
 // buffer; texts above it keep what earlier loads left there.
 struct EntryTable {
-  std::string versionText{kNoTableVersionText};
+  TableVersion version;  // its version text and the version that text names, if any
   int16_t entryCount = 1;
   int16_t firstCheatEntry = 0;
   std::array<std::string, kTableTextCapacity> texts;

@@ -1,8 +1,5 @@
 #include "model/game_version.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "model/entry_table.h"
 
 namespace model {
@@ -96,26 +93,14 @@ constexpr bool RowsAreDistinct() {
 static_assert(EveryRowHolds());
 static_assert(RowsAreDistinct());
 
+}  // namespace
+
 // The one place that compares version names.
-const GameVersion* RowNamed(std::string_view name) {
+const GameVersion* FindGameVersion(std::string_view name) {
   for (const GameVersion& version : kGameVersions) {
     if (version.name == name) return &version;
   }
   return nullptr;
-}
-
-}  // namespace
-
-std::optional<GameVersion> FindGameVersion(std::string_view name) {
-  const GameVersion* row = RowNamed(name);
-  if (!row) return std::nullopt;
-  return *row;
-}
-
-const GameVersion& GameVersionNamed(std::string_view name) {
-  const GameVersion* row = RowNamed(name);
-  if (!row) throw std::invalid_argument("no game version is named " + std::string(name));
-  return *row;
 }
 
 }  // namespace model

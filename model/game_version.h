@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -61,11 +60,9 @@ inline constexpr auto kGameVersions = Indexed(std::to_array<GameVersion>({
 // The signature every known executable holds at its version's probe offset.
 inline constexpr std::string_view kVersionSignature = "fuck";
 
-// The version of that exact name, or none (a table file may carry any version text).
-std::optional<GameVersion> FindGameVersion(std::string_view name);
-
-// The version of that exact name, where the name must be one (the table of an executable);
-// a name that is none is a broken precondition (std::invalid_argument).
-const GameVersion& GameVersionNamed(std::string_view name);
+// The row of kGameVersions of that exact name, or null (a table file may carry any version
+// text). A table finds its version once, through TableVersion; this is for a name given
+// otherwise.
+const GameVersion* FindGameVersion(std::string_view name);
 
 }  // namespace model

@@ -1,7 +1,6 @@
 #include "patch/entry_names.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "model/entry_description.h"
 #include "model/entry_table.h"
@@ -46,16 +45,15 @@ std::vector<int> EntryNames::NamedBy(std::string_view name) const {
   return entries;
 }
 
-std::shared_ptr<const EntryNames> EntryNamesOf(std::string_view versionText) {
-  // Worked out once for every version, and once for a version text that is none (a table file
-  // may hold any).
+std::shared_ptr<const EntryNames> EntryNamesOf(const model::GameVersion* version) {
+  // Worked out once for every version, and once for no version (a table file may hold any
+  // version text).
   static const std::vector<std::shared_ptr<const EntryNames>> kept = [] {
     std::vector<std::shared_ptr<const EntryNames>> all;
     for (const model::GameVersion& version : model::kGameVersions) all.push_back(WorkOut(&version));
     all.push_back(WorkOut(nullptr));
     return all;
   }();
-  const std::optional<model::GameVersion> version = model::FindGameVersion(versionText);
   return version ? kept[static_cast<std::size_t>(version->index)] : kept.back();
 }
 

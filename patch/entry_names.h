@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/game_version.h"
+
 namespace patch {
 
 // What a patch calls the entries of one version: each entry's description
@@ -24,7 +26,8 @@ struct EntryNames {
   std::vector<int> NamedBy(std::string_view name) const;
 };
 
-// The names of the entries of the version called versionText; shared, never changed.
-std::shared_ptr<const EntryNames> EntryNamesOf(std::string_view versionText);
+// The names of the entries of the version, or of no version (a table's version text that
+// names none: every name is empty); shared, never changed.
+std::shared_ptr<const EntryNames> EntryNamesOf(const model::GameVersion* version);
 
 }  // namespace patch

@@ -24,7 +24,7 @@ class PatchTaking {
  public:
   explicit PatchTaking(model::EntryTable& table)
       : table_(table),
-        names_(EntryNamesOf(table.versionText)),
+        names_(EntryNamesOf(table.version.Row())),
         descriptions_(names_->descriptions) {
     // The visible texts as they are before the import, kept in one buffer.
     const int count = std::clamp<int>(table.entryCount, 0, model::kTableTextCapacity);
@@ -125,7 +125,7 @@ class PatchTaking {
     }
     if (!found) {
       Unmatched(line.line, "the mnemonic " + ShownText(line.name) + " names no entry of " +
-                               table_.versionText);
+                               table_.version.Text());
     }
   }
 
@@ -151,7 +151,7 @@ class PatchTaking {
       return;
     }
     Unmatched(line.line,
-              "the cheat " + ShownText(line.name) + " names no entry of " + table_.versionText);
+              "the cheat " + ShownText(line.name) + " names no entry of " + table_.version.Text());
   }
 
   // Not followed: the Boom-family ports disagree on where the named file is.

@@ -45,9 +45,9 @@ class PatchBuilder {
   PatchBuilder(const model::EntryTable& base, const std::vector<std::string>& edited,
                PatchStyle style)
       : base_(base),
-        version_(model::GameVersionNamed(base.versionText)),
+        version_(base.version.KnownRow()),
         style_(style),
-        names_(EntryNamesOf(base.versionText)),
+        names_(EntryNamesOf(&version_)),
         descriptions_(names_->descriptions),
         mnemonics_(names_->writtenMnemonics) {
     const int count = std::clamp<int>(base.entryCount, 0, model::kTableTextCapacity);

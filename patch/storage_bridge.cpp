@@ -1,12 +1,12 @@
 #include "patch/storage_bridge.h"
 
+#include "model/target_texts.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_opening.h"
 #include "storage/exe_writer.h"
 #include "storage/storage_outcome.h"
 #include "storage/storage_texts.h"
 #include "storage/table_file.h"
-#include "storage/target_texts.h"
 
 namespace patch {
 namespace {
@@ -64,7 +64,7 @@ StorageStep SaveTableTexts(const std::string& fileName, model::EntryTable& table
 
 std::vector<std::string> TextsForVersion(const model::EntryTable& table,
                                          const model::GameVersion& target) {
-  return storage::TextsForTarget(table, target, storage::CheatForm::kShown);
+  return model::TextsForTarget(table, target, model::CheatForm::kShown);
 }
 
 }  // namespace patch

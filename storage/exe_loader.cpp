@@ -39,7 +39,7 @@ class ExeLoad {
  private:
   // The table takes the version and the text of every slot; false when a read failed.
   bool ReadEntries(model::ByteSource& bytes, const model::GameVersion& version) {
-    table_.versionText = std::string(version.name);
+    table_.version = model::TableVersion(version.name);
     table_.entryCount = version.EntryCount();
     table_.firstCheatEntry = version.firstCheatEntry;
     ui_.ShowBusy(std::string(kLoadingFromExeText));

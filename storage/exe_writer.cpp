@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "model/entry_layout.h"
+#include "model/target_texts.h"
 #include "platform/file_services.h"
 #include "storage/exe_opening.h"
 #include "storage/file_byte_source.h"
 #include "storage/outcome_reports.h"
 #include "storage/storage_texts.h"
-#include "storage/target_texts.h"
 
 namespace storage {
 namespace {
@@ -59,10 +59,10 @@ class ExeSave {
 
   // Every slot of the target version that the table gives a text; false when a write failed.
   bool WriteEntries(ExeBytes& bytes, const model::GameVersion& target) {
-    const bool conversion = model::FindGameVersion(table_.versionText) != target;
+    const bool conversion = !table_.version.Row() || *table_.version.Row() != target;
     ui_.ShowBusy(std::string(conversion ? kConvertingToExeText : kSavingToExeText));
     busyShowing_ = true;
-    texts_ = TextsForTarget(table_, target, CheatForm::kStored);
+    texts_ = model::TextsForTarget(table_, target, model::CheatForm::kStored);
     int64_t fileLength = 0;
     if (!bytes.Length(fileLength)) return false;
     for (int n = 0; n <= target.lastEntry; ++n) {

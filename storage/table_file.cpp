@@ -19,8 +19,8 @@ class TableLoad : public TableFileReadListener {
   TableLoad(model::EntryTable& table, StorageUi& ui) : table_(table), ui_(ui) {}
 
   void VersionTextRead(const std::string& versionText) override {
-    previousVersionText_ = table_.versionText;
-    table_.versionText = versionText;
+    previousVersion_ = table_.version;
+    table_.version = model::TableVersion(versionText);
     ui_.ShowBusy(std::string(kLoadingFromTableText));
     busyShowing_ = true;
   }
@@ -41,14 +41,14 @@ class TableLoad : public TableFileReadListener {
     if (busyShowing_) ui_.HideBusy();
     busyShowing_ = false;
   }
-  void PutBackVersionText() {
-    if (busyShowing_) table_.versionText = previousVersionText_;
+  void PutBackVersion() {
+    if (busyShowing_) table_.version = previousVersion_;
   }
 
  private:
   model::EntryTable& table_;
   StorageUi& ui_;
-  std::string previousVersionText_;
+  model::TableVersion previousVersion_;
   bool busyShowing_ = false;
 };
 
@@ -96,7 +96,7 @@ StorageOutcome LoadTable(model::EntryTable& table, StorageUi& ui, Read read) {
     case TableReadResult::kCannotOpen:
       return StorageOutcome::kCannotOpen;
     case TableReadResult::kNotATable:
-      load.PutBackVersionText();
+      load.PutBackVersion();
       load.HideBusy();
       return StorageOutcome::kNotRecognised;
     case TableReadResult::kFailed:
@@ -157,14 +157,14 @@ StorageOutcome SaveTableFile(const std::string& fileName, ReplacePolicy replaceP
                              model::EntryTable& table, StorageUi& ui) {
   return SaveTable(
       replacePolicy, table, ui, [&](std::span<const std::string> texts, TableSave& save) {
-        return WriteTableFile(fileName, table.versionText, table.firstCheatEntry, texts, save);
+        return WriteTableFile(fileName, table.version.Text(), table.firstCheatEntry, texts, save);
       });
 }
 
 StorageOutcome SaveTableFileBytes(model::EntryTable& table, StorageUi& ui, std::string& bytes) {
   return SaveTable(ReplacePolicy::kReplaceSilently, table, ui,
                    [&](std::span<const std::string> texts, TableSave& save) {
-                     return WriteTableFileBytes(table.versionText, table.firstCheatEntry, texts,
+                     return WriteTableFileBytes(table.version.Text(), table.firstCheatEntry, texts,
                                                 save, bytes);
                    });
 }

@@ -48,7 +48,7 @@ class EntryMenuTest : public QuillonTest {
   // The label the list should show for entry n of the loaded table.
   std::string Label(int n) const {
     if (n == state.table.entryCount) return "[paste buffer]";
-    std::string label = model::EntryDescription(state.table.versionText, n).substr(0, 74);
+    std::string label = model::EntryDescription(state.table.version.Row(), n).substr(0, 74);
     while (!label.empty() && label.back() == ' ') label.pop_back();
     return label;
   }

@@ -15,7 +15,8 @@ namespace {
 // The number of the DOOM 1.9 entry of that description.
 int Described(const std::string& description) {
   for (int number = 0; number < 185; ++number) {
-    if (model::EntryDescription("DOOM 1.9", number) == description) return number;
+    if (model::EntryDescription(model::FindGameVersion("DOOM 1.9"), number) == description)
+      return number;
   }
   ADD_FAILURE() << "no entry is described as " << description;
   return -1;
@@ -24,7 +25,7 @@ int Described(const std::string& description) {
 // A table shaped like DOOM 1.9 (cheats from 168, the paste buffer 185) with a few texts set.
 model::EntryTable SearchedTable() {
   model::EntryTable table;
-  table.versionText = "DOOM 1.9";
+  table.version = model::TableVersion("DOOM 1.9");
   table.entryCount = 185;
   table.firstCheatEntry = 168;
   table.texts[3] = std::string("ds ltqcndbntkmyj\0\0\0", 19);  // "вы действительно" in ru-keyboard

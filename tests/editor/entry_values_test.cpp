@@ -14,7 +14,7 @@ using namespace std::string_literals;
 // buffer.
 model::EntryTable Doom19Table() {
   model::EntryTable table;
-  table.versionText = "DOOM 1.9";
+  table.version = model::TableVersion("DOOM 1.9");
   table.entryCount = 185;
   table.firstCheatEntry = 168;
   return table;

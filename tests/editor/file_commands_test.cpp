@@ -83,7 +83,7 @@ TEST_P(LoadAfterEditCases, F3AsksAfterTheBrowserAndSavesTheOldTableOnYes) {
   Then([&] { EXPECT_TRUE(Showing("do you want to save it")); });
   Answer(saveFirst ? "Y" : "N");
   Then([&] {
-    EXPECT_EQ(state.table.versionText, "ULTIMATE DOOM 1.9");
+    EXPECT_EQ(state.table.version.Text(), "ULTIMATE DOOM 1.9");
     EXPECT_EQ(state.currentFile, newExe);
     EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
     EXPECT_EQ(state.selectedEntry, 0);
@@ -123,7 +123,7 @@ TEST_F(FileCommandsTest, F3OnAnUnknownExecutableKeepsTableFileAndSelection) {
   EXPECT_EQ(state.currentFile, dir.File("DOOM.EXE"));
   EXPECT_EQ(state.selectedEntry, 30);
   EXPECT_EQ(state.table.texts, before.texts);
-  EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+  EXPECT_EQ(state.table.version.Text(), "DOOM 1.9");
 }
 
 TEST_F(FileCommandsTest, AbortedBrowserLoadsNothingAndAsksNothing) {
@@ -159,7 +159,7 @@ TEST_F(FileCommandsTest, F2InsideTheBrowserChangesTheLoadSaveDirectory) {
   RunMenu();
   EXPECT_EQ(state.loadSavePath, folder);
   EXPECT_EQ(state.currentFile, folder + "DOOM.EXE");
-  EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+  EXPECT_EQ(state.table.version.Text(), "DOOM 1.9");
 }
 
 TEST_F(FileCommandsTest, F2InTheMenuAppendsTheSeparator) {
@@ -195,7 +195,7 @@ TEST_F(FileCommandsTest, F4ConvertsIntoAnotherVersionAndSStillWritesTheCurrentFi
     EXPECT_EQ(state.currentFile, doom);
     EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
     EXPECT_EQ(state.selectedEntry, 9);
-    EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+    EXPECT_EQ(state.table.version.Text(), "DOOM 1.9");
     EXPECT_FALSE(state.table.changed);
     EXPECT_EQ(support::ReadFileBytes(doom), doomBytes) << "F4 wrote into the current file";
     EditEntry(1, "Saved with S");
@@ -206,10 +206,11 @@ TEST_F(FileCommandsTest, F4ConvertsIntoAnotherVersionAndSStillWritesTheCurrentFi
   EXPECT_TRUE(machine.keyboard.ScriptDone());
 
   const model::EntryTable written = ReadExe(ultimate);
-  const std::string description = model::EntryDescription("DOOM 1.9", 0);
+  const std::string description = model::EntryDescription(model::FindGameVersion("DOOM 1.9"), 0);
   int paired = -1;
   for (int n = 0; n < written.entryCount; ++n) {
-    if (model::EntryDescription("ULTIMATE DOOM 1.9", n) == description) paired = n;
+    if (model::EntryDescription(model::FindGameVersion("ULTIMATE DOOM 1.9"), n) == description)
+      paired = n;
   }
   ASSERT_GE(paired, 0);
   EXPECT_EQ(written.texts[paired].substr(0, 10), std::string("Converted") + '\0');
@@ -348,7 +349,7 @@ TEST_F(FileCommandsTest, F5KeepsTheNameOfAFailedLoad) {
   EXPECT_EQ(state.tableFileName, folder + "BAD.ETF");
   EXPECT_EQ(state.currentFile, dir.File("DOOM.EXE"));
   EXPECT_EQ(state.currentFileKind, FileKind::kExecutableFile);
-  EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+  EXPECT_EQ(state.table.version.Text(), "DOOM 1.9");
 }
 
 TEST_F(FileCommandsTest, F5AfterAnEditAsksAndYesReplacesTheCurrentTableFileWithoutAsking) {

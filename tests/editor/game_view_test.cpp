@@ -62,7 +62,7 @@ gameview::GameFont FontOf(const std::string& wadBytes) {
 }
 
 int EntryDescribed(std::string_view description) {
-  const model::GameVersion& version = model::GameVersionNamed(model::kDoom19Name);
+  const model::GameVersion& version = *model::FindGameVersion(model::kDoom19Name);
   for (int n = 0; n <= version.lastEntry; ++n) {
     if (model::EntryDescription(version, n) == description) return n;
   }

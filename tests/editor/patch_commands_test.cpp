@@ -28,7 +28,7 @@ std::string Rotated(std::string text) {
 
 int EntryOf(const model::EntryTable& table, const std::string& description) {
   for (int n = 0; n < table.entryCount; ++n) {
-    if (model::EntryDescription(table.versionText, n) == description) return n;
+    if (model::EntryDescription(table.version.Row(), n) == description) return n;
   }
   ADD_FAILURE() << description;
   return 0;

@@ -16,7 +16,7 @@ QuillonTest::QuillonTest() {
 std::string QuillonTest::WriteExe(const std::string& name, const std::string& versionName,
                                   int seed) {
   const auto version = model::FindGameVersion(versionName);
-  EXPECT_TRUE(version.has_value()) << versionName;
+  EXPECT_TRUE(version != nullptr) << versionName;
   const std::string path = dir.File(name);
   support::WriteFileBytes(path, tools::mkdoomexe::BuildSyntheticExe(*version, seed));
   return path;
@@ -24,7 +24,7 @@ std::string QuillonTest::WriteExe(const std::string& name, const std::string& ve
 
 void QuillonTest::MakeDoom19ShapedTable() {
   state.table = model::EntryTable{};
-  state.table.versionText = "DOOM 1.9";
+  state.table.version = model::TableVersion("DOOM 1.9");
   state.table.entryCount = 185;
   state.table.firstCheatEntry = 168;
   state.currentFile = dir.File("DOOM.EXE");

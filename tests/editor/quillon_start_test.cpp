@@ -234,7 +234,7 @@ TEST_P(HelpRequestRuns, ShowTheCommandLinePageThenTheExitPanelAndLoadNothing) {
   Answer("x");
   ClosePanel();
   Run(GetParam());
-  EXPECT_EQ(state.table.versionText, "NO DOOM ENTRY TABLE LOADED");
+  EXPECT_EQ(state.table.version.Text(), "NO DOOM ENTRY TABLE LOADED");
   EXPECT_EQ(state.currentFile, "");
 }
 
@@ -307,7 +307,7 @@ TEST_P(CommandLineLoads, LoadTheNamedFileAsTypedWithoutTheTitle) {
   Key(kDown);  // not eaten by a title hold
   Then([&] {
     EXPECT_EQ(state.selectedEntry, 1);
-    EXPECT_EQ(state.table.versionText, "DOOM 1.9");
+    EXPECT_EQ(state.table.version.Text(), "DOOM 1.9");
     EXPECT_EQ(state.currentFile, c.arguments.front());
     EXPECT_EQ(state.currentFileKind, c.kind);
     EXPECT_EQ(Row(25, 1, 6 + static_cast<int>(c.file.size())), "FILE: " + c.file);

@@ -412,16 +412,16 @@ TEST(TextLayout, FinaleTexts) {
 }
 
 TEST(TextLayout, TheQuitPromptIsDrawnWithItsQuitMessage) {
-  const model::GameVersion& version = model::GameVersionNamed(model::kDoom19Name);
+  const model::GameVersion& version = *model::FindGameVersion(model::kDoom19Name);
   model::EntryTable table;
-  table.versionText = std::string(version.name);
+  table.version = model::TableVersion(version.name);
   table.entryCount = version.EntryCount();
   table.firstCheatEntry = version.firstCheatEntry;
   table.texts[6] = "leave?";
   table.texts[44] = "%s\n\n(press y.)";
   const auto kind = model::KindOfText(version, 6);
   ASSERT_EQ(kind, TextKind::kMenuMessage);
-  const LaidOutText text = LayOutText(*kind, model::ShownText(table, 6), TestFont());
+  const LaidOutText text = LayOutText(*kind, model::ComposedText(table, 6), TestFont());
   ASSERT_EQ(text.lines.size(), 3u);
   EXPECT_EQ(text.lines[0].text, "LEAVE?");
   EXPECT_EQ(text.lines[0].y, 90);  // three lines of 7 px about row 100

@@ -89,10 +89,10 @@ class PortDrawingTest : public ::testing::Test {
   gameview::LaidOutText LaidOut(const model::EntryTable& edited, const std::string& description) {
     const int n = EntryOf(description);
     const std::optional<model::TextKind> kind =
-        model::KindOfText(model::GameVersionNamed(kPatchVersion), n);
+        model::KindOfText(*model::FindGameVersion(kPatchVersion), n);
     EXPECT_TRUE(kind) << description;
     return gameview::LayOutText(kind.value_or(model::TextKind::kHudMessage),
-                                model::ShownText(edited, n), game.Font());
+                                model::ComposedText(edited, n), game.Font());
   }
 
   // Runs the port on tbldeh's patch and captures the three texts: the quit prompt from the

@@ -28,7 +28,7 @@ std::string WithVisible(const std::string& stored, const std::string& visible) {
 }  // namespace
 
 int EntryOf(std::string_view description) {
-  const model::GameVersion& version = model::GameVersionNamed(kPatchVersion);
+  const model::GameVersion& version = *model::FindGameVersion(kPatchVersion);
   for (int n = 0; n <= version.lastEntry; ++n) {
     if (model::EntryDescription(version, n) == description) return n;
   }
@@ -39,7 +39,7 @@ std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
                                          const std::vector<PortText>& texts, std::string& error) {
   const std::string basePath = dir.File("base.exe");
   support::WriteFileBytes(
-      basePath, tools::mkdoomexe::BuildSyntheticExe(model::GameVersionNamed(kPatchVersion), 1));
+      basePath, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(kPatchVersion), 1));
   model::EntryTable base;
   support::RecordingStorageUi ui;
   if (storage::LoadFromExe(basePath, base, ui) != storage::StorageOutcome::kLoaded) {
@@ -70,7 +70,8 @@ std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
     return std::nullopt;
   }
   const std::string table = dir.File("edited.etf");
-  support::WriteFileBytes(table, support::EtfImage(base.versionText, base.firstCheatEntry, edited));
+  support::WriteFileBytes(table,
+                          support::EtfImage(base.version.Text(), base.firstCheatEntry, edited));
   const std::string patch = dir.File("port.deh");
   const support::ProgramResult exported = support::RunProgram(
       {support::ProjectProgram("tbldeh"), {"export", table, basePath, "-o", patch}, "", "", 60});

@@ -14,10 +14,10 @@
 #include "model/entry_text.h"
 #include "model/game_version.h"
 #include "model/letter_case.h"
+#include "model/target_texts.h"
 #include "patch/patch_writer.h"
 #include "storage/exe_loader.h"
 #include "storage/headless_storage_ui.h"
-#include "storage/target_texts.h"
 #include "support/fake_version.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -51,7 +51,7 @@ TEST(EveryVersion, EachRowGoesThroughEveryProgram) {
     model::EntryTable table;
     storage::HeadlessStorageUi ui;
     ASSERT_EQ(storage::LoadFromExe(path, table, ui), storage::StorageOutcome::kLoaded);
-    EXPECT_EQ(table.versionText, row.name);
+    EXPECT_EQ(table.version.Text(), row.name);
     EXPECT_EQ(table.entryCount, row.EntryCount());
     EXPECT_EQ(table.firstCheatEntry, row.firstCheatEntry);
     const std::string image = support::ReadFileBytes(path);
@@ -64,7 +64,7 @@ TEST(EveryVersion, EachRowGoesThroughEveryProgram) {
               std::string::npos)
         << patch;
 
-    const auto numbering = tblconv::OldNumberingOf(table.versionText);
+    const auto numbering = tblconv::OldNumberingOf(table.version.Row());
     ASSERT_TRUE(numbering);
     EXPECT_EQ(numbering->oldLastEntry, row.oldLastEntry);
     EXPECT_EQ(numbering->splitEntry, row.oldSplitEntry);
@@ -73,7 +73,7 @@ TEST(EveryVersion, EachRowGoesThroughEveryProgram) {
 
 TEST(EveryVersion, APatchAgainstATableOfNoVersionIsAnError) {
   model::EntryTable base;
-  base.versionText = "DOOM 2.0";
+  base.version = model::TableVersion("DOOM 2.0");
   base.entryCount = 185;
   base.firstCheatEntry = 168;
   EXPECT_THROW(patch::ExportPatch(base, {}, patch::PatchStyle::kDehacked), std::invalid_argument);
@@ -104,7 +104,7 @@ TEST(EveryVersion, AFakeRowGetsASyntheticExeOfItsOwn) {
 TEST(EveryVersion, ATableIsWrittenForAFakeRowByDescription) {
   for (const model::GameVersion& source : model::kGameVersions) {
     model::EntryTable table;
-    table.versionText = std::string(source.name);
+    table.version = model::TableVersion(source.name);
     table.entryCount = source.EntryCount();
     table.firstCheatEntry = source.firstCheatEntry;
     for (int n = 0; n < source.EntryCount(); ++n) {
@@ -112,7 +112,7 @@ TEST(EveryVersion, ATableIsWrittenForAFakeRowByDescription) {
     }
     const model::GameVersion fake = support::FakeVersion();
     const std::vector<std::string> texts =
-        storage::TextsForTarget(table, fake, storage::CheatForm::kShown);
+        model::TextsForTarget(table, fake, model::CheatForm::kShown);
     ASSERT_EQ(texts.size(), 25u);
     for (int n = 0; n <= fake.lastEntry; ++n) {
       const bool own = n >= 2 && n <= 7;  // descriptions no table version has

@@ -57,7 +57,7 @@ TEST(SyntheticExe, TheSeedDecidesTheBytes) {
   const std::string b = BuildSyntheticExe(version, 6);
   int differentSlots = 0;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     if (a.compare(slot.first, slot.Length(), b, slot.first, slot.Length()) != 0) ++differentSlots;
   }
   EXPECT_GT(differentSlots, version.EntryCount() / 2);
@@ -67,7 +67,7 @@ TEST(SyntheticExe, MessageSlotsHoldAPlainTextWithZeroFill) {
   for (const model::GameVersion& version : model::kGameVersions) {
     const std::string image = BuildSyntheticExe(version, 2);
     for (int n = 0; n < version.firstCheatEntry; ++n) {
-      const model::EntrySlot slot = *model::EntryRange(version.name, n);
+      const model::EntrySlot slot = *model::EntryRange(version, n);
       const std::string bytes = image.substr(slot.first, slot.Length());
       const model::EntryParts parts = model::SplitEntryText(bytes);
       EXPECT_FALSE(parts.visibleText.empty()) << version.name << " " << n;
@@ -85,10 +85,10 @@ TEST(SyntheticExe, CheatSlotsHoldScrambledKeysWithTheirTail) {
   for (const model::GameVersion& version : model::kGameVersions) {
     const std::string image = BuildSyntheticExe(version, 3);
     for (int n = version.firstCheatEntry; n <= version.lastEntry; ++n) {
-      const model::EntrySlot slot = *model::EntryRange(version.name, n);
+      const model::EntrySlot slot = *model::EntryRange(version, n);
       const std::string shown = model::DecodeCheatText(image.substr(slot.first, slot.Length()));
       const model::EntryParts parts = model::SplitEntryText(shown);
-      const std::string description = model::EntryDescription(version.name, n);
+      const std::string description = model::EntryDescription(version, n);
       const bool takesDigits =
           description == "CHEAT CODE: change music" || description == "CHEAT CODE: change level";
       EXPECT_EQ(parts.cheatTail, takesDigits ? std::string("\x01\0\0\xFF", 4) : "\xFF")
@@ -107,7 +107,7 @@ TEST(SyntheticExe, FillerOutsideTheSlotsIsVaried) {
   const model::GameVersion version = model::kGameVersions[0];
   const std::string image = BuildSyntheticExe(version, 4);
   std::string mask(image.size(), '\0');
-  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(version)) {
     mask.replace(slot.first, slot.Length(), std::string(slot.Length(), 1));
   }
   std::set<unsigned char> values;

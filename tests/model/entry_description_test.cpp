@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game_version.h"
+#include "model/table_version.h"
 
 namespace model {
 namespace {
@@ -53,17 +54,18 @@ TEST(EntryDescription, ListedDescriptions) {
       {kUltimateDoomName, 194, "CHEAT CODE: toggle position display"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EntryDescription(c.version, c.entry), c.description) << c.version << " " << c.entry;
+    EXPECT_EQ(EntryDescription(FindGameVersion(c.version), c.entry), c.description)
+        << c.version << " " << c.entry;
   }
 }
 
 TEST(EntryDescription, UnknownVersionsAndNumbersGiveEmptyTexts) {
   for (int n : {0, 24, 103, 183}) {
-    EXPECT_EQ(EntryDescription("NO DOOM ENTRY TABLE LOADED", n), "");
-    EXPECT_EQ(EntryDescription("DOOM 2.0", n), "");
+    EXPECT_EQ(EntryDescription(TableVersion().Row(), n), "");
+    EXPECT_EQ(EntryDescription(TableVersion("DOOM 2.0").Row(), n), "");
   }
-  EXPECT_EQ(EntryDescription(kDoom1666Name, 184), "");
-  EXPECT_EQ(EntryDescription(kUltimateDoomName, -1), "");
+  EXPECT_EQ(EntryDescription(FindGameVersion(kDoom1666Name), 184), "");
+  EXPECT_EQ(EntryDescription(FindGameVersion(kUltimateDoomName), -1), "");
   EXPECT_EQ(BaseDescription(184), "");
 }
 
@@ -82,7 +84,7 @@ TEST(EntryDescription, UniqueWithinEveryVersionAndOnlyTheExtrasAreMissingElsewhe
     std::set<std::string> seen;
     std::set<std::string> notInBase;
     for (int n = 0; n <= version.lastEntry; ++n) {
-      const std::string description = EntryDescription(version.name, n);
+      const std::string description = EntryDescription(version, n);
       EXPECT_TRUE(seen.insert(description).second) << version.name << " " << description;
       if (!base.count(description)) notInBase.insert(description);
     }

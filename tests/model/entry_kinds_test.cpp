@@ -74,7 +74,7 @@ TEST(EntryKinds, KnownEntriesByDescription) {
       {kUltimateDoomName, "CHEAT CODE: toggle position display", std::nullopt, ""},
   };
   for (const Case& c : cases) {
-    const GameVersion& version = GameVersionNamed(c.version);
+    const GameVersion& version = *FindGameVersion(c.version);
     const int entry = EntryDescribed(version, c.description);
     ASSERT_GE(entry, 0) << c.version << " " << c.description;
     EXPECT_EQ(KindOfText(version, entry), c.kind) << c.version << " " << c.description;
@@ -91,15 +91,15 @@ TEST(EntryKinds, EveryFinaleTextAndNoOtherEntryHasAFlat) {
       finales += finale ? 1 : 0;
       EXPECT_EQ(FinaleFlat(version, n).empty(), !finale) << version.name << " " << n;
     }
-    EXPECT_EQ(finales, version == GameVersionNamed(kUltimateDoomName) ? 10 : 9) << version.name;
+    EXPECT_EQ(finales, version == *FindGameVersion(kUltimateDoomName) ? 10 : 9) << version.name;
   }
 }
 
 EntryTable Doom19Table() {
   EntryTable table;
-  table.versionText = std::string(kDoom19Name);
-  table.entryCount = GameVersionNamed(kDoom19Name).EntryCount();
-  table.firstCheatEntry = GameVersionNamed(kDoom19Name).firstCheatEntry;
+  table.version = model::TableVersion(kDoom19Name);
+  table.entryCount = FindGameVersion(kDoom19Name)->EntryCount();
+  table.firstCheatEntry = FindGameVersion(kDoom19Name)->firstCheatEntry;
   table.texts[5] = std::string("are you sure?\nreally?\0\0\0", 24);
   table.texts[13] = "doom ii, leaving";
   table.texts[44] = "%s\n\n(press y to quit, 100%%.)";
@@ -110,7 +110,7 @@ EntryTable Doom19Table() {
   return table;
 }
 
-TEST(EntryKinds, ShownTextComposesTheQuitPromptAndTheMarkedSpot) {
+TEST(EntryKinds, ComposedTextPutsQuitPromptAndMarkedSpotTogether) {
   const EntryTable table = Doom19Table();
   struct Case {
     int entry;
@@ -127,7 +127,7 @@ TEST(EntryKinds, ShownTextComposesTheQuitPromptAndTheMarkedSpot) {
       {-1, ""},
       {185, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShownText(table, c.entry), c.shown) << c.entry;
+  for (const Case& c : cases) EXPECT_EQ(ComposedText(table, c.entry), c.shown) << c.entry;
 }
 
 TEST(EntryKinds, AnEditIsShownAsItsEntryWouldBeAndItsCharactersFollowed) {
@@ -149,29 +149,29 @@ TEST(EntryKinds, AnEditIsShownAsItsEntryWouldBeAndItsCharactersFollowed) {
       {-1, "lost", "", {}},
   };
   for (const Case& c : cases) {
-    const ShownEdit shown = ShownTextOfEdit(table, c.entry, c.edit);
+    const ComposedEdit shown = ComposedTextOfEdit(table, c.entry, c.edit);
     EXPECT_EQ(shown.text, c.shown) << c.entry;
     EXPECT_EQ(shown.places, c.places) << c.entry;
   }
-  // An entry's own visible text is shown as ShownText shows it.
+  // An entry's own visible text is shown as ComposedText shows it.
   for (int n : {5, 13, 30, 33, 44, 52, 53}) {
     const std::string visible(table.texts[static_cast<std::size_t>(n)].c_str());
-    EXPECT_EQ(ShownTextOfEdit(table, n, visible).text, ShownText(table, n)) << n;
+    EXPECT_EQ(ComposedTextOfEdit(table, n, visible).text, ComposedText(table, n)) << n;
   }
 }
 
 TEST(EntryKinds, AnEditTheGameWouldNotShowHasNoPlaces) {
   EntryTable table = Doom19Table();
   table.texts[44] = "quit now?";  // the quit message has no "%s" to go into
-  const ShownEdit shown = ShownTextOfEdit(table, 5, "ab");
+  const ComposedEdit shown = ComposedTextOfEdit(table, 5, "ab");
   EXPECT_EQ(shown.text, "quit now?");
   EXPECT_TRUE(shown.places.empty());
 }
 
-TEST(EntryKinds, ShownTextOfATableOfNoKnownVersionIsTheVisibleText) {
+TEST(EntryKinds, ComposedTextOfATableOfNoKnownVersionIsTheVisibleText) {
   EntryTable table = Doom19Table();
-  table.versionText = "SOME OTHER DOOM";
-  EXPECT_EQ(ShownText(table, 5), "are you sure?\nreally?");
+  table.version = model::TableVersion("SOME OTHER DOOM");
+  EXPECT_EQ(ComposedText(table, 5), "are you sure?\nreally?");
 }
 
 }  // namespace

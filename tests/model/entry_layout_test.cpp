@@ -31,22 +31,20 @@ TEST(EntryLayout, ListedSlots) {
       {kUltimateDoomName, 146, 711052, 711068}, {kUltimateDoomName, 194, 642379, 642386},
   };
   for (const Case& c : cases) {
-    const auto slot = EntryRange(c.version, c.entry);
+    const auto slot = EntryRange(*FindGameVersion(c.version), c.entry);
     ASSERT_TRUE(slot) << c.version << " " << c.entry;
     EXPECT_EQ(*slot, (EntrySlot{c.first, c.last})) << c.version << " " << c.entry;
   }
 }
 
 TEST(EntryLayout, NoSlotOutsideTheVersionsEntries) {
-  EXPECT_FALSE(EntryRange(kDoom1666Name, 184));  // the paste buffer numbers
-  EXPECT_FALSE(EntryRange(kDoom19Name, 185));
-  EXPECT_FALSE(EntryRange(kUltimateDoomName, 195));
-  EXPECT_FALSE(EntryRange(kDoom1666Name, -1));
-  EXPECT_TRUE(EntryRange(kUltimateDoomName, 194));
-  for (int n : {0, 50, 183}) {
-    EXPECT_FALSE(EntryRange("NO DOOM ENTRY TABLE LOADED", n));
-    EXPECT_FALSE(EntryRange("doom 1.9", n));
-  }
+  const GameVersion& v1666 = *FindGameVersion(kDoom1666Name);
+  const GameVersion& ultimate = *FindGameVersion(kUltimateDoomName);
+  EXPECT_FALSE(EntryRange(v1666, 184));  // the paste buffer numbers
+  EXPECT_FALSE(EntryRange(*FindGameVersion(kDoom19Name), 185));
+  EXPECT_FALSE(EntryRange(ultimate, 195));
+  EXPECT_FALSE(EntryRange(v1666, -1));
+  EXPECT_TRUE(EntryRange(ultimate, 194));
 }
 
 TEST(EntryLayout, EveryVersionHasOneSlotPerEntryAndTheTextTotals) {
@@ -58,7 +56,7 @@ TEST(EntryLayout, EveryVersionHasOneSlotPerEntryAndTheTextTotals) {
   int allSlots = 0;
   for (const Case& c : cases) {
     const GameVersion version = *FindGameVersion(c.version);
-    const std::vector<EntrySlot>& slots = VersionSlots(c.version);
+    const std::vector<EntrySlot>& slots = VersionSlots(*FindGameVersion(c.version));
     ASSERT_EQ(static_cast<int>(slots.size()), version.EntryCount());
     allSlots += static_cast<int>(slots.size());
     int total = 0;
@@ -79,7 +77,7 @@ TEST(EntryLayout, RunsStartWhereTheirEntryNumbersSay) {
     int next = 0;
     for (const LayoutRun& run : layout.runs) {
       EXPECT_EQ(run.firstEntry, next) << layout.versionName;
-      EXPECT_EQ(EntryRange(layout.versionName, next)->first, run.firstByte);
+      EXPECT_EQ(EntryRange(*FindGameVersion(layout.versionName), next)->first, run.firstByte);
       while (next - run.firstEntry < kMaxRunLength && run.lengths[next - run.firstEntry] != 0) {
         ++next;
       }
@@ -89,7 +87,7 @@ TEST(EntryLayout, RunsStartWhereTheirEntryNumbersSay) {
 
 TEST(EntryLayout, SlotsNeverOverlapAndMessageSlotsHaveAFreeByteAfterThem) {
   for (const GameVersion& version : kGameVersions) {
-    std::vector<EntrySlot> slots = VersionSlots(version.name);
+    std::vector<EntrySlot> slots = VersionSlots(version);
     for (int n = 0; n < static_cast<int>(slots.size()); ++n) {
       for (int m = 0; m < static_cast<int>(slots.size()); ++m) {
         if (m == n) continue;
@@ -106,13 +104,13 @@ TEST(EntryLayout, SlotsNeverOverlapAndMessageSlotsHaveAFreeByteAfterThem) {
 
 TEST(EntryLayout, CheatSlotsAreTheFirstAloneThenSixteenBackToBack) {
   for (const GameVersion& version : kGameVersions) {
-    const EntrySlot first = *EntryRange(version.name, version.firstCheatEntry);
+    const EntrySlot first = *EntryRange(version, version.firstCheatEntry);
     EXPECT_EQ(first.Length(), 5);
     int packed = 0;
     for (int n = version.firstCheatEntry + 1; n <= version.lastEntry; ++n) {
-      const EntrySlot slot = *EntryRange(version.name, n);
+      const EntrySlot slot = *EntryRange(version, n);
       if (n > version.firstCheatEntry + 1) {
-        EXPECT_EQ(slot.first, EntryRange(version.name, n - 1)->last + 1) << version.name << n;
+        EXPECT_EQ(slot.first, EntryRange(version, n - 1)->last + 1) << version.name << n;
       }
       packed += slot.Length();
     }
@@ -122,9 +120,9 @@ TEST(EntryLayout, CheatSlotsAreTheFirstAloneThenSixteenBackToBack) {
 
 TEST(EntryLayout, FirstTwentyOneEntriesAreTwoFixedWidthArrays) {
   for (const GameVersion& version : kGameVersions) {
-    const int32_t base = EntryRange(version.name, 0)->first;
+    const int32_t base = EntryRange(version, 0)->first;
     for (int n = 0; n <= 20; ++n) {
-      const EntrySlot slot = *EntryRange(version.name, n);
+      const EntrySlot slot = *EntryRange(version, n);
       const int32_t expected = n < 5 ? base + 26 * n : base + 26 * 5 + 80 * (n - 5);
       EXPECT_EQ(slot.first, expected) << version.name << " " << n;
       EXPECT_EQ(slot.Length(), n < 5 ? 25 : 79);
@@ -135,16 +133,16 @@ TEST(EntryLayout, FirstTwentyOneEntriesAreTwoFixedWidthArrays) {
 TEST(EntryLayout, NoProbeOffsetFallsInsideAnySlot) {
   for (const GameVersion& probe : kGameVersions) {
     for (const GameVersion& version : kGameVersions) {
-      for (const EntrySlot& slot : VersionSlots(version.name)) {
+      for (const EntrySlot& slot : VersionSlots(version)) {
         EXPECT_TRUE(probe.probeOffset + 3 < slot.first || probe.probeOffset > slot.last)
             << probe.name << " signature inside a slot of " << version.name;
       }
     }
   }
   // The signature sits four bytes after the last byte of entry 54 (55 in ULTIMATE DOOM 1.9).
-  EXPECT_EQ(EntryRange(kDoom1666Name, 54)->last + 4, 676536);
-  EXPECT_EQ(EntryRange(kDoom19Name, 54)->last + 4, 699408);
-  EXPECT_EQ(EntryRange(kUltimateDoomName, 55)->last + 4, 704796);
+  EXPECT_EQ(EntryRange(*FindGameVersion(kDoom1666Name), 54)->last + 4, 676536);
+  EXPECT_EQ(EntryRange(*FindGameVersion(kDoom19Name), 54)->last + 4, 699408);
+  EXPECT_EQ(EntryRange(*FindGameVersion(kUltimateDoomName), 55)->last + 4, 704796);
 }
 
 }  // namespace

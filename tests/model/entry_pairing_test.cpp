@@ -41,8 +41,7 @@ TEST(EntryPairing, TargetEntriesWithoutCounterpartForEveryOrderedPair) {
   for (const Case& c : cases) {
     const GameVersion source = *FindGameVersion(c.source);
     const GameVersion target = *FindGameVersion(c.target);
-    const std::vector<int> pairs =
-        PairEntriesByDescription(source.name, source.EntryCount(), target);
+    const std::vector<int> pairs = PairEntriesByDescription(&source, source.EntryCount(), target);
     ASSERT_EQ(static_cast<int>(pairs.size()), target.EntryCount());
     EXPECT_EQ(WithoutCounterpart(pairs), c.missing) << c.source << " -> " << c.target;
     // Cheat entries pair with cheat entries, in the same order.
@@ -55,23 +54,26 @@ TEST(EntryPairing, TargetEntriesWithoutCounterpartForEveryOrderedPair) {
 TEST(EntryPairing, ListedPairs) {
   const GameVersion v19 = *FindGameVersion(kDoom19Name);
   const GameVersion ultimate = *FindGameVersion(kUltimateDoomName);
-  const std::vector<int> from1666 = PairEntriesByDescription(kDoom1666Name, 184, v19);
+  const std::vector<int> from1666 =
+      PairEntriesByDescription(FindGameVersion(kDoom1666Name), 184, v19);
   EXPECT_EQ(from1666[100], 100);
   EXPECT_EQ(from1666[104], 103);
   EXPECT_EQ(from1666[105], 104);
-  const std::vector<int> into1666 =
-      PairEntriesByDescription(kUltimateDoomName, 195, *FindGameVersion(kDoom1666Name));
+  const std::vector<int> into1666 = PairEntriesByDescription(FindGameVersion(kUltimateDoomName),
+                                                             195, *FindGameVersion(kDoom1666Name));
   EXPECT_EQ(into1666[24], 25);
   EXPECT_EQ(into1666[135], 146);
-  EXPECT_EQ(PairEntriesByDescription(kDoom1666Name, 184, ultimate)[146], 135);
+  EXPECT_EQ(PairEntriesByDescription(FindGameVersion(kDoom1666Name), 184, ultimate)[146], 135);
 }
 
 TEST(EntryPairing, OnlyTheSourcesEntryCountIsSearched) {
   const GameVersion v19 = *FindGameVersion(kDoom19Name);
-  const std::vector<int> pairs = PairEntriesByDescription(kDoom1666Name, 100, v19);
+  const std::vector<int> pairs = PairEntriesByDescription(FindGameVersion(kDoom1666Name), 100, v19);
   EXPECT_EQ(pairs[99], 99);
   EXPECT_EQ(pairs[100], kNoCounterpart);
-  EXPECT_EQ(WithoutCounterpart(PairEntriesByDescription("DOOM 2.0", 184, v19)).size(), 185u);
+  EXPECT_EQ(
+      WithoutCounterpart(PairEntriesByDescription(FindGameVersion("DOOM 2.0"), 184, v19)).size(),
+      185u);
 }
 
 }  // namespace

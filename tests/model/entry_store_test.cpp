@@ -13,7 +13,7 @@ using namespace std::string_literals;
 // buffer.
 EntryTable Doom19Table() {
   EntryTable table;
-  table.versionText = "DOOM 1.9";
+  table.version = model::TableVersion("DOOM 1.9");
   table.entryCount = 185;
   table.firstCheatEntry = 168;
   return table;

@@ -9,7 +9,8 @@ namespace {
 
 TEST(EntryTable, StartsInTheNoTableState) {
   EntryTable table;
-  EXPECT_EQ(table.versionText, "NO DOOM ENTRY TABLE LOADED");
+  EXPECT_EQ(table.version.Text(), "NO DOOM ENTRY TABLE LOADED");
+  EXPECT_EQ(table.version.Row(), nullptr);
   EXPECT_EQ(table.entryCount, 1);
   EXPECT_EQ(table.firstCheatEntry, 0);
   EXPECT_FALSE(table.changed);
@@ -18,6 +19,33 @@ TEST(EntryTable, StartsInTheNoTableState) {
   EXPECT_EQ(table.PasteBufferIndex(), 1);
   EXPECT_TRUE(table.IsCheatEntry(0));  // entry 0 lies in the cheat range in this state
   EXPECT_TRUE(TableNotLoaded(table));
+}
+
+// The version text is kept exactly as given; only an exact name finds its row, and a copied
+// table keeps the row its text found.
+TEST(EntryTable, AVersionTextFindsItsRowOnceAndKeepsIt) {
+  struct Case {
+    std::string text;
+    const GameVersion* row;
+  };
+  const Case cases[] = {
+      {"DOOM 1.666", &kGameVersions[0]},
+      {"DOOM 1.9", &kGameVersions[1]},
+      {"ULTIMATE DOOM 1.9", &kGameVersions[2]},
+      {"DOOM 1.9 ", nullptr},
+      {"doom 1.9", nullptr},
+      {"", nullptr},
+      {std::string("DOOM 1.9\0", 9), nullptr},
+  };
+  for (const Case& c : cases) {
+    EntryTable table;
+    table.version = TableVersion(c.text);
+    const EntryTable copy = table;
+    table.version = TableVersion("ANY OTHER");
+    EXPECT_EQ(copy.version.Text(), c.text);
+    EXPECT_EQ(copy.version.Row(), c.row) << c.text;
+    EXPECT_EQ(table.version.Row(), nullptr);
+  }
 }
 
 TEST(EntryTable, PasteBufferFollowsTheEntryCount) {

@@ -8,6 +8,7 @@
 #include "model/entry_layout.h"
 #include "model/entry_pairing.h"
 #include "model/game_version.h"
+#include "model/table_version.h"
 #include "support/fake_version.h"
 
 namespace model {
@@ -45,15 +46,15 @@ TEST(GameVersionRows, AFakeRowIsLaidOutByItsOwnRuns) {
   EXPECT_EQ(slots[9], (EntrySlot{1009, 1019}));  // packed back to back
   EXPECT_EQ(EntryRange(fake, 24), (EntrySlot{1143, 1147}));
   EXPECT_FALSE(EntryRange(fake, 25));
-  // The name of a record that is no row of the table finds nothing.
-  EXPECT_FALSE(EntryRange(fake.name, 0));
-  EXPECT_EQ(EntryDescription(fake.name, 0), "");
+  // The name of a record that is no row of the table names no version.
+  EXPECT_EQ(TableVersion(fake.name).Row(), nullptr);
+  EXPECT_EQ(EntryDescription(TableVersion(fake.name).Row(), 0), "");
 }
 
 TEST(GameVersionRows, AFakeRowPairsWithTheTableVersionsByDescription) {
   const GameVersion fake = support::FakeVersion();
   for (const GameVersion& source : kGameVersions) {
-    const std::vector<int> pairs = PairEntriesByDescription(source.name, source.EntryCount(), fake);
+    const std::vector<int> pairs = PairEntriesByDescription(&source, source.EntryCount(), fake);
     ASSERT_EQ(pairs.size(), 25u);
     EXPECT_EQ(EntryDescription(source, pairs[0]), "LEVEL NAME (E1M1)") << source.name;
     EXPECT_EQ(pairs[1], pairs[0] + 1);
@@ -66,16 +67,20 @@ TEST(GameVersionRows, EachRowIsItsOwnVersionByIndexNotByName) {
   for (std::size_t i = 0; i < kGameVersions.size(); ++i) {
     const GameVersion& row = kGameVersions[i];
     EXPECT_EQ(row.index, static_cast<int>(i));
-    EXPECT_EQ(GameVersionNamed(row.name).index, row.index);
-    EXPECT_EQ(FindGameVersion(row.name), row);
+    EXPECT_EQ(FindGameVersion(row.name), &row);
+    EXPECT_EQ(TableVersion(row.name).Row(), &row);
+    EXPECT_EQ(&TableVersion(row.name).KnownRow(), &row);
     for (const GameVersion& other : kGameVersions) EXPECT_EQ(other == row, &other == &row);
   }
   EXPECT_FALSE(support::FakeVersion() == kGameVersions.back());
 }
 
-TEST(GameVersionRows, ANameThatMustBeAVersionsAndIsNoneIsAnError) {
+TEST(GameVersionRows, AVersionTextThatMustBeAVersionsAndIsNoneIsAnError) {
   for (const std::string name : {"DOOM 2.0", "doom 1.9", "NO DOOM ENTRY TABLE LOADED", ""}) {
-    EXPECT_THROW(GameVersionNamed(name), std::invalid_argument) << name;
+    const TableVersion version(name);
+    EXPECT_EQ(version.Text(), name);
+    EXPECT_EQ(version.Row(), nullptr) << name;
+    EXPECT_THROW(version.KnownRow(), std::invalid_argument) << name;
   }
 }
 

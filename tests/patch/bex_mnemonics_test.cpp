@@ -300,7 +300,7 @@ TEST(BexMnemonics, EveryEntryIsNamedByTheTextItHoldsInTheRealExecutables) {
     for (const HeldText& held : kHeldTexts) {
       const int n = held.entries[v];
       if (n < 0) continue;
-      const std::string description = model::EntryDescription(version, n);
+      const std::string description = model::EntryDescription(model::FindGameVersion(version), n);
       EXPECT_EQ(MnemonicForDescription(description), NameOfText(held.text))
           << version << " entry " << n << " (" << description << ") holds \"" << held.text << "\"";
       // A whole text fits the slot it is said to be in.
@@ -310,7 +310,8 @@ TEST(BexMnemonics, EveryEntryIsNamedByTheTextItHoldsInTheRealExecutables) {
     }
     // No named entry goes unchecked but the level names between the first and the last.
     for (int n = 0; n < table.firstCheatEntry; ++n) {
-      const std::string mnemonic = MnemonicForDescription(model::EntryDescription(version, n));
+      const std::string mnemonic =
+          MnemonicForDescription(model::EntryDescription(model::FindGameVersion(version), n));
       if (mnemonic.empty() || mnemonic.rfind("HUSTR_", 0) == 0) continue;
       bool held = false;
       for (const HeldText& text : kHeldTexts) held = held || text.entries[v] == n;
@@ -334,7 +335,7 @@ TEST(BexMnemonics, ExportWritesOnlyTheNamesEveryPortReads) {
     const model::EntryTable table = SyntheticTable(version);
     int withheld = 0;
     for (int n = 0; n < table.firstCheatEntry; ++n) {
-      const std::string description = model::EntryDescription(version, n);
+      const std::string description = model::EntryDescription(model::FindGameVersion(version), n);
       const std::string mnemonic = MnemonicForDescription(description);
       bool everyPort = true;
       for (const std::string_view name : kNotReadByEveryPort)

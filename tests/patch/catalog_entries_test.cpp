@@ -49,7 +49,7 @@ TEST(EntryCatalog, ATemplateHasOneUntranslatedMessagePerTextOfEveryVersion) {
     for (int n = 0; n < base.firstCheatEntry; ++n) {
       const catalog::PoMessage& message = po.messages[static_cast<std::size_t>(n) + 1];
       ASSERT_TRUE(message.context);
-      EXPECT_EQ(*message.context, model::EntryDescription(versionName, n));
+      EXPECT_EQ(*message.context, model::EntryDescription(model::FindGameVersion(versionName), n));
       EXPECT_TRUE(contexts.insert(*message.context).second) << *message.context;
       // The synthetic texts are ASCII, which code page 437 shows as itself.
       EXPECT_EQ(message.id, Visible(base.texts[n]));
@@ -193,7 +193,8 @@ TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOrigina
           // No entry has this context: the original finds it.
           Message("no such entry", Original(saved), "сохранено", 8),
           Message("no such entry either", "no such text", "whatever", 11),
-          Message(std::string(model::EntryDescription("DOOM 1.9", grid)), Original(grid), "", 14),
+          Message(std::string(model::EntryDescription(model::FindGameVersion("DOOM 1.9"), grid)),
+                  Original(grid), "", 14),
           fuzzy,
           obsolete,
       },
@@ -230,9 +231,10 @@ TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {
       catalog::ImportCatalog(po, ultimate, model::CharacterMap::Default());
   int paired = 0;
   for (int n = 0; n < ultimate.firstCheatEntry; ++n) {
-    const std::string description = model::EntryDescription("ULTIMATE DOOM 1.9", n);
+    const std::string description =
+        model::EntryDescription(model::FindGameVersion("ULTIMATE DOOM 1.9"), n);
     for (int m = 0; m < doom19.firstCheatEntry; ++m) {
-      if (model::EntryDescription("DOOM 1.9", m) != description) continue;
+      if (model::EntryDescription(model::FindGameVersion("DOOM 1.9"), m) != description) continue;
       ++paired;
       const std::string wanted = Visible(edited[m]);
       // A text too long for ULTIMATE DOOM's slot is refused, the others taken.

@@ -20,7 +20,7 @@ model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed) {
   model::EntryTable table;
   support::RecordingStorageUi ui;
   storage::LoadFromExe(path, table, ui);
-  EXPECT_EQ(table.versionText, versionName);
+  EXPECT_EQ(table.version.Text(), versionName);
   FitCheatsToDoom(table);
   return table;
 }
@@ -28,7 +28,7 @@ model::EntryTable SyntheticTable(std::string_view versionName, uint64_t seed) {
 void FitCheatsToDoom(model::EntryTable& table) {
   // idbehold: its slot has room for one key more than the sequence has.
   constexpr std::size_t kPowerUpListKeys = 8;
-  const int n = EntryNumber(table.versionText, "CHEAT CODE: display power-up list");
+  const int n = EntryNumber(table.version.Text(), "CHEAT CODE: display power-up list");
   const std::string visible = Visible(table.texts[n]);
   if (visible.size() > kPowerUpListKeys) {
     table.texts[n] = WithVisible(table.texts[n], visible.substr(0, kPowerUpListKeys));
@@ -83,7 +83,7 @@ namespace deh_test {
 int EntryNumber(std::string_view versionName, std::string_view description) {
   const model::GameVersion version = *model::FindGameVersion(versionName);
   for (int n = 0; n <= version.lastEntry; ++n) {
-    if (model::EntryDescription(versionName, n) == description) return n;
+    if (model::EntryDescription(model::FindGameVersion(versionName), n) == description) return n;
   }
   ADD_FAILURE() << "no entry " << description << " in " << versionName;
   return 0;

@@ -8,6 +8,7 @@
 #include "model/entry_description.h"
 #include "model/entry_table.h"
 #include "model/game_version.h"
+#include "model/table_version.h"
 #include "patch/bex_mnemonics.h"
 
 namespace patch {
@@ -24,10 +25,11 @@ TEST(EntryNames, AreTheNamesOfTheVersionWhateverWasAskedBefore) {
   for (int round = 0; round < 3; ++round) {
     for (const std::string& version : versions) {
       SCOPED_TRACE(version);
-      const auto names = EntryNamesOf(version);
+      const model::GameVersion* row = model::TableVersion(version).Row();
+      const auto names = EntryNamesOf(row);
       ASSERT_EQ(names->descriptions.size(), static_cast<std::size_t>(model::kTableTextCapacity));
       for (int n = 0; n < model::kTableTextCapacity; ++n) {
-        const std::string description = model::EntryDescription(version, n);
+        const std::string description = model::EntryDescription(row, n);
         ASSERT_EQ(names->descriptions[n], description) << n;
         ASSERT_EQ(names->mnemonics[n], MnemonicForDescription(description)) << n;
         ASSERT_EQ(names->writtenMnemonics[n], WrittenMnemonicForDescription(description)) << n;
@@ -39,7 +41,7 @@ TEST(EntryNames, AreTheNamesOfTheVersionWhateverWasAskedBefore) {
 // A mnemonic names its entries in any ASCII letter case, in entry order; QUITMSG names the
 // first quit message of DOOM and of DOOM II.
 TEST(EntryNames, NamedByFindsEveryEntryOfAMnemonicIgnoringCase) {
-  const auto names = EntryNamesOf(model::kDoom19Name);
+  const auto names = EntryNamesOf(model::FindGameVersion(model::kDoom19Name));
   const std::vector<int> quit = names->NamedBy("QuitMsg");
   ASSERT_EQ(quit.size(), 2u);
   EXPECT_LT(quit[0], quit[1]);

@@ -23,7 +23,9 @@ struct ImportFixture : ::testing::Test {
   int Entry(std::string_view description) { return EntryNumber(kDoom19, description); }
   int MnemonicEntry(std::string_view mnemonic) {
     for (int n = 0; n < table.firstCheatEntry; ++n) {
-      if (patch::MnemonicForDescription(model::EntryDescription(kDoom19, n)) == mnemonic) return n;
+      if (patch::MnemonicForDescription(
+              model::EntryDescription(model::FindGameVersion(kDoom19), n)) == mnemonic)
+        return n;
     }
     ADD_FAILURE() << "no entry has the mnemonic " << mnemonic;
     return 0;

@@ -28,7 +28,8 @@ model::EntryTable WriteSyntheticExe(const std::string& path, std::string_view ve
 
 void WriteTableFile(const std::string& path, const model::EntryTable& like,
                     const std::vector<std::string>& texts) {
-  support::WriteFileBytes(path, support::EtfImage(like.versionText, like.firstCheatEntry, texts));
+  support::WriteFileBytes(path,
+                          support::EtfImage(like.version.Text(), like.firstCheatEntry, texts));
 }
 
 model::EntryTable LoadTableFile(const std::string& path) {

@@ -149,10 +149,11 @@ TEST_F(GettextFixture, ATemplateOfAnotherVersionMergedWithMsgmergeImports) {
   model::EntryTable ultimateTable = WriteSyntheticExe(ultimate, "ULTIMATE DOOM 1.9", 5);
   std::vector<int> shared;  // entries of ULTIMATE DOOM given DOOM 1.9's original
   for (int n = 0; n < ultimateTable.firstCheatEntry; ++n) {
-    const std::string description = model::EntryDescription("ULTIMATE DOOM 1.9", n);
+    const std::string description =
+        model::EntryDescription(model::FindGameVersion("ULTIMATE DOOM 1.9"), n);
     for (int m = 0; m < baseTable.firstCheatEntry; ++m) {
       const std::string original = Visible(baseTable.texts[m]);
-      if (model::EntryDescription("DOOM 1.9", m) == description &&
+      if (model::EntryDescription(model::FindGameVersion("DOOM 1.9"), m) == description &&
           original.size() <= model::EntryRoom(ultimateTable, n)) {
         model::StoreEntry(ultimateTable, n, original);
         shared.push_back(n);

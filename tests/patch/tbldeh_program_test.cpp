@@ -362,9 +362,9 @@ std::vector<std::string> EditedInVersion(const model::EntryTable& table,
                                          const model::EntryTable& base) {
   std::vector<std::string> texts(table.entryCount);
   for (int n = 0; n < table.entryCount; ++n) {
-    const std::string description = model::EntryDescription(table.versionText, n);
+    const std::string description = model::EntryDescription(table.version.Row(), n);
     for (int m = 0; m < base.entryCount; ++m) {
-      if (model::EntryDescription(base.versionText, m) != description) continue;
+      if (model::EntryDescription(base.version.Row(), m) != description) continue;
       const std::string rotated = Rotated(Visible(base.texts[m]));
       const std::string text = WithVisible(table.texts[n], rotated);
       if (Visible(text) == rotated && text.size() <= base.texts[m].size()) texts[n] = text;

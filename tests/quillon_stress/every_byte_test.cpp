@@ -60,7 +60,7 @@ EveryByteExe MakeEveryByteExe() {
   EveryByteExe exe{tools::mkdoomexe::BuildSyntheticExe(version, 1)};
   int count = 0;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     std::string bytes;
     if (exe.editedEntry < 0 && n < version.firstCheatEntry &&
         slot.Length() >= static_cast<int>(kEveryVisibleByte.size()) + 10) {
@@ -95,7 +95,8 @@ TEST(EveryByte, AnExecutableIsShownEditedAndSavedWithoutControlCharacters) {
 
   const std::string saved = support::ReadFileBytes(quillon.File("DOOM.EXE"));
   ASSERT_EQ(saved.size(), exe.image.size());
-  const model::EntrySlot slot = *model::EntryRange(model::kDoom19Name, exe.editedEntry);
+  const model::EntrySlot slot =
+      *model::EntryRange(*model::FindGameVersion(model::kDoom19Name), exe.editedEntry);
   std::string expected = kEveryVisibleByte + "AB";
   expected.resize(static_cast<std::size_t>(slot.Length()), '\0');
   EXPECT_EQ(saved.substr(static_cast<std::size_t>(slot.first), expected.size()), expected);

@@ -36,7 +36,7 @@ std::string SlotBytes(const std::string& image, const model::EntrySlot& slot) {
 std::vector<std::string> TextsOf(const std::string& image, const model::GameVersion& version) {
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const std::string bytes = SlotBytes(image, *model::EntryRange(version.name, n));
+    const std::string bytes = SlotBytes(image, *model::EntryRange(version, n));
     texts.push_back(n >= version.firstCheatEntry ? model::DecodeCheatText(bytes) : bytes);
   }
   return texts;
@@ -94,10 +94,10 @@ TEST_F(QuillonFileSizeLimit, SavingIntoAnExecutableFailsPartWayWithItsMessageAnd
   const std::string after = support::ReadFileBytes(File("DOOM.EXE"));
   ASSERT_EQ(after.size(), image.size());
   std::string edited = "EDITED";
-  edited.resize(static_cast<std::size_t>(model::EntryRange(version.name, 0)->Length()), '\0');
-  EXPECT_EQ(SlotBytes(after, *model::EntryRange(version.name, 0)), edited);
+  edited.resize(static_cast<std::size_t>(model::EntryRange(version, 0)->Length()), '\0');
+  EXPECT_EQ(SlotBytes(after, *model::EntryRange(version, 0)), edited);
   for (int n = 21; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     EXPECT_EQ(SlotBytes(after, slot), SlotBytes(image, slot)) << n;
   }
 }

@@ -26,16 +26,16 @@ TEST_F(QuillonTerminal, MovesThroughTheListEditsAnEntryAndSavesItWithS) {
   ASSERT_TRUE(StartOn("DOOM.EXE"));
   Expect("DOOM 1.9");
   Expect("LAST ENTRY: 185");
-  Expect(model::EntryDescription("DOOM 1.9", 0));
+  Expect(model::EntryDescription(model::FindGameVersion("DOOM 1.9"), 0));
   Keys({"End"});
   Expect(ListTitle(185));
   Expect("[paste buffer]");
-  Expect(model::EntryDescription("DOOM 1.9", 179));
+  Expect(model::EntryDescription(model::FindGameVersion("DOOM 1.9"), 179));
   Keys({"Home", "Down", "Down", "Down"});
   Expect(ListTitle(3));
   Keys({"PageDown"});
   Expect(ListTitle(10));
-  Expect(model::EntryDescription("DOOM 1.9", 13));
+  Expect(model::EntryDescription(model::FindGameVersion("DOOM 1.9"), 13));
   EditEntry(12, "Edited in a real terminal");
   Expect("Edited in a real terminal");
   Keys({"s"});
@@ -156,11 +156,12 @@ TEST_F(QuillonTerminal, WritesTheTableIntoAnExecutableOfAnotherVersionWithF4) {
   ExitQuillon();
   ExpectUserScreenBack();
   const model::EntryTable written = ReadExe(File("ult/ULT.EXE"));
-  EXPECT_EQ(written.versionText, "ULTIMATE DOOM 1.9");
-  const std::string description = model::EntryDescription("DOOM 1.9", 0);
+  EXPECT_EQ(written.version.Text(), "ULTIMATE DOOM 1.9");
+  const std::string description = model::EntryDescription(model::FindGameVersion("DOOM 1.9"), 0);
   int paired = -1;
   for (int n = 0; n < written.entryCount; ++n) {
-    if (model::EntryDescription("ULTIMATE DOOM 1.9", n) == description) paired = n;
+    if (model::EntryDescription(model::FindGameVersion("ULTIMATE DOOM 1.9"), n) == description)
+      paired = n;
   }
   ASSERT_GE(paired, 0);
   EXPECT_EQ(written.texts[paired].substr(0, 25), "Converted across versions");

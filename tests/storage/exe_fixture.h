@@ -26,7 +26,7 @@ inline std::string WriteExe(const std::string& path, std::string_view versionNam
 }
 
 inline std::string SlotBytes(const std::string& image, std::string_view versionName, int n) {
-  const model::EntrySlot slot = *model::EntryRange(versionName, n);
+  const model::EntrySlot slot = *model::EntryRange(*model::FindGameVersion(versionName), n);
   if (slot.first >= static_cast<int32_t>(image.size())) return {};
   return image.substr(slot.first, slot.Length());
 }
@@ -34,7 +34,7 @@ inline std::string SlotBytes(const std::string& image, std::string_view versionN
 // True for every byte offset that lies in a slot of the version.
 inline std::string SlotMask(std::string_view versionName, std::size_t length) {
   std::string mask(length, '\0');
-  for (const model::EntrySlot& slot : model::VersionSlots(versionName)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(*model::FindGameVersion(versionName))) {
     for (int32_t at = slot.first; at <= slot.last && at < static_cast<int32_t>(length); ++at) {
       mask[at] = 1;
     }
@@ -44,7 +44,8 @@ inline std::string SlotMask(std::string_view versionName, std::size_t length) {
 
 // Every field and text of the two tables is the same.
 inline void ExpectSameTable(const model::EntryTable& a, const model::EntryTable& b) {
-  EXPECT_EQ(a.versionText, b.versionText);
+  EXPECT_EQ(a.version.Text(), b.version.Text());
+  EXPECT_EQ(a.version.Row(), b.version.Row());
   EXPECT_EQ(a.entryCount, b.entryCount);
   EXPECT_EQ(a.firstCheatEntry, b.firstCheatEntry);
   EXPECT_EQ(a.changed, b.changed);

@@ -28,7 +28,8 @@ TEST(LoadFromExe, ReadsEverySlotOfEachVersion) {
     RecordingStorageUi ui;
     EXPECT_EQ(ResultCode(LoadFromExe(dir.File("game.exe"), table, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
-    EXPECT_EQ(table.versionText, version.name);
+    EXPECT_EQ(table.version.Text(), version.name);
+    EXPECT_EQ(table.version.Row(), &version);
     EXPECT_EQ(table.entryCount, version.lastEntry + 1);
     EXPECT_EQ(table.firstCheatEntry, version.firstCheatEntry);
     EXPECT_FALSE(table.changed);
@@ -123,7 +124,7 @@ TEST(LoadFromExe, KeepsThePasteBufferUnderItsNewNumber) {
   table.PasteBuffer() = "abc";
   ASSERT_EQ(ResultCode(LoadFromExe(dir.File("new.exe"), table, ui)), kResultDone);
   EXPECT_EQ(table.entryCount, 185);
-  EXPECT_EQ(table.versionText, "DOOM 1.9");
+  EXPECT_EQ(table.version.Text(), "DOOM 1.9");
   EXPECT_EQ(table.texts[185], "abc");
   EXPECT_FALSE(table.changed);
 }
@@ -131,7 +132,8 @@ TEST(LoadFromExe, KeepsThePasteBufferUnderItsNewNumber) {
 TEST(LoadFromExe, AFileEndingInsideTheSlotsGivesShorterTexts) {
   TempDir dir;
   std::string image = tools::mkdoomexe::BuildSyntheticExe(Version(model::kDoom1666Name), 5);
-  const model::EntrySlot cut = *model::EntryRange(model::kDoom1666Name, 80);
+  const model::EntrySlot cut =
+      *model::EntryRange(*model::FindGameVersion(model::kDoom1666Name), 80);
   image.resize(cut.first + 7);
   support::WriteFileBytes(dir.File("short.exe"), image);
   model::EntryTable table;
@@ -217,7 +219,7 @@ TEST(LoadFromExe, AReadOnlyExecutableLoadsWhereItIsOnlyRead) {
   EXPECT_EQ(LoadFromExe(dir.File("ro.exe"), table, ui, ExeAccess::kReadOnly),
             StorageOutcome::kLoaded);
   EXPECT_EQ(ui.events(), (Events{"ShowBusy(LOADING FROM EXE...)", "HideBusy"}));
-  EXPECT_EQ(table.versionText, model::kDoom19Name);
+  EXPECT_EQ(table.version.Text(), model::kDoom19Name);
   EXPECT_EQ(table.texts[0], SlotBytes(image, model::kDoom19Name, 0));
   EXPECT_EQ(support::ReadFileBytes(dir.File("ro.exe")), image);
 }

@@ -34,20 +34,20 @@ model::EntryTable LoadedTable(const std::string& exe) {
 // target entry with its number (same version) or its description (another version).
 std::string ExpectedAfterSave(std::string image, const model::EntryTable& table,
                               const model::GameVersion& target) {
-  const bool conversion = table.versionText != target.name;
+  const bool conversion = table.version.Text() != target.name;
   for (int n = 0; n <= target.lastEntry; ++n) {
     std::string text;
     if (!conversion) {
       text = n >= target.firstCheatEntry ? model::EncodeCheatText(table.texts[n]) : table.texts[n];
     } else {
-      const std::string description = model::EntryDescription(target.name, n);
+      const std::string description = model::EntryDescription(target, n);
       for (int m = 0; m < table.entryCount; ++m) {
-        if (model::EntryDescription(table.versionText, m) != description) continue;
+        if (model::EntryDescription(table.version.Row(), m) != description) continue;
         text = m >= table.firstCheatEntry ? model::EncodeCheatText(table.texts[m]) : table.texts[m];
         break;
       }
     }
-    const model::EntrySlot slot = *model::EntryRange(target.name, n);
+    const model::EntrySlot slot = *model::EntryRange(target, n);
     const std::size_t count = std::min<std::size_t>(text.size(), slot.Length());
     image.replace(slot.first, count, text.substr(0, count));
   }
@@ -93,7 +93,9 @@ TEST(SaveToExe, SameVersionWritesEachTextCutOrKeptAndSkipsEmptyOnes) {
   ASSERT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
 
   std::string expected = image;
-  const auto at = [&](int n) { return model::EntryRange(model::kDoom1666Name, n)->first; };
+  const auto at = [&](int n) {
+    return model::EntryRange(*model::FindGameVersion(model::kDoom1666Name), n)->first;
+  };
   expected.replace(at(5), 2, "Hi");
   expected.replace(at(6), 79, std::string(79, 'L'));
   expected.replace(at(167), 2, "\xA2\x62"s);
@@ -107,7 +109,8 @@ TEST(SaveToExe, AnExecutableThatEndsInsideItsSlotsKeepsItsLength) {
   const std::string full = WriteExe(dir.File("full.exe"), model::kDoom1666Name, 8);
   model::EntryTable table = LoadedTable(dir.File("full.exe"));
   for (int n = 0; n < table.entryCount; ++n) table.texts[n] = std::string(700, 'Z');
-  const int32_t cut = model::EntryRange(model::kDoom1666Name, 100)->first + 7;
+  const int32_t cut =
+      model::EntryRange(*model::FindGameVersion(model::kDoom1666Name), 100)->first + 7;
   const std::string shortImage = full.substr(0, cut);
   support::WriteFileBytes(dir.File("short.exe"), shortImage);
 
@@ -227,7 +230,7 @@ TEST(SaveToExe, AnUnknownVersionTextConvertsAndWritesNothing) {
   TempDir dir;
   const std::string image = WriteExe(dir.File("game.exe"), model::kDoom19Name, 8);
   model::EntryTable table = LoadedTable(dir.File("game.exe"));
-  table.versionText = "DOOM 2.0";
+  table.version = model::TableVersion("DOOM 2.0");
   table.changed = true;
   RecordingStorageUi ui;
   EXPECT_EQ(ResultCode(SaveToExe(dir.File("game.exe"), table, ui)), kResultDone);
@@ -265,12 +268,12 @@ TEST(SaveToExe, TheOutcomeTellsWhetherAnySlotWasGivenAText) {
        StorageOutcome::kSaved, true},
       {"every text empty", emptyAll, StorageOutcome::kNothingWritten, false},
       {"no counterpart in any version",
-       [](model::EntryTable& table) { table.versionText = "DOOM 2.0"; },
+       [](model::EntryTable& table) { table.version = model::TableVersion("DOOM 2.0"); },
        StorageOutcome::kNothingWritten, false},
       {"a text only in the paste buffer of another version",
        [&](model::EntryTable& table) {
          emptyAll(table);
-         table.versionText = std::string(model::kDoom1666Name);
+         table.version = model::TableVersion(model::kDoom1666Name);
          table.entryCount = Version(model::kDoom1666Name).EntryCount();
          table.firstCheatEntry = Version(model::kDoom1666Name).firstCheatEntry;
          table.PasteBuffer() = "never paired";  // entry 184 of DOOM 1.9, but no 1.666 entry

@@ -48,10 +48,11 @@ model::EntryTable LoadedFromExe(const TempDir& dir, std::string_view version, ui
   return table;
 }
 
-// A table in some other state, to be replaced by a load.
+// A table in some other state, to be replaced by a load; its version is one the loaded files
+// do not name, so that a version put back shows.
 model::EntryTable OtherTable() {
   model::EntryTable table;
-  table.versionText = "before";
+  table.version = model::TableVersion(model::kUltimateDoomName);
   table.entryCount = 10;
   table.firstCheatEntry = 5;
   for (int n = 0; n < model::kTableTextCapacity; ++n) table.texts[n] = "old " + std::to_string(n);
@@ -114,7 +115,8 @@ TEST(TableFile, SaveThenLoadGivesTheSameTableAndKeepsThePasteBuffer) {
     ui.Clear();
     EXPECT_EQ(ResultCode(LoadTableFile(dir.File("t.etf"), loaded, ui)), kResultDone);
     EXPECT_EQ(ui.events(), (Events{kLoadBusy, "HideBusy"}));
-    EXPECT_EQ(loaded.versionText, saved.versionText);
+    EXPECT_EQ(loaded.version.Text(), saved.version.Text());
+    EXPECT_EQ(loaded.version.Row(), &version);
     EXPECT_EQ(loaded.entryCount, saved.entryCount);
     EXPECT_EQ(loaded.firstCheatEntry, saved.firstCheatEntry);
     EXPECT_FALSE(loaded.changed);
@@ -328,7 +330,8 @@ TEST(LoadTableFile, VersionTextsOfTwentyAndOfZeroBytesLoad) {
     const LoadOutcome outcome = LoadBytes(bytes);
     EXPECT_EQ(outcome.result, kResultDone);
     EXPECT_EQ(outcome.ending, StorageOutcome::kLoaded);
-    EXPECT_EQ(outcome.table.versionText, version);
+    EXPECT_EQ(outcome.table.version.Text(), version);
+    EXPECT_EQ(outcome.table.version.Row(), nullptr);
     EXPECT_EQ(outcome.table.entryCount, 1);
     EXPECT_EQ(outcome.table.texts[0], "ok");
     EXPECT_EQ(outcome.table.texts[1], "paste");
@@ -386,7 +389,8 @@ TEST(LoadTableFile, ARecordOutsideTheFileStopsTheLoadWithoutAMessage) {
     EXPECT_EQ(outcome.result, kResultRecordPastEnd) << c.name;
     EXPECT_EQ(outcome.ending, StorageOutcome::kRecordPastEnd) << c.name;
     EXPECT_EQ(outcome.events, (Events{kLoadBusy, "HideBusy"})) << c.name;
-    EXPECT_EQ(outcome.table.versionText, "DOOM 1.666");
+    EXPECT_EQ(outcome.table.version.Text(), "DOOM 1.666");
+    EXPECT_EQ(outcome.table.version.Row(), &model::kGameVersions[0]);
     EXPECT_EQ(outcome.table.entryCount, 3);
     EXPECT_EQ(outcome.table.firstCheatEntry, 1);
     EXPECT_EQ(outcome.table.texts[0], "abc") << c.name;
@@ -420,8 +424,14 @@ TEST(LoadTableFile, AFileEndingInsideAPieceIsAReportedFailure) {
     int16_t firstCheatEntry;
   };
   const Case cases[] = {
-      {"only the signature", "QLNET", {kLoadFailed}, "before", 10, 5},
-      {"inside the version text", "QLNETDOOM", {kLoadFailed}, "before", 10, 5},
+      {"only the signature", "QLNET", {kLoadFailed}, "ULTIMATE DOOM 1.9", 10, 5},
+      {"inside the version text", "QLNETDOOM", {kLoadFailed}, "ULTIMATE DOOM 1.9", 10, 5},
+      {"inside the last entry number of a known version",
+       "QLNETDOOM 1.9\0\x02"s,
+       {kLoadBusy, kLoadFailed, "HideBusy"},
+       "DOOM 1.9",
+       10,
+       5},
       {"inside the last entry number",
        "QLNETAB\0\x02"s,
        {kLoadBusy, kLoadFailed, "HideBusy"},
@@ -446,7 +456,8 @@ TEST(LoadTableFile, AFileEndingInsideAPieceIsAReportedFailure) {
     EXPECT_EQ(outcome.result, kResultDone) << c.name;
     EXPECT_EQ(outcome.ending, StorageOutcome::kFailedAndReported) << c.name;
     EXPECT_EQ(outcome.events, c.events) << c.name;
-    EXPECT_EQ(outcome.table.versionText, c.versionText) << c.name;
+    EXPECT_EQ(outcome.table.version.Text(), c.versionText) << c.name;
+    EXPECT_EQ(outcome.table.version.Row(), model::FindGameVersion(c.versionText)) << c.name;
     EXPECT_EQ(outcome.table.entryCount, c.entryCount) << c.name;
     EXPECT_EQ(outcome.table.firstCheatEntry, c.firstCheatEntry) << c.name;
     EXPECT_TRUE(outcome.table.changed) << c.name;  // not reset after a failure

@@ -54,8 +54,9 @@ std::string Shown(std::string_view bytes) {
 }
 
 std::string TableDifference(const model::EntryTable& got, const model::EntryTable& expected) {
-  if (got.versionText != expected.versionText) {
-    return "versionText " + Shown(got.versionText) + ", expected " + Shown(expected.versionText);
+  if (got.version.Text() != expected.version.Text()) {
+    return "versionText " + Shown(got.version.Text()) + ", expected " +
+           Shown(expected.version.Text());
   }
   if (got.entryCount != expected.entryCount) {
     return "entryCount " + std::to_string(got.entryCount) + ", expected " +

@@ -120,7 +120,7 @@ std::string ExeReadsDifference(const std::vector<MemoryExe::Access>& reads,
     windows.push_back({candidate.probeOffset, candidate.probeOffset + 3});
   }
   if (version != nullptr) {
-    const auto& slots = model::VersionSlots(version->name);
+    const auto& slots = model::VersionSlots(*version);
     windows.insert(windows.end(), slots.begin(), slots.end());
   }
   const Windows inside(std::move(windows));
@@ -143,17 +143,17 @@ std::string SaveDifference(const MemoryExe& saved, const std::string& before,
     return "the executable is " + std::to_string(length) + " bytes long, expected " +
            std::to_string(before.size());
   }
-  const Windows slots(model::VersionSlots(target.name));
+  const Windows slots(model::VersionSlots(target));
   for (const MemoryExe::Access& write : saved.writes()) {
     if (write.count > 0 && !slots.Contain(write)) {
       return "a write of " + std::to_string(write.count) + " bytes at " +
              std::to_string(write.offset) + " lies outside the slots";
     }
   }
-  const bool sameVersion = target.name == table.versionText;
+  const bool sameVersion = target.name == table.version.Text();
   const std::vector<int> sources =
       sameVersion ? std::vector<int>()
-                  : model::PairEntriesByDescription(table.versionText, table.entryCount, target);
+                  : model::PairEntriesByDescription(table.version.Row(), table.entryCount, target);
   for (int n = 0; n <= target.lastEntry; ++n) {
     std::string text;
     if (sameVersion) {
@@ -162,7 +162,7 @@ std::string SaveDifference(const MemoryExe& saved, const std::string& before,
       const int m = sources[n];
       text = m >= table.firstCheatEntry ? model::EncodeCheatText(table.texts[m]) : table.texts[m];
     }
-    const model::EntrySlot slot = *model::EntryRange(target.name, n);
+    const model::EntrySlot slot = *model::EntryRange(target, n);
     std::string expected = SlotBytes(before, slot);
     const std::size_t count = std::min(text.size(), expected.size());
     expected.replace(0, count, text, 0, count);
@@ -181,7 +181,7 @@ std::string SaveIntoExe(model::EntryTable& table, const std::string& before,
                         const model::GameVersion& target) {
   MemoryExe exe(before);
   DialogueRecord ui;
-  const bool conversion = target.name != table.versionText;
+  const bool conversion = target.name != table.version.Text();
   const int16_t result = storage::ResultCode(storage::SaveToExeBytes(exe, table, ui));
   if (result != storage::kResultDone) return "SaveToExe gives " + std::to_string(result);
   const std::string busy =
@@ -244,7 +244,7 @@ void ExeImageOfInput(std::string_view input, ExeInput& exe) {
   exe.image.assign(SyntheticImage(exe.versionIndex, 1));  // into the memory it had
 
   std::size_t from = 4;
-  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(version)) {
     if (from >= input.size()) break;
     const std::size_t count = std::min<std::size_t>(slot.Length(), input.size() - from);
     exe.image.replace(static_cast<std::size_t>(slot.first), count, input.substr(from, count));
@@ -260,7 +260,7 @@ void ExeImageOfInput(std::string_view input, ExeInput& exe) {
 
   const std::size_t signatureEnd = static_cast<std::size_t>(version.probeOffset) + 4;
   std::size_t slotsEnd = 0;
-  for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+  for (const model::EntrySlot& slot : model::VersionSlots(version)) {
     slotsEnd = std::max<std::size_t>(slotsEnd, static_cast<std::size_t>(slot.last) + 1);
   }
   switch (mode & 3) {
@@ -322,11 +322,11 @@ std::string CheckExeInput(std::string_view input, const std::string& /*workDir*/
   } else {
     version = &model::kGameVersions[*versionIndex];
     const bool slotFails = exe.failReadsFrom > 0 && failedSlot <= version->lastEntry;
-    expected.versionText = std::string(version->name);
+    expected.version = model::TableVersion(version->name);
     expected.entryCount = version->EntryCount();
     expected.firstCheatEntry = version->firstCheatEntry;
     for (int n = 0; n <= version->lastEntry && !(slotFails && n >= failedSlot); ++n) {
-      const std::string slotBytes = SlotBytes(exe.image, *model::EntryRange(version->name, n));
+      const std::string slotBytes = SlotBytes(exe.image, *model::EntryRange(*version, n));
       expected.texts[n] =
           n >= version->firstCheatEntry ? model::DecodeCheatText(slotBytes) : slotBytes;
     }

@@ -25,11 +25,11 @@ const model::EntryTable& BaseTable() {
     const model::GameVersion version = *model::FindGameVersion(model::kDoom19Name);
     const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
     model::EntryTable built;
-    built.versionText = std::string(version.name);
+    built.version = model::TableVersion(version.name);
     built.entryCount = static_cast<int16_t>(version.lastEntry + 1);
     built.firstCheatEntry = version.firstCheatEntry;
     for (int n = 0; n <= version.lastEntry; ++n) {
-      const model::EntrySlot slot = *model::EntryRange(version.name, n);
+      const model::EntrySlot slot = *model::EntryRange(version, n);
       const std::string bytes = image.substr(static_cast<std::size_t>(slot.first),
                                              static_cast<std::size_t>(slot.Length()));
       built.texts[n] = n >= version.firstCheatEntry ? model::DecodeCheatText(bytes) : bytes;

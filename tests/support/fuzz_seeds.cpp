@@ -18,7 +18,7 @@ std::vector<std::string> LoadedTexts(const model::GameVersion& version, std::str
   image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const model::EntrySlot slot = *model::EntryRange(version.name, n);
+    const model::EntrySlot slot = *model::EntryRange(version, n);
     std::string bytes =
         image.substr(static_cast<std::size_t>(slot.first), static_cast<std::size_t>(slot.Length()));
     texts.push_back(n >= version.firstCheatEntry ? model::DecodeCheatText(bytes) : bytes);
@@ -60,7 +60,7 @@ std::vector<std::string> OldTableSeeds() {
   std::vector<std::string> seeds;
   for (const model::GameVersion& version : model::kGameVersions) {
     const std::optional<tools::tblconv::OldNumbering> numbering =
-        tools::tblconv::OldNumberingOf(version.name);
+        tools::tblconv::OldNumberingOf(&version);
     std::string image;
     const std::vector<std::string> texts = LoadedTexts(version, image);
     seeds.push_back(TableFile(version.name, version.firstCheatEntry - 1,
@@ -78,7 +78,7 @@ std::vector<std::string> ExeSeeds() {
     const model::GameVersion& version = model::kGameVersions[index];
     const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 1);
     std::string slotBytes;
-    for (const model::EntrySlot& slot : model::VersionSlots(version.name)) {
+    for (const model::EntrySlot& slot : model::VersionSlots(version)) {
       slotBytes += image.substr(static_cast<std::size_t>(slot.first),
                                 static_cast<std::size_t>(slot.Length()));
     }

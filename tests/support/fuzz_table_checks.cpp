@@ -70,7 +70,7 @@ model::EntryTable ExpectedAfterLoad(const model::EntryTable& before,
       break;
   }
   if (reading.versionTextRead) {
-    expected.versionText = reading.versionText;
+    expected.version = model::TableVersion(reading.versionText);
     lines.push_back(kBusyLoading);
   }
   if (reading.lastEntryRead) expected.entryCount = static_cast<int16_t>(reading.lastEntry + 1);
@@ -104,7 +104,7 @@ std::string TableFileRoundTrip(model::EntryTable& table, const std::string& work
     return LinesDifference(saving.lines, refusal);
   }
   const std::vector<std::string> texts(table.texts.begin(), table.texts.begin() + table.entryCount);
-  const std::string image = EtfImage(table.versionText, table.firstCheatEntry, texts);
+  const std::string image = EtfImage(table.version.Text(), table.firstCheatEntry, texts);
   if (image.size() >= 32768) {
     if (const std::string d = LinesDifference(saving.lines, {kBusySaving, kSaveFailed, "HideBusy"});
         !d.empty()) {
@@ -148,8 +148,9 @@ class LineRecord : public tools::tblconv::ConverterConsole {
 
 std::string OldTableDifference(const tools::tblconv::OldTable& got,
                                const tools::tblconv::OldTable& expected) {
-  if (got.versionText != expected.versionText) {
-    return "versionText " + Shown(got.versionText) + ", expected " + Shown(expected.versionText);
+  if (got.version.Text() != expected.version.Text()) {
+    return "versionText " + Shown(got.version.Text()) + ", expected " +
+           Shown(expected.version.Text());
   }
   if (got.lastEntry != expected.lastEntry) {
     return "lastEntry " + std::to_string(got.lastEntry) + ", expected " +
@@ -182,7 +183,7 @@ std::string ConversionOf(const tools::tblconv::OldTable& old, const std::string&
   LineRecord console;
   const bool written = tools::tblconv::ConvertTableFile(oldPath, target, console);
   const std::optional<tools::tblconv::OldNumbering> numbering =
-      tools::tblconv::OldNumberingOf(old.versionText);
+      tools::tblconv::OldNumberingOf(old.version.Row());
   const bool convertible = numbering && old.lastEntry == numbering->oldLastEntry;
   if (!convertible) {
     if (written) return "a table that is no format 2.0 table was converted";
@@ -191,7 +192,7 @@ std::string ConversionOf(const tools::tblconv::OldTable& old, const std::string&
   const std::vector<std::string> texts =
       tools::tblconv::SplitOldEntry(old.texts, numbering->splitEntry);
   const std::string image =
-      EtfImage(old.versionText, static_cast<int16_t>(old.firstCheatEntry + 1), texts);
+      EtfImage(old.version.Text(), static_cast<int16_t>(old.firstCheatEntry + 1), texts);
   if (image.size() >= 32768) {
     if (written) return "a converted table too large for its file was written";
     return std::string();
@@ -211,7 +212,7 @@ std::string CheckTableFileInput(std::string_view input, const std::string& workD
   if (!WriteWholeFile(path, input)) return "the input file cannot be written";
   GuardedTable guarded;
   model::EntryTable& table = guarded.table;
-  table.versionText = "BEFORE";
+  table.version = model::TableVersion("BEFORE");
   table.entryCount = 7;
   table.firstCheatEntry = 3;
   MarkEveryText(table);
@@ -261,7 +262,7 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   std::vector<std::string> expectedLines;
   storage::StorageOutcome expectedResult = storage::StorageOutcome::kLoaded;
   if (reading.versionTextRead) {
-    expected.versionText = reading.versionText;
+    expected.version = model::TableVersion(reading.versionText);
     expectedLines.push_back(std::string(tools::tblconv::kLoadingLine));
   }
   if (reading.lastEntryRead && reading.ending != Ending::kRefusedCount) {
@@ -307,10 +308,10 @@ std::string CheckOldTableInput(std::string_view input, const std::string& workDi
   const std::string again = workDir + "/again20.etf";
   RemoveFile(again);
   LineRecord writing;
-  const bool written = tools::tblconv::WriteNewTable(again, table.versionText,
+  const bool written = tools::tblconv::WriteNewTable(again, table.version.Text(),
                                                      table.firstCheatEntry, table.texts, writing);
   const std::string image =
-      EtfImage(table.versionText, table.lastEntry, table.firstCheatEntry, table.texts);
+      EtfImage(table.version.Text(), table.lastEntry, table.firstCheatEntry, table.texts);
   if (image.size() >= 32768) {
     if (written) return "a table too large for its file was written";
   } else {

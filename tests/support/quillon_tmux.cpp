@@ -41,7 +41,7 @@ void QuillonTmux::SetUp() {
 
 void QuillonTmux::WriteExe(const std::string& name, const std::string& versionName, int seed) {
   const auto version = model::FindGameVersion(versionName);
-  ASSERT_TRUE(version.has_value()) << versionName;
+  ASSERT_NE(version, nullptr) << versionName;
   WriteFileBytes(File(name), tools::mkdoomexe::BuildSyntheticExe(*version, seed));
 }
 

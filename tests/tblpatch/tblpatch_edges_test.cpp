@@ -179,7 +179,7 @@ TEST(PatchLastEntryTest, TheLastEntryOfTheTableIsWrittenLikeEveryOther) {
         RunTblpatch({dir.File("last.etf"), dir.File("doom.exe"), "q"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     std::string expected = exe;
-    const model::EntrySlot slot = *model::EntryRange(versionName, version.lastEntry);
+    const model::EntrySlot slot = *model::EntryRange(version, version.lastEntry);
     expected.replace(slot.first, 5, StoredCheatText("ZAP9\xFF"));
     EXPECT_TRUE(ReadFileBytes(dir.File("doom.exe")) == expected);
   }

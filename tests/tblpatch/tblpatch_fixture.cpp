@@ -65,7 +65,7 @@ std::vector<std::string> TableTexts(const model::GameVersion& version) {
                                                                 : 'N';
   std::vector<std::string> texts;
   for (int n = 0; n <= version.lastEntry; ++n) {
-    const int length = model::EntryRange(version.name, n)->Length();
+    const int length = model::EntryRange(version, n)->Length();
     texts.push_back(n >= version.firstCheatEntry ? CheatText(n, length)
                                                  : MessageText(tag, n, length));
   }
@@ -96,15 +96,15 @@ std::string ExpectedExe(std::string exe, std::string_view tableVersion, int16_t 
     if (sameVersion) {
       source = n < static_cast<int>(texts.size()) ? n : -1;
     } else {
-      const std::string wanted = model::EntryDescription(target.name, n);
+      const std::string wanted = model::EntryDescription(target, n);
       for (int m = 0; m < static_cast<int>(texts.size()) && source < 0; ++m) {
-        if (model::EntryDescription(tableVersion, m) == wanted) source = m;
+        if (model::EntryDescription(model::FindGameVersion(tableVersion), m) == wanted) source = m;
       }
     }
     if (source < 0 || texts[source].empty()) continue;
     const bool cheat = sameVersion ? n >= target.firstCheatEntry : source >= firstCheatEntry;
     const std::string text = cheat ? StoredCheatText(texts[source]) : texts[source];
-    const model::EntrySlot slot = *model::EntryRange(target.name, n);
+    const model::EntrySlot slot = *model::EntryRange(target, n);
     exe.replace(slot.first, std::min<std::size_t>(text.size(), slot.Length()),
                 text.substr(0, slot.Length()));
   }

@@ -81,7 +81,9 @@ TEST(PatchConversionExamplesTest, Doom1666TableIntoDoom19) {
   const support::ProgramResult run = RunTblpatch({dir.File("t.etf"), dir.File("doom.exe"), "/q"});
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   const std::string written = ReadFileBytes(dir.File("doom.exe"));
-  auto slot = [](int n) { return *model::EntryRange(model::kDoom19Name, n); };
+  auto slot = [](int n) {
+    return *model::EntryRange(*model::FindGameVersion(model::kDoom19Name), n);
+  };
   std::string expected = exe;
   expected.replace(slot(100).first, 20, "ABCDEFGHIJKLMNOPQRST");
   expected.replace(slot(104).first, 19, "clipping off text..");

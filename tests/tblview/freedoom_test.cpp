@@ -76,7 +76,7 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
 
   const std::optional<patch::PatchContents> contents = patch::ReadPatch(*dehacked);
   ASSERT_TRUE(contents);
-  const model::GameVersion& version = model::GameVersionNamed(table.versionText);
+  const model::GameVersion& version = table.version.KnownRow();
   int replaced = 0;
   for (int n = 0; n < table.firstCheatEntry; ++n) {
     const std::string mnemonic = patch::MnemonicForDescription(model::EntryDescription(version, n));

@@ -25,7 +25,7 @@ RunResult RunTblview(const std::vector<std::string>& words) {
 }
 
 int EntryNumber(std::string_view versionName, std::string_view description) {
-  const model::GameVersion& version = model::GameVersionNamed(versionName);
+  const model::GameVersion& version = *model::FindGameVersion(versionName);
   for (int n = 0; n < version.EntryCount(); ++n) {
     if (model::EntryDescription(version, n) == description) return n;
   }
@@ -70,12 +70,13 @@ void TblviewFixture::SetText(int number, const std::string& visible) {
 std::string TblviewFixture::WriteTable() {
   const std::string name = dir.File("edited.etf");
   std::vector<std::string> texts(table.texts.begin(), table.texts.begin() + table.entryCount);
-  support::WriteFileBytes(name, support::EtfImage(table.versionText, table.firstCheatEntry, texts));
+  support::WriteFileBytes(name,
+                          support::EtfImage(table.version.Text(), table.firstCheatEntry, texts));
   return name;
 }
 
 int TblviewFixture::HudEntryWithRoom(std::size_t length) const {
-  const model::GameVersion& version = model::GameVersionNamed(table.versionText);
+  const model::GameVersion& version = table.version.KnownRow();
   for (int n = 0; n < table.entryCount; ++n) {
     const std::string& text = table.texts[static_cast<std::size_t>(n)];
     if (model::KindOfText(version, n) == model::TextKind::kHudMessage && text.size() > length &&

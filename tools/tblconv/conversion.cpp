@@ -76,15 +76,15 @@ bool ConvertTableFile(const std::string& oldName, const std::string& targetName,
   }
   if (read != storage::StorageOutcome::kLoaded) return false;
 
-  const std::optional<OldNumbering> numbering = OldNumberingOf(table.versionText);
+  const std::optional<OldNumbering> numbering = OldNumberingOf(table.version.Row());
   if (!numbering || table.lastEntry != numbering->oldLastEntry) {
     console.PrintLine(std::string(kAlreadyConvertedLine));
     return false;
   }
   const std::vector<std::string> texts = SplitOldEntry(table.texts, numbering->splitEntry);
   const bool written =
-      WriteNewTable(targetName, table.versionText, static_cast<int16_t>(table.firstCheatEntry + 1),
-                    texts, console);
+      WriteNewTable(targetName, table.version.Text(),
+                    static_cast<int16_t>(table.firstCheatEntry + 1), texts, console);
   if (written) console.PrintLine(std::string(kCompleteLine));
   return written;
 }

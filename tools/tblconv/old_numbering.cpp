@@ -1,7 +1,5 @@
 #include "tools/tblconv/old_numbering.h"
 
-#include "model/game_version.h"
-
 namespace tools::tblconv {
 namespace {
 
@@ -15,10 +13,9 @@ std::string Piece(const std::string& text, std::size_t start, std::size_t length
 
 }  // namespace
 
-std::optional<OldNumbering> OldNumberingOf(std::string_view versionText) {
-  const std::optional<model::GameVersion> version = model::FindGameVersion(versionText);
+std::optional<OldNumbering> OldNumberingOf(const model::GameVersion* version) {
   if (!version) return std::nullopt;
-  return OldNumbering{version->name, version->oldLastEntry, version->oldSplitEntry};
+  return OldNumbering{version->oldLastEntry, version->oldSplitEntry};
 }
 
 std::vector<std::string> SplitOldEntry(const std::vector<std::string>& oldTexts, int splitEntry) {

@@ -3,23 +3,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/entry_table.h"
+#include "model/game_version.h"
 
 namespace tools::tblconv {
 
 // The earlier numbering of a version's entries (format 2.0): one entry fewer, because the
 // "marked spot" message and the text that shows a mark number were one entry, splitEntry.
 struct OldNumbering {
-  std::string_view versionText;
   int16_t oldLastEntry;
   int splitEntry;
 };
 
-// As the version's row in kGameVersions gives it; none for a text that is no version's name.
-std::optional<OldNumbering> OldNumberingOf(std::string_view versionText);
+// As the version's row in kGameVersions gives it; none for no version (a table's version text
+// that names none).
+std::optional<OldNumbering> OldNumberingOf(const model::GameVersion* version);
 
 // Both lists of the converter have room for this many texts.
 inline constexpr int kConverterListCapacity = model::kTableTextCapacity;

@@ -18,7 +18,7 @@ class OldTableRead : public storage::TableFileReadListener {
   OldTableRead(OldTable& table, ConverterConsole& console) : table_(table), console_(console) {}
 
   void VersionTextRead(const std::string& versionText) override {
-    table_.versionText = versionText;
+    table_.version = model::TableVersion(versionText);
     console_.PrintLine(std::string(kLoadingLine));
   }
   bool LastEntryRead(int16_t lastEntry) override {

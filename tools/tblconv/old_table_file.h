@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/table_version.h"
 #include "storage/storage_outcome.h"
 #include "tools/tblconv/converter_console.h"
 
@@ -12,7 +13,7 @@ namespace tools::tblconv {
 
 // A table file as read, in whichever numbering it has; there is no paste buffer.
 struct OldTable {
-  std::string versionText;
+  model::TableVersion version;  // its version text, as read, and the version it names
   int16_t lastEntry = -1;
   int16_t firstCheatEntry = 0;
   std::vector<std::string> texts;  // entries 0 to lastEntry, as far as they were read

@@ -30,13 +30,13 @@ std::int64_t CatalogTime(const char* sourceDateEpoch) {
 
 std::vector<std::optional<catalog::WidthNote>> WidthNotes(const model::EntryTable& base,
                                                           const gameview::GameFont& font) {
-  const model::GameVersion& version = model::GameVersionNamed(base.versionText);
+  const model::GameVersion& version = base.version.KnownRow();
   std::vector<std::optional<catalog::WidthNote>> notes(static_cast<std::size_t>(base.entryCount));
   for (int n = 0; n < base.entryCount; ++n) {
     const std::optional<model::TextKind> kind = model::KindOfText(version, n);
     if (!kind) continue;
     const gameview::LaidOutText laidOut =
-        gameview::LayOutText(*kind, model::ShownText(base, n), font);
+        gameview::LayOutText(*kind, model::ComposedText(base, n), font);
     if (laidOut.lines.empty()) continue;
     catalog::WidthNote note;
     note.limitPx = laidOut.lines.front().limitPx;

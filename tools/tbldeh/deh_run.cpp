@@ -136,7 +136,7 @@ class DehRun {
         return kDehNothingWritten;
       }
     }
-    const model::GameVersion& version = model::GameVersionNamed(base.versionText);
+    const model::GameVersion& version = base.version.KnownRow();
     const std::vector<std::string> edited = patch::TextsForVersion(source, version);
     if (line.pot || line.po) {
       return ExportCatalog(line, base, edited, game ? &game->Font() : nullptr, versionLine);
@@ -173,8 +173,8 @@ class DehRun {
     }
     std::vector<std::string> lines;
     for (const int n : exported) {
-      const gameview::LaidOutText laidOut =
-          gameview::LayOutText(*model::KindOfText(version, n), model::ShownText(written, n), font);
+      const gameview::LaidOutText laidOut = gameview::LayOutText(
+          *model::KindOfText(version, n), model::ComposedText(written, n), font);
       for (const gameview::TextProblem& problem : gameview::TextProblems(laidOut)) {
         lines.push_back("entry " + std::to_string(n) + " (" + model::EntryDescription(version, n) +
                         ") written, but on the game's screen line " + std::to_string(problem.line) +

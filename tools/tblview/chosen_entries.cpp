@@ -18,7 +18,7 @@ std::vector<bool> DiffersFromBase(const model::EntryTable& source,
                                   const model::GameVersion& version,
                                   const model::EntryTable& base) {
   const std::vector<int> pairs =
-      model::PairEntriesByDescription(base.versionText, base.entryCount, version);
+      model::PairEntriesByDescription(base.version.Row(), base.entryCount, version);
   std::vector<bool> differs(static_cast<std::size_t>(source.entryCount), true);
   for (int n = 0; n < source.entryCount && n < static_cast<int>(pairs.size()); ++n) {
     const int m = pairs[static_cast<std::size_t>(n)];
@@ -76,7 +76,7 @@ std::optional<std::vector<ChosenEntry>> ChooseEntries(const model::EntryTable& s
     entry.kind = *kind;
     entry.description = model::EntryDescription(version, n);
     entry.flat = std::string(model::FinaleFlat(version, n));
-    entry.laidOut = gameview::LayOutText(*kind, model::ShownText(source, n), font);
+    entry.laidOut = gameview::LayOutText(*kind, model::ComposedText(source, n), font);
     chosen.push_back(std::move(entry));
   }
   return chosen;

@@ -63,9 +63,10 @@ class ViewRun {
         return kViewFailed;
       }
     }
-    const std::optional<model::GameVersion> version = model::FindGameVersion(source.versionText);
+    const model::GameVersion* version = source.version.Row();
     if (!version) {
-      Line(line.source + ": the table is of no version tblview knows (" + source.versionText + ")");
+      Line(line.source + ": the table is of no version tblview knows (" + source.version.Text() +
+           ")");
       return kViewFailed;
     }
     model::EntryTable base;

@@ -6,7 +6,7 @@
 #include "model/entry_table.h"
 #include "model/game_version.h"
 
-namespace storage {
+namespace model {
 
 enum class CheatForm {
   kShown,   // cheat texts as the table holds them and the editor shows them
@@ -17,7 +17,7 @@ enum class CheatForm {
 // entry number when the target is of the table's version, otherwise from the first table
 // entry of equal description. An empty text gives its entry nothing (no counterpart, or an
 // empty table text). Texts are as long as the table holds them, not cut to any slot.
-std::vector<std::string> TextsForTarget(const model::EntryTable& table,
-                                        const model::GameVersion& target, CheatForm form);
+std::vector<std::string> TextsForTarget(const EntryTable& table, const GameVersion& target,
+                                        CheatForm form);
 
-}  // namespace storage
+}  // namespace model

@@ -1,22 +1,22 @@
-#include "storage/target_texts.h"
+#include "model/target_texts.h"
 
 #include <gtest/gtest.h>
 
 #include "model/cheat_codec.h"
 #include "model/game_version.h"
 
-namespace storage {
+namespace model {
 namespace {
 
 model::GameVersion Version(std::string_view name) {
-  return *model::FindGameVersion(name);
+  return *FindGameVersion(name);
 }
 
 // A table of the version whose texts carry their numbers; cheat texts in shown form.
 model::EntryTable MarkedTable(std::string_view versionName) {
   const model::GameVersion version = Version(versionName);
   model::EntryTable table;
-  table.versionText = std::string(version.name);
+  table.version = TableVersion(version.name);
   table.entryCount = version.EntryCount();
   table.firstCheatEntry = version.firstCheatEntry;
   for (int m = 0; m < table.entryCount; ++m) {
@@ -90,7 +90,7 @@ TEST(TextsForTarget, WhichCheatRangeDecidesTheEncoding) {
 
 TEST(TextsForTarget, AVersionTextOfNoKnownVersionGivesNothing) {
   model::EntryTable table = MarkedTable(model::kDoom19Name);
-  table.versionText = "DOOM 2.0";
+  table.version = TableVersion("DOOM 2.0");
   for (const model::GameVersion& target : model::kGameVersions) {
     for (const CheatForm form : {CheatForm::kShown, CheatForm::kStored}) {
       const std::vector<std::string> texts = TextsForTarget(table, target, form);
@@ -101,4 +101,4 @@ TEST(TextsForTarget, AVersionTextOfNoKnownVersionGivesNothing) {
 }
 
 }  // namespace
-}  // namespace storage
+}  // namespace model
