@@ -7,8 +7,8 @@ namespace tools::tbldeh {
 // Every line tbldeh prints on standard error starts with this.
 inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
 
-// The help, the usage line and the exit statuses (program_frame's, which the help's last lines
-// name) are printed and given by the program frame.
+// The program frame prints the usage line after a usage error's problem and the help for
+// --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kDehUsageLine =
     "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex | --pot | --po [--charmap MAP]] "
     "[--wad WAD]... | import PATCH BASE.EXE [--charmap MAP] [-o TABLE.ETF] | apply PATCH DOOM.EXE "

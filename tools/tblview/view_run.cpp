@@ -75,9 +75,7 @@ class ViewRun {
     std::string problem;
     const std::optional<std::vector<ChosenEntry>> entries = ChooseEntries(
         source, *version, line.base.empty() ? nullptr : &base, line.entries, data->Font(), problem);
-    if (!entries) {
-      return frame_.UsageError(problem);
-    }
+    if (!entries) return frame_.UsageError(problem);
     if (!line.output.empty() && !WritePicture(line.output, *entries, *data)) return kFailed;
     if (line.list) {
       out_ << ListText(*entries) << std::flush;

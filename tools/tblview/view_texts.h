@@ -7,8 +7,8 @@ namespace tools::tblview {
 // Every line tblview prints on standard error starts with this.
 inline constexpr std::string_view kViewLinePrefix = "tblview: ";
 
-// The help, the usage line and the exit statuses (program_frame's, which the help's last lines
-// name) are printed and given by the program frame.
+// The program frame prints the usage line after a usage error's problem and the help for
+// --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kViewUsageLine =
     "usage: tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]... "
     "[-o OUT.png] [--list] (tblview --help tells more)";
