@@ -21,6 +21,8 @@
 #   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
 #   quill_gameview_files  gameview, storage, platform (WAD files read whole and stacked, with
 #                   the font and palette taken from them; errors name the file)
+#   quill_program_frame  platform (the batch programs' help, version line, usage error, fatal
+#                   ending and exit statuses, each program giving its own texts)
 #   quill_editor    model, storage, screen, storage_screen, platform, patch, gameview,
 #                   gameview_files (QUILLON's own code)
 #   quill_<tool>    what that tool uses
@@ -115,6 +117,7 @@ quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
 quill_layer(storage_screen USES storage screen)
 quill_layer(gameview_files USES gameview storage platform)
+quill_layer(program_frame USES platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's
 # name>, which the tests link to drive the program's code without its main. USES names the
@@ -163,9 +166,9 @@ quill_program(quillon   editor          USES model storage screen storage_screen
 quill_program(tblpatch  tools/tblpatch  USES model storage screen storage_screen platform INSTALL)
 quill_program(tblconv   tools/tblconv   USES model storage platform        INSTALL)
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch catalog gameview
-                                        gameview_files INSTALL)
+                                        gameview_files program_frame INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
-                                        INSTALL)
+                                        program_frame INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
 

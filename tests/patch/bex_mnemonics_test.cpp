@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "deh_fixture.h"
 #include "model/entry_description.h"
+#include "support/deh_fixture.h"
 
 namespace deh_test {
 namespace {

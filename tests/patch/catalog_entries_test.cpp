@@ -7,10 +7,10 @@
 
 #include "catalog/catalog_import.h"
 #include "catalog/entry_catalog.h"
-#include "deh_fixture.h"
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/game_version.h"
+#include "support/deh_fixture.h"
 
 namespace deh_test {
 namespace {

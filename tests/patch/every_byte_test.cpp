@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/cheat_codec.h"
 #include "patch/ascii_case.h"
 #include "patch/patch_import.h"
 #include "patch/patch_reader.h"
 #include "patch/patch_writer.h"
+#include "support/deh_fixture.h"
 
 namespace deh_test {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/entry_description.h"
 #include "patch/bex_mnemonics.h"
 #include "patch/patch_reader.h"
 #include "patch/patch_writer.h"
+#include "support/deh_fixture.h"
 
 namespace deh_test {
 namespace {

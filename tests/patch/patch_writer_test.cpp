@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
+#include "support/deh_fixture.h"
 
 namespace deh_test {
 namespace {

@@ -24,19 +24,6 @@ bool CommandFor(const std::string& word, DehCommand& command) {
 }  // namespace
 
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    if (word == "--") break;
-    if (word == "--version") {
-      DehCommandLine line;
-      line.command = DehCommand::kVersion;
-      return line;
-    }
-    if (word == "--help" || word == "-h") {
-      DehCommandLine line;
-      line.command = DehCommand::kHelp;
-      return line;
-    }
-  }
   if (words.empty()) return Problem("no command given");
   DehCommandLine line;
   if (!CommandFor(words[0], line.command)) return Problem("unknown command " + words[0]);

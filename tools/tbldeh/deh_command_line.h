@@ -5,7 +5,7 @@
 
 namespace tools::tbldeh {
 
-enum class DehCommand { kExport, kImport, kApply, kHelp, kVersion, kUsageError };
+enum class DehCommand { kExport, kImport, kApply, kUsageError };
 
 // What tbldeh was asked to do.
 struct DehCommandLine {
@@ -22,9 +22,8 @@ struct DehCommandLine {
 };
 
 // The command word comes first; -o NAME, --bex, --wad NAME, --pot, --po and --charmap NAME may
-// stand anywhere after it, and "--"
-// makes every later word a name. --help or -h anywhere asks for the help, --version anywhere
-// (before "--") for the version line.
+// stand anywhere after it, and "--" makes every later word a name. (--help and --version are
+// the program frame's: it answers them before these words are parsed.)
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);
 
 }  // namespace tools::tbldeh

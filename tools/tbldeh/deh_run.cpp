@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 
 #include "catalog/catalog_import.h"
@@ -25,10 +24,10 @@
 #include "patch/patch_writer.h"
 #include "patch/storage_bridge.h"
 #include "platform/character_map_file.h"
-#include "platform/fatal_ending.h"
 #include "platform/path_parts.h"
 #include "platform/standard_output.h"
 #include "platform/whole_file.h"
+#include "program_frame/program_frame.h"
 #include "storage/line_storage_ui.h"
 #include "storage/storage_texts.h"
 #include "tools/tbldeh/deh_catalog.h"
@@ -39,45 +38,35 @@ namespace tools::tbldeh {
 namespace {
 
 using patch::StorageStep;
+using program_frame::kDone;
+using program_frame::kFailed;
+using program_frame::kPartlyDone;
 using storage::LineStorageUi;
 
 class DehRun {
  public:
-  DehRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  DehRun(program_frame::ProgramFrame& frame, std::ostream& out, std::ostream& err)
+      : frame_(frame), out_(out), err_(err) {}
 
   int Run(const DehCommandLine& line, std::string_view versionLine) {
     switch (line.command) {
-      case DehCommand::kHelp:
-        out_ << kDehHelpText << std::flush;
-        return OutputWritten() ? kDehDone : kDehNothingWritten;
-      case DehCommand::kVersion:
-        out_ << versionLine << '\n' << std::flush;
-        return OutputWritten() ? kDehDone : kDehNothingWritten;
       case DehCommand::kUsageError:
-        Line(line.problem);
-        Line(std::string(kDehUsageLine));
-        return kDehUsageError;
+        return frame_.UsageError(line.problem);
       case DehCommand::kExport:
         return Export(line, versionLine);
       case DehCommand::kImport:
       case DehCommand::kApply:
         return Import(line);
     }
-    return kDehUsageError;
+    return program_frame::kUsageError;
   }
 
  private:
-  void Line(const std::string& text) { err_ << kDehLinePrefix << text << '\n' << std::flush; }
+  void Line(const std::string& text) { frame_.Line(text); }
   // In the form the storage messages take on this program's standard error.
   void FileFailure(const std::string& fileName, const patch::PatchFileFailure& failure) {
     LineStorageUi(err_, kDehLinePrefix, fileName)
         .MessageBox(std::string(failure.title), std::string(failure.text));
-  }
-  // A full disk or a closed pipe behind standard output must not pass for a written patch.
-  bool OutputWritten() {
-    if (out_) return true;
-    Line("standard output: unable to write it");
-    return false;
   }
   void Lines(const std::vector<std::string>& lines) {
     for (const std::string& text : lines) Line(text);
@@ -111,7 +100,7 @@ class DehRun {
       // the help and the version line before it are text like every other line printed.
       platform::KeepStandardOutputBytes();
       out_ << bytes << std::flush;
-      return OutputWritten();
+      return frame_.OutputWritten();
     }
     if (const platform::FileResult written = patch::WritePatchFile(line.output, bytes);
         written != platform::FileResult::kOk) {
@@ -125,7 +114,7 @@ class DehRun {
     model::EntryTable source;
     model::EntryTable base;
     if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
-      return kDehNothingWritten;
+      return kFailed;
     }
     std::optional<gameview_files::GameData> game;
     if (!line.wads.empty()) {
@@ -133,7 +122,7 @@ class DehRun {
       game = gameview_files::LoadGameData(line.wads, error);
       if (!game) {
         Line(error);
-        return kDehNothingWritten;
+        return kFailed;
       }
     }
     const model::GameVersion& version = base.version.KnownRow();
@@ -143,10 +132,10 @@ class DehRun {
     }
     const patch::PatchExport result = patch::ExportPatch(
         base, edited, line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
-    if (!WriteOutput(line, result.bytes)) return kDehNothingWritten;
+    if (!WriteOutput(line, result.bytes)) return kFailed;
     Lines(patch::ExportReportLines(result));
     if (game) Lines(GameViewWarnings(base, version, edited, result, game->Font()));
-    return patch::EverythingCarried(result) ? kDehDone : kDehSomeLeftOut;
+    return patch::EverythingCarried(result) ? kDone : kPartlyDone;
   }
 
   // Each exported text as the game would draw it with the WADs' font: a warning for every
@@ -194,15 +183,15 @@ class DehRun {
     if (line.po) {
       request.translated = &edited;
       request.map = MapOf(line);
-      if (request.map == nullptr) return kDehNothingWritten;
+      if (request.map == nullptr) return kFailed;
     }
     if (font != nullptr) request.widths = WidthNotes(base, *font);
     request.heading.date = catalog::PoDate(CatalogTime(std::getenv("SOURCE_DATE_EPOCH")));
     request.heading.generator = std::string(versionLine);
     const catalog::EntryCatalog result = catalog::MakeEntryCatalog(request);
-    if (!WriteOutput(line, catalog::WritePo(result.catalog))) return kDehNothingWritten;
+    if (!WriteOutput(line, catalog::WritePo(result.catalog))) return kFailed;
     Lines(CatalogExportReportLines(result));
-    return result.leftOut.empty() ? kDehDone : kDehSomeLeftOut;
+    return result.leftOut.empty() ? kDone : kPartlyDone;
   }
 
   int Import(const DehCommandLine& line) {
@@ -212,17 +201,17 @@ class DehRun {
           platform::ReadWholeFile(line.first, catalog::kCatalogSizeLimit, bytes);
       if (read.tooLarge) {
         FileFailure(line.first, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
-        return kDehNothingWritten;
+        return kFailed;
       }
       if (!read.Ok()) {
         FileFailure(line.first, patch::DescribePatchFileFailure(read.result, true));
-        return kDehNothingWritten;
+        return kFailed;
       }
       return ImportCatalog(line, catalog::ReadPo(bytes));
     }
     if (const patch::PatchFileRead read = patch::ReadPatchFile(line.first, bytes); !read.Ok()) {
       FileFailure(line.first, patch::DescribePatchReadFailure(read));
-      return kDehNothingWritten;
+      return kFailed;
     }
     const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
     if (!contents && bytes.size() <= static_cast<std::size_t>(catalog::kCatalogSizeLimit)) {
@@ -240,16 +229,15 @@ class DehRun {
       Line(line.first +
            ": not a DeHackEd patch: it opens with neither the DeHackEd header "
            "nor a BEX section");
-      return kDehNothingWritten;
+      return kFailed;
     }
     if (!line.charmap.empty()) {
-      Line(line.first + ": --charmap is for catalogs: a DeHackEd patch's texts are bytes");
-      Line(std::string(kDehUsageLine));
-      return kDehUsageError;
+      return frame_.UsageError(line.first +
+                               ": --charmap is for catalogs: a DeHackEd patch's texts are bytes");
     }
     const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
-    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
+    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kFailed;
     const patch::PatchImport result = patch::ImportPatch(*contents, table);
     Lines(patch::ImportReportLines(result, line.first));
     return Save(line, table, patch::EverythingCarried(result));
@@ -260,13 +248,13 @@ class DehRun {
     if (!reading.catalog) {
       Line(line.first + ":" + std::to_string(reading.errorLine) +
            ": not a gettext catalog: " + reading.error);
-      return kDehNothingWritten;
+      return kFailed;
     }
     const model::CharacterMap* map = MapOf(line);
-    if (map == nullptr) return kDehNothingWritten;
+    if (map == nullptr) return kFailed;
     const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
-    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kDehNothingWritten;
+    if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kFailed;
     const catalog::CatalogImport result = catalog::ImportCatalog(*reading.catalog, table, *map);
     Lines(catalog::CatalogImportReportLines(result, line.first));
     return Save(line, table, catalog::EverythingCarried(result));
@@ -279,15 +267,16 @@ class DehRun {
         apply ? line.second : (line.output.empty() ? DefaultTableName(line.first) : line.output);
     if (!apply && platform::SameFile(target, line.first)) {
       Line(target + ": the table would replace the patch itself; name it with -o");
-      return kDehNothingWritten;
+      return kFailed;
     }
     LineStorageUi ui(err_, kDehLinePrefix, target);
     const StorageStep saved =
         apply ? patch::SaveIntoExe(target, table, ui) : patch::SaveTableTexts(target, table, ui);
-    if (saved != StorageStep::kDone) return kDehNothingWritten;
-    return everythingCarried ? kDehDone : kDehSomeLeftOut;
+    if (saved != StorageStep::kDone) return kFailed;
+    return everythingCarried ? kDone : kPartlyDone;
   }
 
+  program_frame::ProgramFrame& frame_;
   std::ostream& out_;
   std::ostream& err_;
 };
@@ -296,15 +285,10 @@ class DehRun {
 
 int RunTbldeh(const std::vector<std::string>& words, std::string_view versionLine,
               std::ostream& out, std::ostream& err) {
-  try {
-    return DehRun(out, err).Run(ParseDehCommandLine(words), versionLine);
-  } catch (...) {
-    // A failure nothing handled ends tbldeh as it ends the other programs: its number is
-    // the exit status.
-    const int code = platform::FailureCodeOf(std::current_exception());
-    err << kDehLinePrefix << platform::kTerminatedText << code << '\n' << std::flush;
-    return code;
-  }
+  const program_frame::ProgramTexts texts{kDehLinePrefix, kDehUsageLine, kDehHelpText, versionLine};
+  return program_frame::RunProgram(texts, words, out, err, [&](program_frame::ProgramFrame& frame) {
+    return DehRun(frame, out, err).Run(ParseDehCommandLine(words), versionLine);
+  });
 }
 
 std::string DefaultTableName(const std::string& patchName) {

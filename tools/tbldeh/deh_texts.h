@@ -7,6 +7,8 @@ namespace tools::tbldeh {
 // Every line tbldeh prints on standard error starts with this.
 inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
 
+// The program frame prints the usage line after a usage error's problem and the help for
+// --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kDehUsageLine =
     "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex | --pot | --po [--charmap MAP]] "
     "[--wad WAD]... | import PATCH BASE.EXE [--charmap MAP] [-o TABLE.ETF] | apply PATCH DOOM.EXE "
@@ -41,12 +43,6 @@ inline constexpr std::string_view kDehHelpText =
     "\n"
     "Exit status: 0 everything was carried over, 3 the output was written but some\n"
     "entries were left out, 1 nothing was written, 2 a usage error.\n";
-
-// Exit statuses, for scripts.
-inline constexpr int kDehDone = 0;
-inline constexpr int kDehNothingWritten = 1;
-inline constexpr int kDehUsageError = 2;
-inline constexpr int kDehSomeLeftOut = 3;
 
 inline constexpr std::string_view kTableExtension = ".ETF";
 

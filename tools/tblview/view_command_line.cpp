@@ -22,19 +22,6 @@ bool EntryNumberOf(const std::string& word, int& number) {
 }  // namespace
 
 ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    if (word == "--") break;
-    if (word == "--version") {
-      ViewCommandLine line;
-      line.command = ViewCommand::kVersion;
-      return line;
-    }
-    if (word == "--help" || word == "-h") {
-      ViewCommandLine line;
-      line.command = ViewCommand::kHelp;
-      return line;
-    }
-  }
   ViewCommandLine line;
   std::vector<std::string> names;
   bool onlyNames = false;

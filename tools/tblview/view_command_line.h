@@ -5,7 +5,7 @@
 
 namespace tools::tblview {
 
-enum class ViewCommand { kView, kHelp, kVersion, kUsageError };
+enum class ViewCommand { kView, kUsageError };
 
 // What tblview was asked to do.
 struct ViewCommandLine {
@@ -19,8 +19,8 @@ struct ViewCommandLine {
   std::string problem;            // for kUsageError: what is wrong, as one line
 };
 
-// Options may stand anywhere, and "--" makes every later word a name. --help or -h anywhere
-// asks for the help, --version anywhere (before "--") for the version line.
+// Options may stand anywhere, and "--" makes every later word a name. (--help and --version
+// are the program frame's: it answers them before these words are parsed.)
 ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words);
 
 }  // namespace tools::tblview

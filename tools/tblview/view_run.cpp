@@ -1,7 +1,6 @@
 #include "tools/tblview/view_run.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 #include "gameview/draw_picture.h"
@@ -10,7 +9,7 @@
 #include "model/game_version.h"
 #include "patch/patch_files.h"
 #include "patch/storage_bridge.h"
-#include "platform/fatal_ending.h"
+#include "program_frame/program_frame.h"
 #include "storage/line_storage_ui.h"
 #include "tools/tblview/chosen_entries.h"
 #include "tools/tblview/entry_list.h"
@@ -23,57 +22,48 @@
 namespace tools::tblview {
 namespace {
 
+using program_frame::kDone;
+using program_frame::kFailed;
+using program_frame::kPartlyDone;
 using storage::LineStorageUi;
 
 class ViewRun {
  public:
-  ViewRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  ViewRun(program_frame::ProgramFrame& frame, std::ostream& out, std::ostream& err)
+      : frame_(frame), out_(out), err_(err) {}
 
-  int Run(const ViewCommandLine& line, std::string_view versionLine) {
+  int Run(const ViewCommandLine& line) {
     switch (line.command) {
-      case ViewCommand::kHelp:
-        out_ << kViewHelpText << std::flush;
-        return OutputWritten() ? kViewWhole : kViewFailed;
-      case ViewCommand::kVersion:
-        out_ << versionLine << '\n' << std::flush;
-        return OutputWritten() ? kViewWhole : kViewFailed;
       case ViewCommand::kUsageError:
-        Line(line.problem);
-        Line(std::string(kViewUsageLine));
-        return kViewUsageError;
+        return frame_.UsageError(line.problem);
       case ViewCommand::kView:
         return View(line);
     }
-    return kViewUsageError;
+    return program_frame::kUsageError;
   }
 
  private:
-  void Line(const std::string& text) { err_ << kViewLinePrefix << text << '\n' << std::flush; }
-  bool OutputWritten() {
-    if (out_) return true;
-    Line("standard output: unable to write it");
-    return false;
-  }
+  void Line(const std::string& text) { frame_.Line(text); }
 
   int View(const ViewCommandLine& line) {
     model::EntryTable source;
     {
       LineStorageUi ui(err_, kViewLinePrefix, line.source);
       if (patch::LoadExeOrTableTexts(line.source, source, ui) != patch::StorageStep::kDone) {
-        return kViewFailed;
+        return kFailed;
       }
     }
     const model::GameVersion* version = source.version.Row();
     if (!version) {
       Line(line.source + ": the table is of no version tblview knows (" + source.version.Text() +
            ")");
-      return kViewFailed;
+      return kFailed;
     }
     model::EntryTable base;
     if (!line.base.empty()) {
       LineStorageUi ui(err_, kViewLinePrefix, line.base);
       if (patch::LoadBaseExeTexts(line.base, base, ui) != patch::StorageStep::kDone) {
-        return kViewFailed;
+        return kFailed;
       }
     }
     std::string error;
@@ -81,24 +71,20 @@ class ViewRun {
         gameview_files::LoadGameData(line.wads, error);
     if (!data) {
       Line(error);
-      return kViewFailed;
+      return kFailed;
     }
     std::string problem;
     const std::optional<std::vector<ChosenEntry>> entries = ChooseEntries(
         source, *version, line.base.empty() ? nullptr : &base, line.entries, data->Font(), problem);
-    if (!entries) {
-      Line(problem);
-      Line(std::string(kViewUsageLine));
-      return kViewUsageError;
-    }
-    if (!line.output.empty() && !WritePicture(line.output, *entries, *data)) return kViewFailed;
+    if (!entries) return frame_.UsageError(problem);
+    if (!line.output.empty() && !WritePicture(line.output, *entries, *data)) return kFailed;
     if (line.list) {
       out_ << ListText(*entries) << std::flush;
-      if (!OutputWritten()) return kViewFailed;
+      if (!frame_.OutputWritten()) return kFailed;
     }
     const std::vector<std::string> problems = ProblemLines(*entries);
     for (const std::string& text : problems) Line(text);
-    return problems.empty() ? kViewWhole : kViewSomeCut;
+    return problems.empty() ? kDone : kPartlyDone;
   }
 
   // The background each kind is drawn over in the picture.
@@ -147,6 +133,7 @@ class ViewRun {
     return true;
   }
 
+  program_frame::ProgramFrame& frame_;
   std::ostream& out_;
   std::ostream& err_;
 };
@@ -155,13 +142,11 @@ class ViewRun {
 
 int RunTblview(const std::vector<std::string>& words, std::string_view versionLine,
                std::ostream& out, std::ostream& err) {
-  try {
-    return ViewRun(out, err).Run(ParseViewCommandLine(words), versionLine);
-  } catch (...) {
-    const int code = platform::FailureCodeOf(std::current_exception());
-    err << kViewLinePrefix << platform::kTerminatedText << code << '\n' << std::flush;
-    return code;
-  }
+  const program_frame::ProgramTexts texts{kViewLinePrefix, kViewUsageLine, kViewHelpText,
+                                          versionLine};
+  return program_frame::RunProgram(texts, words, out, err, [&](program_frame::ProgramFrame& frame) {
+    return ViewRun(frame, out, err).Run(ParseViewCommandLine(words));
+  });
 }
 
 }  // namespace tools::tblview

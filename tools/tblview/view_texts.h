@@ -7,6 +7,8 @@ namespace tools::tblview {
 // Every line tblview prints on standard error starts with this.
 inline constexpr std::string_view kViewLinePrefix = "tblview: ";
 
+// The program frame prints the usage line after a usage error's problem and the help for
+// --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kViewUsageLine =
     "usage: tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]... "
     "[-o OUT.png] [--list] (tblview --help tells more)";
@@ -35,11 +37,5 @@ inline constexpr std::string_view kViewHelpText =
     "Exit status: 0 every text is drawn whole, 3 the output was written but some text\n"
     "is cut or has characters the font lacks, 1 an input could not be read or the\n"
     "output not written, 2 a usage error.\n";
-
-// Exit statuses, for scripts.
-inline constexpr int kViewWhole = 0;
-inline constexpr int kViewFailed = 1;
-inline constexpr int kViewUsageError = 2;
-inline constexpr int kViewSomeCut = 3;
 
 }  // namespace tools::tblview

@@ -7,6 +7,8 @@
 
 #include "model/entry_table.h"
 
+// The tables and texts that the tests of DeHackEd patches share: the patch layer's and
+// tbldeh's.
 namespace deh_test {
 
 inline constexpr std::string_view kVersionNames[] = {"DOOM 1.666", "DOOM 1.9", "ULTIMATE DOOM 1.9"};

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "deh_fixture.h"
 #include "model/game_version.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
 #include "storage/table_file.h"
+#include "support/deh_fixture.h"
 #include "support/etf_image.h"
 #include "support/file_bytes.h"
 #include "support/recording_ui.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/letter_case.h"
 #include "program_fixture.h"
+#include "support/deh_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

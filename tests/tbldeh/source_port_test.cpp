@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/entry_text.h"
 #include "patch/port_rules.h"
 #include "program_fixture.h"
 #include "storage/exe_writer.h"
+#include "support/deh_fixture.h"
 #include "support/file_bytes.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "deh_fixture.h"
+#include "support/deh_fixture.h"
 
 #include <gtest/gtest.h>
 

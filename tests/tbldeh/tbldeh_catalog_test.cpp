@@ -6,11 +6,11 @@
 
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
-#include "deh_fixture.h"
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "program_fixture.h"
 #include "storage/exe_loader.h"
+#include "support/deh_fixture.h"
 #include "support/file_bytes.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"

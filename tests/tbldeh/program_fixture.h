@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/entry_table.h"
+#include "support/deh_fixture.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

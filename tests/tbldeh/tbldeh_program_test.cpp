@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "deh_fixture.h"
 #include "model/entry_description.h"
 #include "model/game_version.h"
 #include "patch/patch_files.h"
 #include "program_fixture.h"
+#include "support/deh_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
