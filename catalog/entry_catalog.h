@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "catalog/po_catalog.h"
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
-#include "patch/entry_note.h"
 #include "platform/character_map.h"
 
 namespace catalog {
@@ -36,7 +36,7 @@ struct EntryCatalogRequest {
 struct EntryCatalog {
   PoCatalog catalog;
   int translatedMessages = 0;
-  std::vector<patch::EntryNote> leftOut;  // changed texts the catalog holds untranslated
+  std::vector<model::EntryNote> leftOut;  // changed texts the catalog holds untranslated
 };
 
 // One message for every message entry of base (cheats are no texts to translate), in entry
