@@ -51,6 +51,7 @@ LayerRule RuleOf(const std::vector<std::string>& words, bool isProgram) {
   if (isProgram && !rule.folders.empty()) {
     const std::string& folder = rule.folders.front();
     rule.name = folder.substr(folder.rfind('/') + 1);
+    rule.program = words[0];
   } else {
     rule.name = words[0];
   }
