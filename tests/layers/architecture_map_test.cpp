@@ -13,19 +13,12 @@
 namespace layers_test {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
 // ARCHITECTURE.md draws the layers and names what each may use from the USES lines, which
 // are the one place the layering is written. With QUILL_WRITE_ARCHITECTURE set (as
 // `make architecture` runs it) the file is written as they draw it instead.
 TEST(ArchitectureMap, TheProjectsMapIsWhatItsUsesLinesDraw) {
   const std::string root = QUILL_SOURCE_DIR;
-  const std::vector<LayerRule> rules =
-      ReadLayerRules(support::ReadFileBytes(root + "/cmake/quill_targets.cmake"));
+  const std::vector<LayerRule> rules = ReadProjectLayerRules(root);
   const std::string file = root + "/ARCHITECTURE.md";
   const ArchitectureMap map = CheckArchitecture(rules, support::ReadFileBytes(file));
   if (std::getenv("QUILL_WRITE_ARCHITECTURE") != nullptr) {
@@ -33,9 +26,9 @@ TEST(ArchitectureMap, TheProjectsMapIsWhatItsUsesLinesDraw) {
     std::cout << "make architecture: " << file << " written (" << map.stale.size()
               << " parts made again)\n";
   } else {
-    EXPECT_EQ(Lines(map.stale), "");
+    EXPECT_EQ(map.stale, std::vector<std::string>{});
   }
-  EXPECT_EQ(Lines(map.faults), "");
+  EXPECT_EQ(map.faults, std::vector<std::string>{});
 }
 
 const char kTargets[] =
@@ -92,18 +85,20 @@ TEST(ArchitectureMap, NamesEachStalePartAndWhatOnlyAPersonCanWrite) {
                            "| `editor/` | QUILLON | model, storage_screen |\n"
                            "\nThe end.\n";
   const ArchitectureMap map = CheckArchitecture(rules, text);
-  EXPECT_EQ(Lines(map.stale),
-            Lines({"ARCHITECTURE.md:2: the drawing is not what the USES of "
-                   "cmake/quill_targets.cmake draw (run `make architecture`)",
-                   "ARCHITECTURE.md:11: the row of `platform/` may use nothing, but its USES in "
-                   "cmake/quill_targets.cmake names model (run `make architecture`)",
-                   "ARCHITECTURE.md:13: the row of `screen/` may use model, but its USES in "
-                   "cmake/quill_targets.cmake names model, platform (run `make architecture`)"}));
-  EXPECT_EQ(Lines(map.faults),
-            Lines({"ARCHITECTURE.md:14: the row `network/` names no library of "
-                   "cmake/quill_targets.cmake",
-                   "ARCHITECTURE.md: the table of layers has no row `storage_screen/` for the "
-                   "library storage_screen: write one, then run `make architecture`"}));
+  EXPECT_EQ(map.stale,
+            (std::vector<std::string>{
+                "ARCHITECTURE.md:2: the drawing is not what the USES of "
+                "cmake/quill_targets.cmake draw (run `make architecture`)",
+                "ARCHITECTURE.md:11: the row of `platform/` may use nothing, but its USES in "
+                "cmake/quill_targets.cmake names model (run `make architecture`)",
+                "ARCHITECTURE.md:13: the row of `screen/` may use model, but its USES in "
+                "cmake/quill_targets.cmake names model, platform (run `make architecture`)"}));
+  EXPECT_EQ(map.faults,
+            (std::vector<std::string>{
+                "ARCHITECTURE.md:14: the row `network/` names no library of "
+                "cmake/quill_targets.cmake",
+                "ARCHITECTURE.md: the table of layers has no row `storage_screen/` for the "
+                "library storage_screen: write one, then run `make architecture`"}));
   EXPECT_EQ(map.written, "# The layers\n" + start + "\n" + LayerDrawing(rules) + end +
                              "\n\n"
                              "| layer | holds | may use |\n"
@@ -117,8 +112,8 @@ TEST(ArchitectureMap, NamesEachStalePartAndWhatOnlyAPersonCanWrite) {
                              "| `editor/` | QUILLON | model, storage_screen |\n"
                              "\nThe end.\n");
   const ArchitectureMap again = CheckArchitecture(rules, map.written);
-  EXPECT_EQ(Lines(again.stale), "");
-  EXPECT_EQ(again.faults.size(), map.faults.size()) << Lines(again.faults);
+  EXPECT_EQ(again.stale, std::vector<std::string>{});
+  EXPECT_EQ(again.faults.size(), map.faults.size()) << again.faults.front();
   EXPECT_EQ(again.written, map.written);
 }
 
@@ -126,7 +121,7 @@ TEST(ArchitectureMap, AFileWithoutMarkersOrTableIsLeftAsItIs) {
   const std::string text = "# The layers\n```\n+- model/ -+\n```\n";
   const ArchitectureMap map = CheckArchitecture(ReadLayerRules(kTargets), text);
   EXPECT_EQ(map.written, text);
-  ASSERT_EQ(map.faults.size(), 2u) << Lines(map.faults);
+  ASSERT_EQ(map.faults.size(), 2u) << map.faults.front();
   EXPECT_NE(map.faults[0].find("no table of layers"), std::string::npos) << map.faults[0];
   EXPECT_NE(map.faults[1].find(std::string(kDrawingStart)), std::string::npos) << map.faults[1];
 }

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "support/file_bytes.h"
+
 namespace layers_test {
 namespace {
 
@@ -82,6 +84,10 @@ std::vector<LayerRule> ReadLayerRules(const std::string& targetsText) {
     lineStart = end == std::string::npos ? text.size() : end + 1;
   }
   return rules;
+}
+
+std::vector<LayerRule> ReadProjectLayerRules(const std::string& root) {
+  return ReadLayerRules(support::ReadFileBytes(root + "/cmake/quill_targets.cmake"));
 }
 
 }  // namespace layers_test

@@ -19,4 +19,7 @@ struct LayerRule {
 // variable is left out: the backends it names lie inside their layer's own folder.
 std::vector<LayerRule> ReadLayerRules(const std::string& targetsText);
 
+// The rules of the targets file of the tree at `root`, cmake/quill_targets.cmake.
+std::vector<LayerRule> ReadProjectLayerRules(const std::string& root);
+
 }  // namespace layers_test
