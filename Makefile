@@ -20,6 +20,15 @@ all: build ## the programs (as build)
 help: ## this list
 	@sed -n 's/^\([a-z-]*\):.*## \(.*\)/\1\t\2/p' $(firstword $(MAKEFILE_LIST)) | expand -t 16
 
+# ARCHITECTURE.md's drawing of the layers and its table's "may use" column, made again from the
+# USES lines of cmake/quill_targets.cmake (tests/layers fails while they differ).
+.PHONY: architecture
+architecture: ## redraw ARCHITECTURE.md's map of the layers from cmake/quill_targets.cmake
+	$(PACKAGE_CHECK) build test
+	grep -qs '^QUILL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DQUILL_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target test_layers
+	QUILL_WRITE_ARCHITECTURE=1 $(BUILD)/bin/test_layers --gtest_filter='ArchitectureMap.TheProjects*'
+
 # The programs, and the tests where GoogleTest is installed.
 build: ## the programs, and the tests where GoogleTest is installed, in BUILD
 	$(PACKAGE_CHECK) build

@@ -149,12 +149,12 @@ CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
                                                   const std::string& catalogName) {
   std::vector<std::string> lines;
-  for (const patch::LineNote& note : result.refused) {
+  for (const model::LineNote& note : result.refused) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": entry " +
                     std::to_string(note.entry) + " (" + note.description +
                     "): refused: " + note.text);
   }
-  for (const patch::LineNote& note : result.unmatched) {
+  for (const model::LineNote& note : result.unmatched) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": not matched: " + note.text);
   }
   lines.push_back(Counted(static_cast<std::size_t>(result.textsTaken), "text", "texts") +

@@ -7,8 +7,8 @@
 
 #include "catalog/po_catalog.h"
 #include "model/character_map.h"
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
-#include "patch/patch_import.h"
 
 namespace catalog {
 
@@ -20,8 +20,8 @@ inline constexpr std::string_view kCatalogTooLargeText =
 
 struct CatalogImport {
   int textsTaken = 0;                      // message entries given a translation
-  std::vector<patch::LineNote> refused;    // translations an entry cannot take
-  std::vector<patch::LineNote> unmatched;  // messages that reach no entry of the table
+  std::vector<model::LineNote> refused;    // translations an entry cannot take
+  std::vector<model::LineNote> unmatched;  // messages that reach no entry of the table
   int fuzzy = 0;                           // messages marked fuzzy, left out
   int untranslated = 0;                    // messages with an empty msgstr
 };

@@ -6,8 +6,8 @@
 
 #include "catalog/po_catalog.h"
 #include "model/character_map.h"
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
-#include "patch/entry_note.h"
 
 namespace catalog {
 
@@ -36,7 +36,7 @@ struct EntryCatalogRequest {
 struct EntryCatalog {
   PoCatalog catalog;
   int translatedMessages = 0;
-  std::vector<patch::EntryNote> leftOut;  // changed texts the catalog holds untranslated
+  std::vector<model::EntryNote> leftOut;  // changed texts the catalog holds untranslated
 };
 
 // One message for every message entry of base (cheats are no texts to translate), in entry

@@ -6,26 +6,10 @@
 #   QUILL_ON_DEMAND  libraries are built only when a target of the including build links them
 #                    (the fuzz and bench builds); no programs, no installation
 #
-# What each library may link is written once, below. A library that calls into a layer it does
-# not name fails its link check (see quill_link_check), so the layering is kept by the build:
-#   quill_model     nothing
-#   quill_gameview  model (the game's view of a text: WADs, pictures, the font, the layout of a
-#                   text; it takes bytes, never a file)
-#   quill_platform  model (the character maps and code page 437's glyphs its displays draw), the
-#                   system (and ncurses for the POSIX terminal)
-#   quill_catalog   model, patch, platform (gettext PO catalogs: their syntax read and written,
-#                   the messages of an entry table and a catalog taken into one; no files)
-#   quill_storage   model, platform
-#   quill_screen    model, platform
-#   quill_patch     model, storage, platform (DeHackEd patches from and into entry tables)
-#   quill_storage_screen  storage, screen (the storage operations' boxes as screen dialogs)
-#   quill_gameview_files  gameview, storage, platform (WAD files read whole and stacked, with
-#                   the font and palette taken from them; errors name the file)
-#   quill_program_frame  platform (the batch programs' help, version line, usage error, fatal
-#                   ending and exit statuses, each program giving its own texts)
-#   quill_editor    model, storage, screen, storage_screen, platform, patch, gameview,
-#                   gameview_files (QUILLON's own code)
-#   quill_<tool>    what that tool uses
+# What each library may link is the USES of its quill_layer or quill_program call below, the one
+# place the layering is written. A library that calls into a layer it does not name fails its
+# link check (see quill_link_check); tests/layers reads the same calls for the includes and
+# for the map in ARCHITECTURE.md (`make architecture` redraws it).
 
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(GNUInstallDirs)
@@ -116,7 +100,7 @@ quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
 quill_layer(patch USES model storage platform)
 quill_layer(storage_screen USES storage screen)
-quill_layer(gameview_files USES gameview storage platform)
+quill_layer(gameview_files USES gameview platform)
 quill_layer(program_frame USES platform)
 
 # A program: `folder`/main.cpp, with the rest of that folder as the library quill_<folder's

@@ -6,9 +6,9 @@
 
 namespace gameview {
 
-// Draws the picture with its top left corner at (x, y) less its offsets, as V_DrawPatch does;
-// what falls outside the frame is left out (the game would have stopped). Every pixel drawn
-// takes the mark; transparent ones leave the frame as it was.
+// Draws the picture with its top left corner at (x, y) less its offsets, as the game's
+// V_DrawPatch does; what falls outside the frame is left out (the game would have stopped).
+// Every pixel drawn takes the mark; transparent ones leave the frame as it was.
 void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture,
                  Canvas::Mark mark = Canvas::Mark::kNone);
 

@@ -19,7 +19,7 @@ std::string ColumnLabel(int x) {
 }
 
 // Fills column x from its posts: a row byte (0xFF ends the column), a length, a pad byte, the
-// pixels and a pad byte, as V_DrawPatch walks them.
+// pixels and a pad byte, as the game's V_DrawPatch walks them.
 bool ReadColumn(std::string_view bytes, int x, Picture& picture, std::string& error) {
   const auto size = static_cast<std::int64_t>(bytes.size());
   std::int64_t at =

@@ -50,8 +50,8 @@ int WidthOf(const GameFont& font, std::string_view text) {
   return width;
 }
 
-// V_DrawPatch's range check: the game stops with an error rather than draw a glyph any part of
-// whose box (placed by its offsets) is off the screen.
+// The range check of the game's V_DrawPatch: the game stops with an error rather than draw a
+// glyph any part of whose box (placed by its offsets) is off the screen.
 bool OnScreen(const Picture& glyph, int x, int y) {
   const int left = x - glyph.leftOffset;
   const int top = y - glyph.topOffset;

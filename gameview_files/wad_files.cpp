@@ -3,7 +3,6 @@
 #include "gameview/picture.h"
 #include "gameview/wad_bytes.h"
 #include "platform/whole_file.h"
-#include "storage/storage_texts.h"
 
 namespace gameview_files {
 namespace {
@@ -15,7 +14,7 @@ std::string ReadFailure(const platform::WholeFileRead& read) {
   const bool notOpened =
       read.result == FileResult::kFileNotFound || read.result == FileResult::kPathNotFound ||
       read.result == FileResult::kAccessDenied || read.result == FileResult::kTooManyOpenFiles;
-  return std::string(notOpened ? storage::kCannotOpenText : storage::kLoadFailedText);
+  return std::string(notOpened ? kWadCannotOpenText : kWadReadFailedText);
 }
 
 // The font's lump that LoadGameFont found no picture in: the first, in its order, that is

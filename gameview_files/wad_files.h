@@ -11,8 +11,8 @@
 #include "gameview/palette.h"
 #include "gameview/wad.h"
 
-// The game's data read from the user's WAD files: the glue between the files (platform,
-// storage's messages) and the gameview layer, which only ever takes bytes.
+// The game's data read from the user's WAD files: the glue between the files (platform) and
+// the gameview layer, which only ever takes bytes.
 namespace gameview_files {
 
 // DOOM II's IWAD is 14 MiB and Freedoom's 28 MiB; a larger file than this is refused before
@@ -20,6 +20,10 @@ namespace gameview_files {
 inline constexpr std::int64_t kWadSizeLimit = std::int64_t{512} << 20;
 inline constexpr std::string_view kWadTooLargeText =
     "the file is larger than 512 MiB, too large for a WAD";
+// A WAD that cannot be opened, or not read to its end: in the words a load of an executable or
+// a table file uses, so that every file a program names reads alike.
+inline constexpr std::string_view kWadCannotOpenText = "unable to open file";
+inline constexpr std::string_view kWadReadFailedText = "an error occurred while loading";
 
 // The WADs of a run, stacked in the order named (the IWAD first, then the PWADs that
 // override it), with the font and palette 0 the game takes from them.

@@ -13,8 +13,8 @@
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/entry_names.h"
+#include "patch/quoted_text.h"
 #include "patch/refused_character.h"
-#include "patch/shown_text.h"
 #include "patch/text_index.h"
 
 namespace patch {
@@ -106,7 +106,7 @@ class PatchTaking {
       }
     }
     if (entries.empty()) {
-      Unmatched(block.line, "the Text block's original " + ShownText(block.original) +
+      Unmatched(block.line, "the Text block's original " + QuotedText(block.original) +
                                 " is no text of this table");
     }
     for (const int n : entries) Give(block.line, n, block.replacement);
@@ -124,7 +124,7 @@ class PatchTaking {
       Give(line.line, n, line.value);
     }
     if (!found) {
-      Unmatched(line.line, "the mnemonic " + ShownText(line.name) + " names no entry of " +
+      Unmatched(line.line, "the mnemonic " + QuotedText(line.name) + " names no entry of " +
                                table_.version.Text());
     }
   }
@@ -151,7 +151,7 @@ class PatchTaking {
       return;
     }
     Unmatched(line.line,
-              "the cheat " + ShownText(line.name) + " names no entry of " + table_.version.Text());
+              "the cheat " + QuotedText(line.name) + " names no entry of " + table_.version.Text());
   }
 
   // Not followed: the Boom-family ports disagree on where the named file is.
@@ -161,7 +161,7 @@ class PatchTaking {
       return;
     }
     Refused(include.line, -1,
-            "INCLUDE is not followed: import " + ShownText(include.file) + " on its own" +
+            "INCLUDE is not followed: import " + QuotedText(include.file) + " on its own" +
                 (include.noText ? ", without its Text blocks" : ""));
   }
 

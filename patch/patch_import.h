@@ -3,27 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
 #include "patch/patch_contents.h"
 
 namespace patch {
 
-// One piece of a patch and what became of it; entry is -1 where no entry is concerned.
-struct LineNote {
-  int line;
-  int entry;
-  std::string description;
-  std::string text;
-
-  bool operator==(const LineNote&) const = default;
-};
-
 struct PatchImport {
-  int textsTaken = 0;                 // message entries given a new text
-  int cheatsTaken = 0;                // cheat entries given a new sequence
-  std::vector<LineNote> refused;      // pieces that reach an entry but cannot go into it
-  std::vector<LineNote> unmatched;    // pieces that reach no entry of the table
-  std::vector<LineNote> caseMatches;  // Text blocks found only when letter case was ignored
+  int textsTaken = 0;                        // message entries given a new text
+  int cheatsTaken = 0;                       // cheat entries given a new sequence
+  std::vector<model::LineNote> refused;      // pieces that reach an entry but cannot go into it
+  std::vector<model::LineNote> unmatched;    // pieces that reach no entry of the table
+  std::vector<model::LineNote> caseMatches;  // Text blocks found only when letter case was ignored
   int skippedSections = 0;
 };
 

@@ -11,7 +11,7 @@ std::string Named(int entry, const std::string& description) {
   return "entry " + std::to_string(entry) + " (" + description + ")";
 }
 
-std::string Located(const std::string& patchName, const LineNote& note) {
+std::string Located(const std::string& patchName, const model::LineNote& note) {
   std::string line = patchName + ":" + std::to_string(note.line) + ": ";
   if (note.entry >= 0) line += Named(note.entry, note.description) + ": ";
   return line;
@@ -35,10 +35,10 @@ std::string ImportSummary(const PatchImport& result) {
 
 std::vector<std::string> ExportReportLines(const PatchExport& result) {
   std::vector<std::string> lines;
-  for (const EntryNote& note : result.leftOut) {
+  for (const model::EntryNote& note : result.leftOut) {
     lines.push_back(Named(note.entry, note.description) + " left out: " + note.reason);
   }
-  for (const EntryNote& note : result.warnings) {
+  for (const model::EntryNote& note : result.warnings) {
     lines.push_back(Named(note.entry, note.description) + " written, but " + note.reason);
   }
   lines.push_back(ExportSummary(result));
@@ -48,12 +48,12 @@ std::vector<std::string> ExportReportLines(const PatchExport& result) {
 std::vector<std::string> ImportReportLines(const PatchImport& result,
                                            const std::string& patchName) {
   std::vector<std::string> lines;
-  for (const LineNote& note : result.caseMatches)
+  for (const model::LineNote& note : result.caseMatches)
     lines.push_back(Located(patchName, note) + note.text);
-  for (const LineNote& note : result.refused) {
+  for (const model::LineNote& note : result.refused) {
     lines.push_back(Located(patchName, note) + "refused: " + note.text);
   }
-  for (const LineNote& note : result.unmatched) {
+  for (const model::LineNote& note : result.unmatched) {
     lines.push_back(Located(patchName, note) + "not matched: " + note.text);
   }
   lines.push_back(ImportSummary(result));

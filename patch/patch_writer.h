@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
-#include "patch/entry_note.h"
 
 namespace patch {
 
 struct PatchExport {
-  std::string bytes;                // the whole patch, LF line ends, no byte-order mark
-  int textsWritten = 0;             // message entries the patch changes
-  int cheatsWritten = 0;            // cheat entries the patch changes
-  std::vector<EntryNote> leftOut;   // changed entries no port would take as they are
-  std::vector<EntryNote> warnings;  // written, but a port treats them in its own way
+  std::string bytes;                       // the whole patch, LF line ends, no byte-order mark
+  int textsWritten = 0;                    // message entries the patch changes
+  int cheatsWritten = 0;                   // cheat entries the patch changes
+  std::vector<model::EntryNote> leftOut;   // changed entries no port would take as they are
+  std::vector<model::EntryNote> warnings;  // written, but a port treats them in its own way
 };
 
 enum class PatchStyle {

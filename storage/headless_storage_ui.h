@@ -7,12 +7,12 @@
 
 namespace storage {
 
-// A box or question as the user would have seen it.
-struct ShownText {
+// The title and text of a message box or a question, as the user would have seen them.
+struct TitledText {
   std::string title;
   std::string text;
 
-  bool operator==(const ShownText&) const = default;
+  bool operator==(const TitledText&) const = default;
 };
 
 // The StorageUi of a program with no user interface: nothing is shown and nothing waits;
@@ -28,15 +28,15 @@ class HeadlessStorageUi : public StorageUi {
   bool AskYesNo(const std::string& title, const std::string& question) override;
 
   const std::vector<std::string>& busyTexts() const { return busyTexts_; }
-  const std::vector<ShownText>& messages() const { return messages_; }
-  const std::vector<ShownText>& questions() const { return questions_; }
+  const std::vector<TitledText>& messages() const { return messages_; }
+  const std::vector<TitledText>& questions() const { return questions_; }
   bool BusyShowing() const { return busyShowing_; }
 
  private:
   bool answer_;
   std::vector<std::string> busyTexts_;
-  std::vector<ShownText> messages_;
-  std::vector<ShownText> questions_;
+  std::vector<TitledText> messages_;
+  std::vector<TitledText> questions_;
   bool busyShowing_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/whole_file.h"
+#include "storage/storage_texts.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/wad_builder.h"
@@ -91,6 +92,13 @@ TEST_F(WadFiles, EveryErrorNamesTheFileAndTheLump) {
     EXPECT_FALSE(LoadGameData(c.files, error));
     EXPECT_EQ(error.substr(0, c.error.size()), c.error);
   }
+}
+
+// The WAD layer keeps its own messages; they must stay the words the load of an executable or
+// a table file shows, so that a program's errors read alike whichever file failed.
+TEST(WadFileTexts, AreTheWordsOfTheStorageOperations) {
+  EXPECT_EQ(kWadCannotOpenText, storage::kCannotOpenText);
+  EXPECT_EQ(kWadReadFailedText, storage::kLoadFailedText);
 }
 
 TEST_F(WadFiles, AFileOverTheLimitIsRefusedUnread) {

@@ -65,7 +65,7 @@ std::vector<PortText> PatchTexts() {
 }
 
 // One text as the port showed it, and what our drawing is compared with there.
-struct ShownText {
+struct PortCapture {
   std::string what;
   gameview::LaidOutText laidOut;
   Frame background;  // the port's frame before the text came
@@ -98,7 +98,7 @@ class PortDrawingTest : public ::testing::Test {
   // Runs the port on tbldeh's patch and captures the three texts: the quit prompt from the
   // display (the port takes no screenshot while it waits), the HUD messages of two cheats
   // from its screenshots.
-  std::vector<ShownText> CaptureTheTexts() {
+  std::vector<PortCapture> CaptureTheTexts() {
     std::string error;
     const std::optional<ExportedPatch> patch = ExportPatch(dir, PatchTexts(), error);
     EXPECT_TRUE(patch) << error;
@@ -107,7 +107,7 @@ class PortDrawingTest : public ::testing::Test {
     EXPECT_EQ(port.Failure(), "");
     const auto failed = [&](const char* step) {
       ADD_FAILURE() << step << ": " << error << "\n" << port.Logs();
-      return std::vector<ShownText>{};
+      return std::vector<PortCapture>{};
     };
     const std::optional<Frame> level = port.PausedLevel(error);
     if (!level) return failed("the level");
@@ -162,7 +162,7 @@ class PortDrawingTest : public ::testing::Test {
 };
 
 TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
-  const std::vector<ShownText> shown = CaptureTheTexts();
+  const std::vector<PortCapture> shown = CaptureTheTexts();
   ASSERT_EQ(shown.size(), 3u);
   // What the cases are made to show, by our layout.
   EXPECT_FALSE(shown[0].laidOut.Cut());
@@ -172,7 +172,7 @@ TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
   EXPECT_TRUE(shown[2].laidOut.Missing());
   ASSERT_EQ(shown[2].laidOut.lines.size(), 5u) << "the message's three lines, a blank one and "
                                                   "the prompt's own";
-  for (const ShownText& text : shown) {
+  for (const PortCapture& text : shown) {
     const TextAreaComparison comparison =
         CompareTextArea(text.laidOut, game.Font(), text.background, text.port, text.colour);
     EXPECT_GT(comparison.glyphPixels, 0) << text.what;
@@ -183,7 +183,7 @@ TEST_F(PortDrawingTest, OurDrawingOfEachTextIsThePortsPixelForPixel) {
 // tblview lists each of these texts as the layout the port was just matched against lays it
 // out: its width, its limit, whether it is cut.
 TEST_F(PortDrawingTest, TblviewListsTheTextsAsThePortDrawsThem) {
-  const std::vector<ShownText> shown = CaptureTheTexts();
+  const std::vector<PortCapture> shown = CaptureTheTexts();
   ASSERT_EQ(shown.size(), 3u);
   const std::string table = dir.File("edited.etf");
   storage::HeadlessStorageUi ui;
@@ -214,14 +214,14 @@ TEST_F(PortDrawingTest, TblviewListsTheTextsAsThePortDrawsThem) {
 
 // The comparison sees a drawing one pixel off, either way, in each of the texts.
 TEST_F(PortDrawingTest, ADrawingOnePixelOffIsAMismatch) {
-  const std::vector<ShownText> shown = CaptureTheTexts();
+  const std::vector<PortCapture> shown = CaptureTheTexts();
   ASSERT_EQ(shown.size(), 3u);
   struct Shift {
     int x;
     int y;
   };
   for (const Shift shift : {Shift{1, 0}, Shift{0, 1}}) {
-    for (const ShownText& text : shown) {
+    for (const PortCapture& text : shown) {
       gameview::LaidOutText moved = text.laidOut;
       for (gameview::LaidOutLine& line : moved.lines) {
         line.x += shift.x;

@@ -92,8 +92,7 @@ std::vector<std::string> SourceFiles(const std::vector<LayerRule>& rules, const 
 }  // namespace
 
 std::vector<std::string> LayerIncludeFaults(const std::string& root) {
-  const std::vector<LayerRule> rules =
-      ReadLayerRules(support::ReadFileBytes(root + "/cmake/quill_targets.cmake"));
+  const std::vector<LayerRule> rules = ReadProjectLayerRules(root);
   std::vector<std::string> faults;
   for (const std::string& path : SourceFiles(rules, root)) {
     CheckFile(rules, *OwnerOf(rules, path), root, path, faults);

@@ -31,8 +31,7 @@ TEST(LayerIncludes, EveryLibraryIncludesOnlyTheLayersItsUsesLineNames) {
 // each in folders that are there.
 TEST(LayerIncludes, TheTargetsFileGivesEveryLayerInFoldersThatExist) {
   const std::string root = QUILL_SOURCE_DIR;
-  const std::vector<LayerRule> rules =
-      ReadLayerRules(support::ReadFileBytes(root + "/cmake/quill_targets.cmake"));
+  const std::vector<LayerRule> rules = ReadProjectLayerRules(root);
   std::vector<std::string> names;
   for (const LayerRule& rule : rules) {
     names.push_back(rule.name);

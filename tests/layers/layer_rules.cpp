@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "support/file_bytes.h"
+
 namespace layers_test {
 namespace {
 
@@ -51,6 +53,7 @@ LayerRule RuleOf(const std::vector<std::string>& words, bool isProgram) {
   if (isProgram && !rule.folders.empty()) {
     const std::string& folder = rule.folders.front();
     rule.name = folder.substr(folder.rfind('/') + 1);
+    rule.program = words[0];
   } else {
     rule.name = words[0];
   }
@@ -81,6 +84,10 @@ std::vector<LayerRule> ReadLayerRules(const std::string& targetsText) {
     lineStart = end == std::string::npos ? text.size() : end + 1;
   }
   return rules;
+}
+
+std::vector<LayerRule> ReadProjectLayerRules(const std::string& root) {
+  return ReadLayerRules(support::ReadFileBytes(root + "/cmake/quill_targets.cmake"));
 }
 
 }  // namespace layers_test

@@ -222,7 +222,7 @@ TEST_F(ImportFixture, ALaterValueThatDoesNotFitNamesTheTextTheEntryKeeps) {
                                            "GOTARMOR = a\rb\n");
   EXPECT_EQ(VisibleOf(armor), "Vest");
   ASSERT_EQ(result.refused.size(), 2u);
-  for (const patch::LineNote& note : result.refused) {
+  for (const model::LineNote& note : result.refused) {
     EXPECT_EQ(note.entry, armor);
     EXPECT_NE(note.text.find("; the entry keeps the text line 2 gave it"), std::string::npos)
         << note.text;

@@ -30,7 +30,7 @@ struct WriterFixture : ::testing::Test {
     return ExportPatch(base, edited, style);
   }
   static bool LeftOut(const PatchExport& result, int n) {
-    for (const patch::EntryNote& note : result.leftOut) {
+    for (const model::EntryNote& note : result.leftOut) {
       if (note.entry == n) return true;
     }
     return false;

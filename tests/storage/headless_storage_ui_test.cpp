@@ -22,7 +22,7 @@ TEST(HeadlessStorageUi, KeepsWhatALoadWouldHaveShown) {
     std::string file;
     StorageOutcome outcome;
     std::vector<std::string> busyTexts;
-    std::vector<ShownText> messages;
+    std::vector<TitledText> messages;
   };
   const Case cases[] = {
       {"game.exe", StorageOutcome::kLoaded, {"LOADING FROM EXE..."}, {}},
@@ -50,7 +50,7 @@ TEST(HeadlessStorageUi, AnswersEveryQuestionAsItWasTold) {
   HeadlessStorageUi loading;
   ASSERT_EQ(LoadFromExe(dir.File("game.exe"), table, loading), StorageOutcome::kLoaded);
   const std::string name = dir.File("t.etf");
-  const std::vector<ShownText> question = {{"CONFIRM", name + " already exists, replace? (Y/N)"}};
+  const std::vector<TitledText> question = {{"CONFIRM", name + " already exists, replace? (Y/N)"}};
   for (const bool answer : {false, true}) {
     support::WriteFileBytes(name, "earlier");
     HeadlessStorageUi ui(answer);

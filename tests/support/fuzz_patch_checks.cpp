@@ -98,7 +98,7 @@ std::string RoundTripProblems(const model::EntryTable& base, const model::EntryT
     return "the export's own text unmatched: " + result.unmatched[0].text;
   for (int n = 0; n < base.entryCount; ++n) {
     const bool leftOut = std::any_of(exported.leftOut.begin(), exported.leftOut.end(),
-                                     [n](const patch::EntryNote& note) { return note.entry == n; });
+                                     [n](const model::EntryNote& note) { return note.entry == n; });
     const std::string& source = leftOut ? base.texts[n] : table.texts[n];
     if (again.texts[n] == source) continue;  // the same text shows the same
     const std::string wanted = Visible(source);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// Synthetic WADs and patch pictures for the tests and the fuzzers' seeds, laid out as the
+// Synthetic WADs and picture lumps for the tests and the fuzzers' seeds, laid out as the
 // game's files are, so that a test can also damage them field by field.
 namespace support {
 
@@ -36,7 +36,7 @@ class WadBuilder {
 void PutInt32(std::string& bytes, std::size_t at, std::int32_t value);
 void PutInt16(std::string& bytes, std::size_t at, std::int16_t value);
 
-// A patch-format picture of the rows given (each the same length; kClear is transparent),
+// A picture lump of the rows given (each the same length; kClear is transparent),
 // each column's opaque runs one post each.
 constexpr int kClear = -1;
 std::string PictureBytes(const std::vector<std::vector<int>>& rows, int leftOffset = 0,

@@ -50,7 +50,7 @@ std::vector<std::optional<catalog::WidthNote>> WidthNotes(const model::EntryTabl
 
 std::vector<std::string> CatalogExportReportLines(const catalog::EntryCatalog& result) {
   std::vector<std::string> lines;
-  for (const patch::EntryNote& note : result.leftOut) {
+  for (const model::EntryNote& note : result.leftOut) {
     lines.push_back("entry " + std::to_string(note.entry) + " (" + note.description +
                     ") left untranslated: " + note.reason);
   }

@@ -8,8 +8,8 @@
 
 #include "catalog/entry_catalog.h"
 #include "gameview/game_font.h"
+#include "model/entry_notes.h"
 #include "model/entry_table.h"
-#include "patch/entry_note.h"
 
 namespace tools::tbldeh {
 

@@ -151,7 +151,7 @@ class DehRun {
     for (int n = 0; n < count; ++n) {
       const std::string& text = edited[static_cast<std::size_t>(n)];
       const bool leftOut = std::ranges::any_of(
-          result.leftOut, [n](const patch::EntryNote& note) { return note.entry == n; });
+          result.leftOut, [n](const model::EntryNote& note) { return note.entry == n; });
       if (text.empty() || leftOut || !model::KindOfText(version, n) ||
           model::SplitEntryText(text).visibleText ==
               model::SplitEntryText(base.texts[static_cast<std::size_t>(n)]).visibleText) {
