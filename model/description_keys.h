@@ -140,12 +140,9 @@ struct NumberedRun {
   std::string_view suffix;
 };
 inline constexpr NumberedRun kNumberedRuns[] = {
-    {5, "DOOM exit prompt message ", 8, ""},
-    {13, "DOOM II exit prompt message ", 8, ""},
-    {108, "LEVEL NAME (E1M", 9, ")"},
-    {117, "LEVEL NAME (E2M", 9, ")"},
-    {126, "LEVEL NAME (E3M", 9, ")"},
-    {135, "DOOM II LEVEL NAME (LEVEL ", 32, ")"},
+    {5, "DOOM exit prompt message ", 8, ""}, {13, "DOOM II exit prompt message ", 8, ""},
+    {108, "LEVEL NAME (E1M", 9, ")"},        {117, "LEVEL NAME (E2M", 9, ")"},
+    {126, "LEVEL NAME (E3M", 9, ")"},        {135, "DOOM II LEVEL NAME (LEVEL ", 32, ")"},
 };
 
 // Base numbers first to first + size - 1.

@@ -35,7 +35,9 @@ static_assert(BaseListIsWhole());
 
 }  // namespace
 
-std::string BaseDescription(int number) { return Written(BaseDescriptionParts(number)); }
+std::string BaseDescription(int number) {
+  return Written(BaseDescriptionParts(number));
+}
 
 std::string EntryDescription(const GameVersion& version, int number) {
   return Written(EntryDescriptionParts(version, number));

@@ -53,8 +53,7 @@ std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed) 
   image.replace(version.probeOffset, 4, model::kVersionSignature);
   for (int n = 0; n <= version.lastEntry; ++n) {
     const model::EntrySlot slot = *model::EntryRange(version, n);
-    std::string text =
-        SyntheticEntryText(model::EntryDescription(version, n), slot.Length(), random);
+    std::string text = SyntheticEntryText(version, n, slot.Length(), random);
     if (n >= version.firstCheatEntry) text = model::EncodeCheatText(text);
     image.replace(slot.first, text.size(), text);
   }
