@@ -181,7 +181,8 @@ std::string Story(int length, RandomBytes& random) {
       nextColumn += static_cast<int>(word.size());
       start = end + 1;
     }
-    if (nextLines > kMaxLines || static_cast<int>(next.size()) > length) break;
+    // The first sentence stays even where it is longer: the slot cuts it.
+    if (!text.empty() && (nextLines > kMaxLines || static_cast<int>(next.size()) > length)) break;
     text = std::move(next);
     column = nextColumn;
     lines = nextLines;
