@@ -152,6 +152,8 @@ static_assert(RowsNameDescriptions(), "every row is keyed by an entry descriptio
 constexpr std::string_view kEpisodeLevelStart = "LEVEL NAME (";
 constexpr std::string_view kMapLevelStart = "DOOM II LEVEL NAME (LEVEL ";
 constexpr std::string_view kLevelPrefix = "HUSTR_";
+static_assert(model::StartsSomeEntryDescription(kEpisodeLevelStart) &&
+              model::StartsSomeEntryDescription(kMapLevelStart));
 
 std::string LevelMnemonic(std::string_view description) {
   if (description.empty() || description.back() != ')') return {};

@@ -39,11 +39,11 @@ std::string_view Pick(auto& list, RandomBytes& random) {
   return list[random.Below(static_cast<int>(std::size(list)))];
 }
 
-// The texts whose shape the game fixes, by the description of their entry: the menu messages
-// (their line breaks, the blank line and the closing request), the quit prompt ("%s", two line
-// breaks, a short second part) with the quit messages shown in it, and the automap's format of
-// a marked spot. The first quit message of DOOM and of DOOM II share their text, as the game's
-// do; the other quit messages are distinct.
+// The texts whose shape the game fixes, by the description of their entry: the gamma levels,
+// the menu messages (their line breaks, the blank line and the closing request), the quit
+// prompt ("%s", two line breaks, a short second part) with the quit messages shown in it, and
+// the automap's format of a marked spot. The first quit message of DOOM and of DOOM II share
+// their text, as the game's do; the other quit messages are distinct.
 struct FixedText {
   std::string_view description;
   std::string_view text;
@@ -53,6 +53,11 @@ constexpr std::string_view kSharedQuitMessage =
     "do you truly mean to walk\naway from this fine station?";
 
 constexpr FixedText kFixedTexts[] = {
+    {"gamma level OFF", "Brightness normal"},
+    {"gamma level 1", "Brightness level 1"},
+    {"gamma level 2", "Brightness level 2"},
+    {"gamma level 3", "Brightness level 3"},
+    {"gamma level 4", "Brightness level 4"},
     {"DOOM exit prompt message 1", kSharedQuitMessage},
     {"DOOM exit prompt message 2", "stay a while, the night shift\nhas barely started!"},
     {"DOOM exit prompt message 3", "the lamps are still lit --\nwhy leave them burning alone?"},
