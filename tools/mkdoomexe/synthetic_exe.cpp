@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/cheat_codec.h"
-#include "model/entry_description.h"
 #include "model/entry_layout.h"
 #include "model/letter_case.h"
 #include "platform/file_services.h"
