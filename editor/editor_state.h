@@ -19,7 +19,7 @@ class Drawing;
 namespace editor {
 
 // Which screen the user is on; it decides the help page that F1 shows. The numbers are the
-// places of the pages in the help's own list.
+// places of the pages in the help's own list, which checks them when it is compiled.
 enum class HelpContext : int {
   kEntryMenu = 0,
   kFileBrowser = 1,

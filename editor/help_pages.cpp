@@ -82,15 +82,29 @@ constexpr std::array<HelpLine, 5> kCommandLineLines{{
 }};
 
 // In the order of the help contexts' numbers.
-constexpr std::array<HelpPage, 7> kContextPages{{
-    {"HELP - ENTRY MENU", kEntryMenuLines},
-    {"HELP - FILE BROWSER", kFileBrowserLines},
-    {"HELP - ENTRY EDIT", kEntryEditLines},
-    {"HELP - SET PATH", kSetPathLines},
-    {"HELP - SAVE ENTRY TABLE", kSaveTableLines},
-    {"HELP - COMMAND LINE", kCommandLineLines},
-    {"HELP - SAVE PATCH", kSavePatchLines},
+// The page F1 shows on each screen, in the order of HelpContext's values, which index it.
+struct ContextPage {
+  HelpContext context;
+  HelpPage page;
+};
+
+constexpr std::array<ContextPage, 7> kContextPages{{
+    {HelpContext::kEntryMenu, {"HELP - ENTRY MENU", kEntryMenuLines}},
+    {HelpContext::kFileBrowser, {"HELP - FILE BROWSER", kFileBrowserLines}},
+    {HelpContext::kEntryEditor, {"HELP - ENTRY EDIT", kEntryEditLines}},
+    {HelpContext::kPathPrompt, {"HELP - SET PATH", kSetPathLines}},
+    {HelpContext::kSaveAsPrompt, {"HELP - SAVE ENTRY TABLE", kSaveTableLines}},
+    {HelpContext::kCommandLine, {"HELP - COMMAND LINE", kCommandLineLines}},
+    {HelpContext::kSavePatchPrompt, {"HELP - SAVE PATCH", kSavePatchLines}},
 }};
+
+constexpr bool EachRowHoldsItsContext() {
+  for (std::size_t i = 0; i < kContextPages.size(); ++i) {
+    if (static_cast<std::size_t>(kContextPages[i].context) != i) return false;
+  }
+  return true;
+}
+static_assert(EachRowHoldsItsContext(), "kContextPages lists the pages in HelpContext's order");
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -169,7 +183,7 @@ const HelpPage* FindHelpPage(screen::HelpMode mode, HelpContext helpContext) {
   const int page = static_cast<int>(helpContext);
   if (mode == screen::HelpMode::kScreenPage && page >= 0 &&
       page < static_cast<int>(kContextPages.size())) {
-    return &kContextPages[page];
+    return &kContextPages[static_cast<std::size_t>(page)].page;
   }
   if (mode == screen::HelpMode::kCheatCharacters && helpContext == HelpContext::kEntryEditor)
     return &CheatCharacterPage();
@@ -177,7 +191,7 @@ const HelpPage* FindHelpPage(screen::HelpMode mode, HelpContext helpContext) {
 }
 
 const HelpPage& CommandLineHelpPage() {
-  return kContextPages[static_cast<int>(HelpContext::kCommandLine)];
+  return kContextPages[static_cast<std::size_t>(HelpContext::kCommandLine)].page;
 }
 
 void ShowHelp(EditorState& state, screen::HelpMode mode) {

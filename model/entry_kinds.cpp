@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "model/description_keys.h"
 #include "model/entry_description.h"
 #include "model/entry_text.h"
 
@@ -105,6 +106,36 @@ constexpr KindRow kKindRows[] = {
     {"DOOM II LEVEL NAME (LEVEL ", Match::kStart, TextKind::kLevelName},
     {"CHEAT CODE: ", Match::kStart, std::nullopt},
 };
+
+// Each row's text is a description some version has, or how one starts.
+constexpr bool RowsNameDescriptions() {
+  for (const KindRow& row : kKindRows) {
+    const bool known = row.match == Match::kWhole ? IsEntryDescription(row.description)
+                                                  : StartsSomeEntryDescription(row.description);
+    if (!known) return false;
+  }
+  return true;
+}
+
+// Every entry of every version has a row (the cheats one without a kind).
+constexpr bool EveryEntryHasARow() {
+  for (const GameVersion& version : kGameVersions) {
+    for (int n = 0; n <= version.lastEntry; ++n) {
+      const DescriptionParts description = EntryDescriptionParts(version, n);
+      bool found = false;
+      for (const KindRow& row : kKindRows) {
+        found = row.match == Match::kWhole ? description.Is(row.description)
+                                           : description.StartsWith(row.description);
+        if (found) break;
+      }
+      if (!found) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(RowsNameDescriptions());
+static_assert(EveryEntryHasARow());
 
 const KindRow* RowOf(const GameVersion& version, int number) {
   const std::string description = EntryDescription(version, number);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/description_keys.h"
+
 namespace patch {
 namespace {
 
@@ -138,10 +140,20 @@ constexpr std::array<Mnemonic, 107> kMnemonics{{
     {"cheat chainsaw", "STSTR_CHOPPERS", kEvery},
 }};
 
+constexpr bool RowsNameDescriptions() {
+  for (const Mnemonic& row : kMnemonics) {
+    if (!model::IsEntryDescription(row.description)) return false;
+  }
+  return true;
+}
+static_assert(RowsNameDescriptions(), "every row is keyed by an entry description");
+
 // "LEVEL NAME (E1M1)" is HUSTR_E1M1; "DOOM II LEVEL NAME (LEVEL 7)" is HUSTR_7.
 constexpr std::string_view kEpisodeLevelStart = "LEVEL NAME (";
 constexpr std::string_view kMapLevelStart = "DOOM II LEVEL NAME (LEVEL ";
 constexpr std::string_view kLevelPrefix = "HUSTR_";
+static_assert(model::StartsSomeEntryDescription(kEpisodeLevelStart) &&
+              model::StartsSomeEntryDescription(kMapLevelStart));
 
 std::string LevelMnemonic(std::string_view description) {
   if (description.empty() || description.back() != ')') return {};

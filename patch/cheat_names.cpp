@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/description_keys.h"
 #include "patch/ascii_case.h"
 
 namespace patch {
@@ -29,6 +30,27 @@ constexpr std::array<CheatName, 17> kCheatNames{{
     {"CHEAT CODE: change level", "Level Warp", true, 6},
     {"CHEAT CODE: toggle position display", "Player Position", false, 7},
 }};
+
+// Each row is keyed by an entry description, and every cheat entry of every version has a row.
+constexpr bool RowsNameDescriptions() {
+  for (const CheatName& name : kCheatNames) {
+    if (!model::IsEntryDescription(name.description)) return false;
+  }
+  return true;
+}
+constexpr bool EveryCheatHasAName() {
+  for (const model::GameVersion& version : model::kGameVersions) {
+    for (int n = version.firstCheatEntry; n <= version.lastEntry; ++n) {
+      const model::DescriptionParts description = model::EntryDescriptionParts(version, n);
+      bool named = false;
+      for (const CheatName& name : kCheatNames) named = named || description.Is(name.description);
+      if (!named) return false;
+    }
+  }
+  return true;
+}
+static_assert(RowsNameDescriptions());
+static_assert(EveryCheatHasAName());
 
 }  // namespace
 

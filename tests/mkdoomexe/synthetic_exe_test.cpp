@@ -103,6 +103,45 @@ TEST(SyntheticExe, CheatSlotsHoldScrambledKeysWithTheirTail) {
   }
 }
 
+// The visible text of the entry of that description in the image.
+std::string VisibleTextOf(const std::string& image, const model::GameVersion& version,
+                          std::string_view description) {
+  for (int n = 0; n <= version.lastEntry; ++n) {
+    if (model::EntryDescription(version, n) != description) continue;
+    const model::EntrySlot slot = *model::EntryRange(version, n);
+    return model::SplitEntryText(image.substr(slot.first, slot.Length())).visibleText;
+  }
+  ADD_FAILURE() << version.name << " has no entry " << description;
+  return {};
+}
+
+// As in the game, the first quit message of DOOM and of DOOM II are one text (a patch's
+// Text block replaces both), the other fourteen differ from it and from each other, and the
+// quit prompt draws the message, a blank line, then its own short line.
+TEST(SyntheticExe, QuitMessagesShareTheirTextWhereTheGamesDo) {
+  for (const model::GameVersion& version : model::kGameVersions) {
+    SCOPED_TRACE(std::string(version.name));
+    const std::string image = BuildSyntheticExe(version, 5);
+    const std::string shared = VisibleTextOf(image, version, "DOOM exit prompt message 1");
+    EXPECT_EQ(VisibleTextOf(image, version, "DOOM II exit prompt message 1"), shared);
+    std::set<std::string> others{shared};
+    for (const std::string game : {"DOOM", "DOOM II"}) {
+      for (int i = 2; i <= 8; ++i) {
+        const std::string text =
+            VisibleTextOf(image, version, game + " exit prompt message " + std::to_string(i));
+        EXPECT_TRUE(others.insert(text).second) << game << " " << i << ": " << text;
+        EXPECT_EQ(text.find('%'), std::string::npos);
+      }
+    }
+    const std::string prompt =
+        VisibleTextOf(image, version, "verify quit to dos [%s=random exit message]");
+    ASSERT_TRUE(prompt.starts_with("%s\n\n")) << prompt;
+    EXPECT_EQ(prompt.find('%', 1), std::string::npos) << prompt;
+    EXPECT_EQ(prompt.find('\n', 4), std::string::npos) << prompt;
+    EXPECT_GT(prompt.size(), 8u) << prompt;
+  }
+}
+
 TEST(SyntheticExe, FillerOutsideTheSlotsIsVaried) {
   const model::GameVersion version = model::kGameVersions[0];
   const std::string image = BuildSyntheticExe(version, 4);

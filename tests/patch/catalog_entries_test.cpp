@@ -230,12 +230,16 @@ TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {
   const catalog::CatalogImport result =
       catalog::ImportCatalog(po, ultimate, model::CharacterMap::Default());
   int paired = 0;
+  // A text the rotation leaves alone (the automap's format of a marked spot has no letter)
+  // goes into the catalog untranslated.
+  int pairedUnchanged = 0;
   for (int n = 0; n < ultimate.firstCheatEntry; ++n) {
     const std::string description =
         model::EntryDescription(model::FindGameVersion("ULTIMATE DOOM 1.9"), n);
     for (int m = 0; m < doom19.firstCheatEntry; ++m) {
       if (model::EntryDescription(model::FindGameVersion("DOOM 1.9"), m) != description) continue;
       ++paired;
+      if (Visible(edited[m]) == Visible(doom19.texts[m])) ++pairedUnchanged;
       const std::string wanted = Visible(edited[m]);
       // A text too long for ULTIMATE DOOM's slot is refused, the others taken.
       if (wanted.size() <= model::EntryRoom(ultimate, n)) {
@@ -244,7 +248,8 @@ TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {
     }
   }
   EXPECT_GT(paired, 150);
-  EXPECT_EQ(result.textsTaken + static_cast<int>(result.refused.size()), paired);
+  EXPECT_EQ(result.textsTaken + static_cast<int>(result.refused.size()), paired - pairedUnchanged);
+  EXPECT_EQ(result.untranslated, pairedUnchanged);
   EXPECT_EQ(static_cast<int>(result.unmatched.size()), doom19.firstCheatEntry - paired);
 }
 

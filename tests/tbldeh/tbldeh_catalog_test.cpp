@@ -53,15 +53,22 @@ TEST_F(CatalogProgramFixture, ATranslationExportedAndImportedGivesTheEditedTexts
   const support::ProgramResult exported =
       RunTool("tbldeh", {"export", table, base, "--po", "-o", po});
   ASSERT_EQ(exported.exitStatus, 0) << exported.err;
-  EXPECT_EQ(Lines(exported.err).back(),
-            "tbldeh: " + std::to_string(baseTable.firstCheatEntry) + " messages written, " +
-                std::to_string(baseTable.firstCheatEntry) + " translated, 0 left untranslated");
+  // A text the rotation leaves alone (the automap's format of a marked spot has no letter)
+  // goes into the catalog untranslated.
+  int unchanged = 0;
+  for (int n = 0; n < baseTable.firstCheatEntry; ++n) {
+    if (Visible(edited[n]) == Visible(baseTable.texts[n])) ++unchanged;
+  }
+  const int translated = baseTable.firstCheatEntry - unchanged;
+  EXPECT_EQ(Lines(exported.err).back(), "tbldeh: " + std::to_string(baseTable.firstCheatEntry) +
+                                            " messages written, " + std::to_string(translated) +
+                                            " translated, 0 left untranslated");
   const std::string etf = dir.File("imported.etf");
   const support::ProgramResult imported = RunTool("tbldeh", {"import", po, base, "-o", etf});
   ASSERT_EQ(imported.exitStatus, 0) << imported.err;
-  EXPECT_EQ(Lines(imported.err).back(),
-            "tbldeh: " + std::to_string(baseTable.firstCheatEntry) +
-                " texts taken, 0 refused, 0 not matched, 0 fuzzy, 0 untranslated");
+  EXPECT_EQ(Lines(imported.err).back(), "tbldeh: " + std::to_string(translated) +
+                                            " texts taken, 0 refused, 0 not matched, 0 fuzzy, " +
+                                            std::to_string(unchanged) + " untranslated");
   const model::EntryTable result = LoadTableFile(etf);
   for (int n = 0; n < baseTable.entryCount; ++n) {
     const std::string wanted = n < baseTable.firstCheatEntry ? edited[n] : baseTable.texts[n];

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/cheat_codec.h"
-#include "model/entry_description.h"
 #include "model/entry_layout.h"
 #include "model/letter_case.h"
 #include "platform/file_services.h"
@@ -53,8 +52,7 @@ std::string BuildSyntheticExe(const model::GameVersion& version, uint64_t seed) 
   image.replace(version.probeOffset, 4, model::kVersionSignature);
   for (int n = 0; n <= version.lastEntry; ++n) {
     const model::EntrySlot slot = *model::EntryRange(version, n);
-    std::string text =
-        SyntheticEntryText(model::EntryDescription(version, n), slot.Length(), random);
+    std::string text = SyntheticEntryText(version, n, slot.Length(), random);
     if (n >= version.firstCheatEntry) text = model::EncodeCheatText(text);
     image.replace(slot.first, text.size(), text);
   }
