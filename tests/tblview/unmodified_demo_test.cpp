@@ -44,7 +44,7 @@ TEST_F(UnmodifiedDemo, EveryVersionIsDrawnWholeWhateverTheSeed) {
 TEST_F(UnmodifiedDemo, TheReadmeExampleDrawsTheQuitPromptWhole) {
   const std::string exe = dir.File("DOOM.EXE");
   support::WriteFileBytes(
-      exe, tools::mkdoomexe::BuildSyntheticExe(model::GameVersionNamed(model::kDoom19Name), 1));
+      exe, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 1));
   const RunResult run = RunTblview(
       {exe, "--wad", kFreedoom2, "--entry", "3", "--entry", "44", "-o", dir.File("two.png")});
   EXPECT_EQ(run.status, 0) << run.err;
