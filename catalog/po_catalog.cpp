@@ -2,19 +2,9 @@
 
 #include <algorithm>
 
+#include "model/text_line.h"
+
 namespace catalog {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-}  // namespace
 
 bool PoMessage::HasFlag(std::string_view flag) const {
   return std::find(flags.begin(), flags.end(), flag) != flags.end();
@@ -41,7 +31,7 @@ std::optional<std::string> PoCatalog::HeaderField(std::string_view name) const {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     std::size_t colon = line.find(':');
     if (colon != std::string_view::npos && line.substr(0, colon) == name) {
-      return std::string(Trimmed(line.substr(colon + 1)));
+      return std::string(model::TrimmedLine(line.substr(colon + 1)));
     }
   }
   return std::nullopt;

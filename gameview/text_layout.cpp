@@ -82,10 +82,21 @@ struct Run {
   bool offScreen = false;
 };
 
-// HUlib_drawTextLine over the characters the text line took: a glyph that would pass the
-// right edge stops the line, and so does a gap that reaches it.
-Run RunTextLine(const GameFont& font, std::string_view text, int x, int y) {
-  const std::size_t count = std::min(text.size(), kHudLineLength);
+// How one of the game's text drawers walks a line: how many characters it takes at most, and
+// whether a gap (a character the font lacks) that reaches the right edge stops it. Either way
+// a glyph that would pass the right edge stops the line, and one off the screen stops the game.
+struct LineWalk {
+  std::size_t mostCharacters;
+  bool gapStopsAtEdge;
+};
+
+// HUlib_drawTextLine over the characters the text line took.
+constexpr LineWalk kTextLineWalk{kHudLineLength, true};
+// M_WriteText over one line, and F_TextWrite's rule for each character alike: a gap never stops.
+constexpr LineWalk kWriteTextWalk{std::string_view::npos, false};
+
+Run RunLine(const LineWalk& walk, const GameFont& font, std::string_view text, int x, int y) {
+  const std::size_t count = std::min(text.size(), walk.mostCharacters);
   for (std::size_t i = 0; i < count; ++i) {
     if (const Picture* glyph = GlyphOf(font, text[i])) {
       if (x + glyph->width > kScreenWidth) return {i, false};
@@ -93,25 +104,10 @@ Run RunTextLine(const GameFont& font, std::string_view text, int x, int y) {
       x += glyph->width;
     } else {
       x += kGapPx;
-      if (x >= kScreenWidth) return {i + 1, false};
+      if (walk.gapStopsAtEdge && x >= kScreenWidth) return {i + 1, false};
     }
   }
   return {count, false};
-}
-
-// M_WriteText over one line, and F_TextWrite's rule for each character alike: only a glyph
-// that would pass the right edge stops; a gap never does.
-Run RunWriteText(const GameFont& font, std::string_view text, int x, int y) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const Picture* glyph = GlyphOf(font, text[i])) {
-      if (x + glyph->width > kScreenWidth) return {i, false};
-      if (!OnScreen(*glyph, x, y)) return {i, true};
-      x += glyph->width;
-    } else {
-      x += kGapPx;
-    }
-  }
-  return {text.size(), false};
 }
 
 void Finish(LaidOutLine& line, const Run& run) {
@@ -125,7 +121,7 @@ void Finish(LaidOutLine& line, const Run& run) {
 LaidOutText TextLine(model::TextKind kind, std::string_view text, const GameFont& font, int y) {
   LaidOutText laidOut{kind, {}};
   LaidOutLine line = NewLine(1, 0, y, Upper(text), font, kScreenWidth);
-  Finish(line, RunTextLine(font, line.text, line.x, line.y));
+  Finish(line, RunLine(kTextLineWalk, font, line.text, line.x, line.y));
   laidOut.lines.push_back(std::move(line));
   return laidOut;
 }
@@ -160,7 +156,7 @@ LaidOutText MenuLines(std::string_view text, const GameFont& font) {
     LaidOutLine line =
         NewLine(static_cast<int>(laidOut.lines.size()) + 1, x, y, upper, font, kScreenWidth);
     line.start = lineStart;
-    const Run run = stopped ? Run{} : RunWriteText(font, drawnPart, x, y);
+    const Run run = stopped ? Run{} : RunLine(kWriteTextWalk, font, drawnPart, x, y);
     Finish(line, run);
     line.cut = line.cut || stopped;
     stopped = stopped || run.offScreen;
@@ -183,7 +179,7 @@ LaidOutText FinaleLines(std::string_view text, const GameFont& font) {
         NewLine(static_cast<int>(laidOut.lines.size()) + 1, kFinaleX, y,
                 Upper(text.substr(start, end - start)), font, kScreenWidth - kFinaleX);
     line.start = start;
-    const Run run = stopped ? Run{} : RunWriteText(font, line.text, line.x, line.y);
+    const Run run = stopped ? Run{} : RunLine(kWriteTextWalk, font, line.text, line.x, line.y);
     Finish(line, run);
     line.cut = line.cut || stopped;
     stopped = line.cut;

@@ -4,17 +4,10 @@
 #include <deque>
 
 #include "model/builtin_character_maps.h"
+#include "model/text_line.h"
 
 namespace model {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // A "0x..." number at the start of text, its digits taken off text; none where there is none
 // or it is longer than eight digits.
@@ -102,7 +95,7 @@ std::optional<CharacterMap> CharacterMap::FromMappingFile(std::string name, std:
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     const std::size_t comment = line.find('#');
     if (comment != std::string_view::npos) line = line.substr(0, comment);
-    line = Trimmed(line);
+    line = TrimmedLine(line);
     if (line.empty()) continue;
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
     const std::optional<unsigned long> byte = TakeHexNumber(line);
@@ -114,7 +107,7 @@ std::optional<CharacterMap> CharacterMap::FromMappingFile(std::string name, std:
       error = where + Hex(*byte, 2) + " is more than one byte; a map gives one byte a character";
       return std::nullopt;
     }
-    line = Trimmed(line);
+    line = TrimmedLine(line);
     if (line.empty()) continue;  // a byte the code page leaves undefined
     const std::optional<unsigned long> character = TakeHexNumber(line);
     if (!character) {
@@ -125,7 +118,7 @@ std::optional<CharacterMap> CharacterMap::FromMappingFile(std::string name, std:
       error = where + Hex(*character, 4) + " is not a Unicode character";
       return std::nullopt;
     }
-    if (!Trimmed(line).empty()) {
+    if (!TrimmedLine(line).empty()) {
       error = where + "one byte gives one character; a sequence of characters cannot be mapped";
       return std::nullopt;
     }
