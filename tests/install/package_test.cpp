@@ -96,11 +96,11 @@ void ExpectTheDocuments(const support::TempDir& root) {
   const std::string folder = root.File(kDocumentFolder);
   EXPECT_EQ(support::ReadFileBytes(folder + "copyright"),
             support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/copyright"));
-  const std::string changelog = Decompressed(folder + "changelog.Debian.gz");
+  const std::string changelog = Decompressed(folder + "changelog.gz");
   EXPECT_EQ(changelog,
-            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/changelog.Debian"));
+            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/changelog"));
   EXPECT_EQ(changelog.rfind(std::string("quillon (") + QUILL_VERSION + ") ", 0), 0u) << changelog;
-  ExpectGzipWithoutNameOrTime(folder + "changelog.Debian.gz");
+  ExpectGzipWithoutNameOrTime(folder + "changelog.gz");
 }
 
 // dpkg -x: the programs, their manual pages and the package's documents alone, and the
@@ -111,7 +111,7 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ASSERT_EQ(unpacked.exitStatus, 0) << unpacked.err;
   ASSERT_TRUE(std::filesystem::is_directory(root.File("usr")));
   std::vector<std::string> expected = ExpectedInstalledFiles("usr/");
-  for (const char* document : {"copyright", "changelog.Debian.gz"}) {
+  for (const char* document : {"copyright", "changelog.gz"}) {
     expected.push_back(std::string(kDocumentFolder) + document);
   }
   std::sort(expected.begin(), expected.end());
