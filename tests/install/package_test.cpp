@@ -114,6 +114,7 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   for (const char* document : {"copyright", "changelog.gz"}) {
     expected.push_back(std::string(kDocumentFolder) + document);
   }
+  expected.push_back("usr/share/lintian/overrides/quillon");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesBelow(root.path()), expected);
   for (const std::string& program : kUserPrograms) {
@@ -125,13 +126,18 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ExpectEveryProgramToRunFrom(root.File("usr/bin"));
 }
 
-// Debian's own check of a package finds no error (E: lines); its warnings are left to read.
-void ExpectLintianToFindNoError(const std::string& package) {
+// Debian's own check of a package finds nothing to complain of: no error (E:), no warning (W:),
+// and, among its notes (I:), none on the hardening of the programs, which the build gives them
+// as Debian's own packages have it (checked calls of the C library, relocations read-only and
+// resolved at start).
+void ExpectLintianToFindNothingWrong(const std::string& package) {
   const support::ProgramResult checked =
-      RunTool("lintian", {"--tag-display-limit", "0", package}, {}, 300);
+      RunTool("lintian", {"--display-info", "--tag-display-limit", "0", package}, {}, 300);
   std::istringstream lines(checked.out);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+    EXPECT_NE(line.rfind("W: ", 0), 0u) << line;
+    EXPECT_EQ(line.find(" hardening-"), std::string::npos) << line;
   }
   EXPECT_EQ(checked.exitStatus, 0) << checked.out << checked.err;
 }
@@ -163,7 +169,7 @@ TEST(Package, IsADebianPackageOfTheUserProgramsThatAptInstalls) {
   }
   {
     SCOPED_TRACE("lintian");
-    ExpectLintianToFindNoError(package);
+    ExpectLintianToFindNothingWrong(package);
   }
   {
     SCOPED_TRACE("apt");

@@ -40,19 +40,19 @@ TEST(ReadmeBlocks, TakesOnlyTheMarkedBlocksWithTheirLines) {
 }
 
 TEST(ReadmeBlocks, NamesAMarkerWithoutItsBlock) {
-  const std::string readme = std::string(kRunMarker) + "\n\n```sh\necho\n```\n" + kRunMarker +
-                             "\n```sh\necho unclosed\n";
+  const std::string readme =
+      std::string(kRunMarker) + "\n\n```sh\necho\n```\n" + kRunMarker + "\n```sh\necho unclosed\n";
   const ReadmeBlocks found = MarkedBlocksOf(readme);
-  EXPECT_EQ(found.faults, (std::vector<std::string>{
-                              "line 1: the marker is not followed by a ```sh fence",
-                              "line 7: the marked block never closes"}));
+  EXPECT_EQ(found.faults,
+            (std::vector<std::string>{"line 1: the marker is not followed by a ```sh fence",
+                                      "line 7: the marked block never closes"}));
 }
 
 // The script stops at the first failing command and says which README line it came from.
 TEST(ReadmeBlocks, ScriptStopsAtTheFailingLineAndNamesIt) {
   support::TempDir dir;
-  const std::vector<MarkedBlock> blocks = {
-      {1, {{2, "touch made"}}}, {10, {{11, "false | cat"}, {12, "touch never"}}}};
+  const std::vector<MarkedBlock> blocks = {{1, {{2, "touch made"}}},
+                                           {10, {{11, "false | cat"}, {12, "touch never"}}}};
   support::WriteFileBytes(dir.File("script.sh"), ScriptOf(blocks));
   const support::ProgramResult ran =
       support::RunProgram({"/bin/bash", {dir.File("script.sh")}, "", dir.path(), 30});

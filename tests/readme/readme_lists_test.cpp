@@ -94,7 +94,8 @@ std::string Lower(std::string text) {
 }
 
 // Every program with a manual page is installed; each document that names the programs names
-// it (in any letter case: the package calls them QUILLON, TBLPATCH, ...).
+// it (in any letter case: the package calls them QUILLON, TBLPATCH, ...), and so does every
+// other program's manual page under SEE ALSO.
 TEST(ReadmeLists, EveryInstalledProgramIsNamedWhereThePackageIsDescribed) {
   std::vector<std::string> programs;
   for (const auto& entry : std::filesystem::directory_iterator(kSource + "/man")) {
@@ -110,6 +111,15 @@ TEST(ReadmeLists, EveryInstalledProgramIsNamedWhereThePackageIsDescribed) {
       package.substr(package.find("CPACK_PACKAGE_DESCRIPTION\n"),
                      package.find("string(JOIN") - package.find("CPACK_PACKAGE_DESCRIPTION\n"));
   for (const std::string& program : programs) {
+    const std::string page = SourceFile("man/" + program + ".1");
+    const std::size_t seeAlsoStart = page.find(".SH SEE ALSO");
+    EXPECT_NE(seeAlsoStart, std::string::npos) << "man/" << program << ".1 has no SEE ALSO";
+    const std::string seeAlso = page.substr(std::min(seeAlsoStart, page.size()));
+    for (const std::string& other : programs) {
+      if (other == program) continue;
+      EXPECT_NE(seeAlso.find(".BR " + other + " (1)"), std::string::npos)
+          << "man/" << program << ".1 does not refer to " << other;
+    }
     EXPECT_NE(installing.find("`man " + program + "`"), std::string::npos)
         << "README's Installing lists no manual page of " << program;
     EXPECT_NE(Lower(comment).find(program), std::string::npos)
