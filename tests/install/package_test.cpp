@@ -126,6 +126,14 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ExpectEveryProgramToRunFrom(root.File("usr/bin"));
 }
 
+// Whether the build the package is made from fortifies the C library's calls: every build but
+// make check's, whose AddressSanitizer checks those calls itself (cmake/quill_targets.cmake).
+bool BuildIsFortified() {
+  const std::string cache =
+      support::ReadFileBytes(std::string(QUILL_BUILD_DIR) + "/CMakeCache.txt");
+  return cache.find("\nQUILL_SANITIZE:BOOL=ON\n") == std::string::npos;
+}
+
 // Debian's own check of a package finds nothing to complain of: no error (E:), no warning (W:),
 // and, among its notes (I:), none on the hardening of the programs, which the build gives them
 // as Debian's own packages have it (checked calls of the C library, relocations read-only and
@@ -133,10 +141,12 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
 void ExpectLintianToFindNothingWrong(const std::string& package) {
   const support::ProgramResult checked =
       RunTool("lintian", {"--display-info", "--tag-display-limit", "0", package}, {}, 300);
+  const bool fortified = BuildIsFortified();
   std::istringstream lines(checked.out);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
     EXPECT_NE(line.rfind("W: ", 0), 0u) << line;
+    if (!fortified && line.find(" hardening-no-fortify-functions ") != std::string::npos) continue;
     EXPECT_EQ(line.find(" hardening-"), std::string::npos) << line;
   }
   EXPECT_EQ(checked.exitStatus, 0) << checked.out << checked.err;
