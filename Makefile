@@ -4,6 +4,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+# CMake's generated makefiles call make again for each folder; their "Entering directory" lines
+# say nothing here.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all help build test install uninstall package demo clean check fuzz bench windows windows-zip \
 	test-windows format format-check
@@ -41,11 +44,9 @@ test: ## build the programs and the tests, and run every test
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A synthetic DOOM 1.9 executable (no real game data) to try the editor on.
-demo: ## open QUILLON on a synthetic DOOM 1.9 executable
-	$(PACKAGE_CHECK) build
-	test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target quillon mkdoomexe
+# A synthetic DOOM 1.9 executable (no real game data) to try the editor on, after every
+# program is built, so that the README's commands after make demo find theirs.
+demo: build ## build the programs, then open QUILLON on a synthetic DOOM 1.9 executable
 	mkdir -p $(BUILD)/demo
 	$(BUILD)/bin/mkdoomexe 1.9 $(BUILD)/demo/DOOM.EXE
 	cd $(BUILD)/demo && ../bin/quillon DOOM.EXE
@@ -82,20 +83,23 @@ fuzz: ## each libFuzzer target for FUZZ_SECONDS
 	test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	rm -rf $(FUZZ_BUILD)/seeds && $(FUZZ_BUILD)/bin/fuzz_seeds $(FUZZ_BUILD)/seeds
-	for target in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/found/$$target && \
-	  echo "== fuzz_$$target for $(FUZZ_SECONDS) s" && \
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/found/$$target; \
+	  printf 'fuzz_%-16s %s s ... ' $$target $(FUZZ_SECONDS); \
 	  $(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/found/$$target/ $(FUZZ_BUILD)/corpus/$$target \
 	    $(FUZZ_BUILD)/seeds/$$target $$(ls -d tests/fuzz_found/inputs/$$target 2>/dev/null) \
 	    > $(FUZZ_BUILD)/fuzz_$$target.log 2>&1; \
 	  status=$$?; \
-	  grep -e 'DONE' -e '^stat::number_of_executed_units' -e '^stat::new_units_added' $(FUZZ_BUILD)/fuzz_$$target.log; \
 	  if [ $$status -ne 0 ]; then \
-	    tail -n 60 $(FUZZ_BUILD)/fuzz_$$target.log; \
+	    echo "FAILED"; tail -n 60 $(FUZZ_BUILD)/fuzz_$$target.log; \
 	    echo "make fuzz: fuzz_$$target failed; the input is in $(FUZZ_BUILD)/found/$$target/"; exit 1; \
 	  fi; \
-	done
+	  runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/fuzz_$$target.log); \
+	  added=$$(sed -n 's/^stat::new_units_added: *//p' $(FUZZ_BUILD)/fuzz_$$target.log); \
+	  echo "ok: $${runs:-?} inputs, $${added:-?} new in the corpus"; \
+	done; \
+	echo "make fuzz: every target ran $(FUZZ_SECONDS) s without a finding (logs in $(FUZZ_BUILD)/fuzz_*.log)"
 
 # Figures of the release build (BUILD), each against its reference measured in the same run.
 BENCH_BUILD ?= build-bench

@@ -14,8 +14,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "quit prompts and cheat sequences, each within the bytes the executable\n"
     "reserves for it. TBLPATCH writes an entry table file into an executable of\n"
     "any of these versions, TBLCONV converts entry table files from the older\n"
-    "numbering, and TBLDEH carries the texts to and from DeHackEd patches for\n"
-    "source ports.")
+    "numbering, TBLDEH carries the texts to and from DeHackEd patches for\n"
+    "source ports and gettext catalogs for translators, and TBLVIEW shows the\n"
+    "texts as the game draws them in the font of a WAD.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not games: the package holds no game, and Debian keeps that section for games themselves.
@@ -25,16 +26,22 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 
 # Debian asks every package for its copyright and its changelog in /usr/share/doc/quillon, the
-# changelog compressed as Debian keeps it (package/ holds both). They are the package's own
-# documents: a component that a plain install (make install) leaves out and the package adds.
-set(changelog ${CMAKE_BINARY_DIR}/package_documents/changelog.Debian)
-configure_file(${QUILL_ROOT}/package/changelog.Debian ${changelog} COPYONLY)
+# changelog compressed as Debian keeps it (package/ holds both); the package is native (its
+# version has no Debian revision), so the changelog is changelog.gz. They are the package's
+# own documents: a component that a plain install (make install) leaves out and the package
+# adds.
+set(changelog ${CMAKE_BINARY_DIR}/package_documents/changelog)
+configure_file(${QUILL_ROOT}/package/changelog ${changelog} COPYONLY)
 add_custom_command(OUTPUT ${changelog}.gz
                    COMMAND gzip -9nkf ${changelog}
                    DEPENDS ${changelog} VERBATIM)
 add_custom_target(package_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${QUILL_ROOT}/package/copyright ${changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT package_documents EXCLUDE_FROM_ALL)
+# lintian's notes that the package answers (each with its reason in the file).
+install(FILES ${QUILL_ROOT}/package/lintian-overrides RENAME quillon
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT package_documents
+        EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};package_documents;/")

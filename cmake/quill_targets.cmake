@@ -14,6 +14,20 @@
 get_filename_component(QUILL_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(GNUInstallDirs)
 
+# The root build makes the installed programs and the Debian package, so it is hardened as
+# Debian builds its packages (lintian looks for it): the C library's checked calls wherever the
+# optimiser knows a buffer's size, and the relocations resolved at start and then read-only.
+# AddressSanitizer checks those calls itself and wants them unchecked, so make check's build
+# goes without the first; the fuzz and bench builds go without both.
+if(NOT QUILL_ON_DEMAND AND UNIX AND NOT APPLE)
+  if(NOT QUILL_SANITIZE)
+    set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+    # A compiler that fortifies by itself (Ubuntu's) would warn of the macro defined twice.
+    add_compile_options($<${optimised}:-U_FORTIFY_SOURCE> $<${optimised}:-D_FORTIFY_SOURCE=2>)
+  endif()
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 if(QUILL_ON_DEMAND)
   set(QUILL_EXCLUDE EXCLUDE_FROM_ALL)
 else()

@@ -96,11 +96,11 @@ void ExpectTheDocuments(const support::TempDir& root) {
   const std::string folder = root.File(kDocumentFolder);
   EXPECT_EQ(support::ReadFileBytes(folder + "copyright"),
             support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/copyright"));
-  const std::string changelog = Decompressed(folder + "changelog.Debian.gz");
+  const std::string changelog = Decompressed(folder + "changelog.gz");
   EXPECT_EQ(changelog,
-            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/changelog.Debian"));
+            support::ReadFileBytes(std::string(QUILL_SOURCE_DIR) + "/package/changelog"));
   EXPECT_EQ(changelog.rfind(std::string("quillon (") + QUILL_VERSION + ") ", 0), 0u) << changelog;
-  ExpectGzipWithoutNameOrTime(folder + "changelog.Debian.gz");
+  ExpectGzipWithoutNameOrTime(folder + "changelog.gz");
 }
 
 // dpkg -x: the programs, their manual pages and the package's documents alone, and the
@@ -111,9 +111,10 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ASSERT_EQ(unpacked.exitStatus, 0) << unpacked.err;
   ASSERT_TRUE(std::filesystem::is_directory(root.File("usr")));
   std::vector<std::string> expected = ExpectedInstalledFiles("usr/");
-  for (const char* document : {"copyright", "changelog.Debian.gz"}) {
+  for (const char* document : {"copyright", "changelog.gz"}) {
     expected.push_back(std::string(kDocumentFolder) + document);
   }
+  expected.push_back("usr/share/lintian/overrides/quillon");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesBelow(root.path()), expected);
   for (const std::string& program : kUserPrograms) {
@@ -125,13 +126,28 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ExpectEveryProgramToRunFrom(root.File("usr/bin"));
 }
 
-// Debian's own check of a package finds no error (E: lines); its warnings are left to read.
-void ExpectLintianToFindNoError(const std::string& package) {
+// Whether the build the package is made from fortifies the C library's calls: every build but
+// make check's, whose AddressSanitizer checks those calls itself (cmake/quill_targets.cmake).
+bool BuildIsFortified() {
+  const std::string cache =
+      support::ReadFileBytes(std::string(QUILL_BUILD_DIR) + "/CMakeCache.txt");
+  return cache.find("\nQUILL_SANITIZE:BOOL=ON\n") == std::string::npos;
+}
+
+// Debian's own check of a package finds nothing to complain of: no error (E:), no warning (W:),
+// and, among its notes (I:), none on the hardening of the programs, which the build gives them
+// as Debian's own packages have it (checked calls of the C library, relocations read-only and
+// resolved at start).
+void ExpectLintianToFindNothingWrong(const std::string& package) {
   const support::ProgramResult checked =
-      RunTool("lintian", {"--tag-display-limit", "0", package}, {}, 300);
+      RunTool("lintian", {"--display-info", "--tag-display-limit", "0", package}, {}, 300);
+  const bool fortified = BuildIsFortified();
   std::istringstream lines(checked.out);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+    EXPECT_NE(line.rfind("W: ", 0), 0u) << line;
+    if (!fortified && line.find(" hardening-no-fortify-functions ") != std::string::npos) continue;
+    EXPECT_EQ(line.find(" hardening-"), std::string::npos) << line;
   }
   EXPECT_EQ(checked.exitStatus, 0) << checked.out << checked.err;
 }
@@ -163,7 +179,7 @@ TEST(Package, IsADebianPackageOfTheUserProgramsThatAptInstalls) {
   }
   {
     SCOPED_TRACE("lintian");
-    ExpectLintianToFindNoError(package);
+    ExpectLintianToFindNothingWrong(package);
   }
   {
     SCOPED_TRACE("apt");
