@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/entry_description.h"
+#include "model/game_version.h"
 #include "support/file_bytes.h"
 #include "support/quillon_tmux.h"
 
@@ -85,7 +86,7 @@ TEST_F(WineQuillon, TheEntryMenuShowsItsFramesGlyphsAndColoursAndF1ItsHelp) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
   ASSERT_TRUE(StartUnderWine("DOOM.EXE"));
   Expect("LAST ENTRY: 185");
-  Expect(model::EntryDescription("DOOM 1.9", 0));
+  Expect(model::EntryDescription(model::FindGameVersion(model::kDoom19Name), 0));
   const std::vector<std::vector<support::PaneCell>> screen = ProgramScreen();
   struct Expected {
     const char* what;
