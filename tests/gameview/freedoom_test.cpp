@@ -1,4 +1,6 @@
 // The reader on Freedoom's own IWAD, where Debian's package is installed.
+#include "support/freedoom.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,16 +14,12 @@
 namespace gameview {
 namespace {
 
-constexpr const char* kFreedoom2 = "/usr/share/games/doom/freedoom2.wad";
-
 class Freedoom2 : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kFreedoom2)) {
-      GTEST_SKIP() << kFreedoom2 << " is not there (Debian's package freedoom)";
-    }
+    SKIP_WITHOUT_FREEDOOM2();
     WadError error;
-    std::optional<Wad> wad = ReadWad(support::ReadFileBytes(kFreedoom2), error);
+    std::optional<Wad> wad = ReadWad(support::ReadFileBytes(support::kFreedoom2Wad), error);
     ASSERT_TRUE(wad) << error.text;
     EXPECT_TRUE(wad->iwad);
     stack_.Add(std::move(*wad));

@@ -7,6 +7,7 @@
 
 #include "background_process.h"
 #include "png_frame.h"
+#include "support/freedoom.h"
 
 namespace gameview_port {
 
@@ -16,7 +17,7 @@ namespace gameview_port {
 // fresh HOME, never the user's.
 class PortSession {
  public:
-  static constexpr const char* kIwad = "/usr/share/games/doom/freedoom2.wad";
+  static constexpr const char* kIwad = support::kFreedoom2Wad;
   // Rows 168 to 199 hold the status bar, whose face looks about on its own.
   static constexpr int kStatusBarTop = 168;
 

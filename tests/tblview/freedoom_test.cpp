@@ -1,5 +1,7 @@
 // Freedoom's own patch in Freedoom's own font, where Debian's package is installed: the
 // texts the game cuts are named.
+#include "support/freedoom.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,22 +28,17 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-constexpr const char* kFreedoom2 = "/usr/share/games/doom/freedoom2.wad";
 // Freedoom's text for the power-up list of the IDBEHOLD cheat.
 constexpr const char* kBehold = "v=invuln, s=steroids, i=invis, r=hazard, a=map, l=night vision";
 
 struct Freedoom : TblviewFixture, testing::Test {
-  void SetUp() override {
-    if (!std::filesystem::exists(kFreedoom2)) {
-      GTEST_SKIP() << kFreedoom2 << " is not there (Debian's package freedoom)";
-    }
-  }
+  void SetUp() override { SKIP_WITHOUT_FREEDOOM2(); }
 };
 
 TEST_F(Freedoom, TheBeholdListIs431PixelsWideAndCut) {
   std::string error;
   const std::optional<gameview_files::GameData> data =
-      gameview_files::LoadGameData({kFreedoom2}, error);
+      gameview_files::LoadGameData({support::kFreedoom2Wad}, error);
   ASSERT_TRUE(data) << error;
   const gameview::LaidOutText text =
       gameview::LayOutText(model::TextKind::kHudMessage, kBehold, data->Font());
@@ -57,7 +54,7 @@ TEST_F(Freedoom, TheBeholdListIs431PixelsWideAndCut) {
 TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   gameview::WadError wadError;
   const std::optional<gameview::Wad> wad =
-      gameview::ReadWad(support::ReadFileBytes(kFreedoom2), wadError);
+      gameview::ReadWad(support::ReadFileBytes(support::kFreedoom2Wad), wadError);
   ASSERT_TRUE(wad) << wadError.text;
   gameview::WadStack stack;
   stack.Add(*wad);
@@ -70,7 +67,8 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   std::ostringstream err;
   const int status = tools::tbldeh::RunTbldeh({"import", patch, exe, "-o", imported}, "", out, err);
   ASSERT_TRUE(status == 0 || status == 3) << err.str();
-  const RunResult fitted = RunTblview({imported, "--wad", kFreedoom2, "--base", exe, "--list"});
+  const RunResult fitted =
+      RunTblview({imported, "--wad", support::kFreedoom2Wad, "--base", exe, "--list"});
   EXPECT_TRUE(fitted.status == 0 || fitted.status == 3) << fitted.err;
   EXPECT_GT(Lines(fitted.out).size(), 50u);
 
@@ -87,7 +85,7 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
     }
   }
   EXPECT_GT(replaced, 100);
-  const RunResult run = RunTblview({WriteTable(), "--wad", kFreedoom2, "--list"});
+  const RunResult run = RunTblview({WriteTable(), "--wad", support::kFreedoom2Wad, "--list"});
   EXPECT_EQ(run.status, 3) << run.err;
   const int behold =
       EntryNumber("DOOM 1.9", "power-up list (invuln, str, inviso, rad, allmap, light-amp)");

@@ -7,6 +7,7 @@
 
 #include "model/game_version.h"
 #include "support/file_bytes.h"
+#include "support/freedoom.h"
 #include "support/temp_dir.h"
 #include "tblview_fixture.h"
 #include "tools/mkdoomexe/synthetic_exe.h"
@@ -14,15 +15,9 @@
 namespace tblview_test {
 namespace {
 
-constexpr const char* kFreedoom2 = "/usr/share/games/doom/freedoom2.wad";
-
 class UnmodifiedDemo : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(kFreedoom2)) {
-      GTEST_SKIP() << kFreedoom2 << " is not there (Debian's package freedoom)";
-    }
-  }
+  void SetUp() override { SKIP_WITHOUT_FREEDOOM2(); }
   support::TempDir dir;
 };
 
@@ -32,7 +27,7 @@ TEST_F(UnmodifiedDemo, EveryVersionIsDrawnWholeWhateverTheSeed) {
       SCOPED_TRACE(std::string(version.name) + " seed " + std::to_string(seed));
       const std::string exe = dir.File("DOOM.EXE");
       support::WriteFileBytes(exe, tools::mkdoomexe::BuildSyntheticExe(version, seed));
-      const RunResult run = RunTblview({exe, "--wad", kFreedoom2, "--list"});
+      const RunResult run = RunTblview({exe, "--wad", support::kFreedoom2Wad, "--list"});
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_EQ(run.err, "");
       EXPECT_EQ(run.out.find("\tcut\n"), std::string::npos) << run.out;
@@ -45,8 +40,8 @@ TEST_F(UnmodifiedDemo, TheReadmeExampleDrawsTheQuitPromptWhole) {
   const std::string exe = dir.File("DOOM.EXE");
   support::WriteFileBytes(
       exe, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(model::kDoom19Name), 1));
-  const RunResult run = RunTblview(
-      {exe, "--wad", kFreedoom2, "--entry", "3", "--entry", "44", "-o", dir.File("two.png")});
+  const RunResult run = RunTblview({exe, "--wad", support::kFreedoom2Wad, "--entry", "3", "--entry",
+                                    "44", "-o", dir.File("two.png")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir.File("two.png")));
 }
