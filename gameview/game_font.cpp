@@ -10,8 +10,9 @@ std::string GlyphLumpName(int index) {
   return "STCFN" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
 }
 
-GameFont::GameFont(std::array<std::optional<Picture>, kCount> glyphs)
-    : glyphs_(std::move(glyphs)) {}
+GameFont::GameFont(std::array<std::optional<Picture>, kCount> glyphs,
+                   std::optional<Picture> backquote)
+    : glyphs_(std::move(glyphs)), backquote_(std::move(backquote)) {}
 
 const Picture* GameFont::Glyph(unsigned char c) const {
   if (c < kFirst || c > kLast) return nullptr;
@@ -38,12 +39,18 @@ std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
     }
     any = true;
   }
+  // Only the ports read STCFN096; one that is no picture is left out as the DOS game leaves it.
+  std::optional<Picture> backquote;
+  if (const std::string* bytes = wads.Find(GlyphLumpName(GameFont::kCount))) {
+    std::string problem;
+    backquote = ReadPicture(*bytes, problem);
+  }
   if (!any) {
     error = "the WADs hold none of the font's lumps " + GlyphLumpName(0) + " to " +
             GlyphLumpName(GameFont::kCount - 1);
     return std::nullopt;
   }
-  return GameFont(std::move(glyphs));
+  return GameFont(std::move(glyphs), std::move(backquote));
 }
 
 }  // namespace gameview

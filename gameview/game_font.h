@@ -19,7 +19,8 @@ class GameFont {
 
   GameFont() = default;
   // For tests and for a font taken from a WAD: glyph i is the character kFirst + i.
-  explicit GameFont(std::array<std::optional<Picture>, kCount> glyphs);
+  explicit GameFont(std::array<std::optional<Picture>, kCount> glyphs,
+                    std::optional<Picture> backquote = std::nullopt);
 
   // The glyph the game draws for this byte as it is (already upper-cased), or nullptr when the
   // font has none (outside '!' to '_', or a lump missing from the WADs).
@@ -27,16 +28,20 @@ class GameFont {
   // The height of a line, as the game takes it: the height of the first glyph ('!'); 0 for
   // a font without it (the game itself would not start).
   int Height() const;
+  // STCFN096, the backquote's glyph, which the DOS game never draws but the ports whose font
+  // runs on to byte 127 do; nullptr when the WADs lack it.
+  const Picture* Backquote() const { return backquote_ ? &*backquote_ : nullptr; }
 
  private:
   std::array<std::optional<Picture>, kCount> glyphs_;
+  std::optional<Picture> backquote_;
 };
 
 // The name of the lump of glyph i (the character GameFont::kFirst + i): "STCFN033" for '!'.
 std::string GlyphLumpName(int index);
 
-// The font of the WADs: every STCFNnnn lump that is there, decoded. A lump that is there but
-// is no picture is an error naming it; so are WADs with none of the font's lumps at all.
+// The font of the WADs: every STCFNnnn lump that is there (STCFN096 too), decoded. A lump that is
+// there but is no picture is an error naming it; so are WADs with none of the font's lumps at all.
 std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error);
 
 }  // namespace gameview

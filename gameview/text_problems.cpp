@@ -4,9 +4,17 @@ namespace gameview {
 namespace {
 
 std::string CutText(const LaidOutLine& line) {
+  if (line.crashes) {
+    return "the game crashes at its character " + std::to_string(line.drawnCharacters + 1) +
+           " (byte " + std::to_string(static_cast<unsigned char>(line.text[line.drawnCharacters])) +
+           ", read past the font)";
+  }
   if (line.drawnCharacters == 0) {
     return line.offScreen ? "the game stops at it (a glyph off the screen)"
                           : "not drawn: the game stopped before it";
+  }
+  if (line.drawnCharacters == line.text.size()) {
+    return "cut: " + std::to_string(line.widthPx) + " px, part of it off the screen";
   }
   const std::size_t left = line.text.size() - line.drawnCharacters;
   std::string what = "cut: " + std::to_string(line.widthPx) + " px, " + std::to_string(left) +

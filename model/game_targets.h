@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -76,7 +77,26 @@ struct GameTarget {
   int finaleStartTics;
   int finaleTicsPerCharacter;
   int finaleWaitTics;
+
+  // HUD_MAXLINELENGTH (80 characters) counts every line of a HUD text on its own, not the
+  // whole text, and each new line stands this far below the last (0: the font's height and 1).
+  bool hudLengthPerLine = false;
+  int hudLineStepPx = 0;
+  // How many characters of a prompt box's line are drawn (M_Drawer copies each into 80
+  // bytes); 0 for any number.
+  std::size_t promptLineCharacters = 79;
+  // A prompt line wider than the screen starts at its left edge rather than left of it.
+  bool promptLineStartsOnScreen = false;
+  // The font runs on past '_' to byte 127, so a backquote is the glyph STCFN096, or the
+  // glyph of '!' where the WADs have none.
+  bool drawsBackquote = false;
+  // A finale glyph reaching below the screen ends the text, where the range check would stop
+  // the game or the port would draw what is on the screen of it.
+  bool finaleEndsAtBottom = false;
 };
+
+// The tics from a finale's start until the last of its characters is typed.
+int FinaleTypingTics(const GameTarget& target, std::size_t characters);
 
 inline constexpr int kTicsPerSecond = 35;
 

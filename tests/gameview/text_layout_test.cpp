@@ -461,6 +461,203 @@ TEST(TextLayout, CutAndMissingOfTheWholeText) {
   EXPECT_TRUE(LayOutText(TextKind::kMenuMessage, "AB\nC{", font).Missing());
 }
 
+const model::GameTarget& Target(std::string_view name) {
+  const model::GameTarget* target = model::FindGameTarget(name);
+  EXPECT_NE(target, nullptr) << name;
+  return target ? *target : model::VanillaTarget();
+}
+
+// A laid-out text in short: each line's text, its first drawn character's count and verdict.
+struct ShownLine {
+  std::string text;
+  std::size_t drawn;
+  Verdict verdict;
+  int x;
+  int y;
+  bool operator==(const ShownLine&) const = default;
+};
+
+std::vector<ShownLine> Shown(const LaidOutText& text) {
+  std::vector<ShownLine> shown;
+  for (const LaidOutLine& line : text.lines) {
+    shown.push_back({line.text, line.drawnCharacters, line.verdict, line.x, line.y});
+  }
+  return shown;
+}
+
+void PrintTo(const ShownLine& line, std::ostream* out) {
+  *out << '"' << line.text << "\" drawn " << line.drawn << ' ' << VerdictWord(line.verdict)
+       << " at (" << line.x << ", " << line.y << ')';
+}
+
+struct TargetCase {
+  std::string name;
+  std::string_view target;
+  TextKind kind;
+  std::string text;
+  std::vector<ShownLine> lines;
+};
+
+// The four cases of the ports' frames, for each target, in the test font (8 px glyphs, 'I'
+// 3 px): a prompt line too wide, a finale line too wide before more lines, a HUD message with
+// a line break, a finale with a backquote.
+TEST(TextLayout, EachTargetLaysOutByItsOwnRules) {
+  const GameFont font = TestFont();
+  const std::string wide = Repeat('A', 47);  // 376 px: 28 px past each edge when centred
+  // 10 + 160 + 4 + 18 * 8 leaves no room for the 19th glyph after the space, where the
+  // ports that wrap break the line.
+  const std::string finale = Repeat('A', 20) + " " + Repeat('A', 20) + "\nB\nC";
+  const std::vector<TargetCase> cases = {
+      {"vanilla stops on a prompt line off the screen",
+       "vanilla",
+       TextKind::kMenuMessage,
+       wide,
+       {{wide, 0, Verdict::kStops, -28, 97}}},
+      {"so does Chocolate Doom",
+       "chocolate",
+       TextKind::kMenuMessage,
+       wide,
+       {{wide, 0, Verdict::kStops, -28, 97}}},
+      {"Crispy Doom starts it at the left edge and cuts it at the right",
+       "crispy",
+       TextKind::kMenuMessage,
+       wide,
+       {{wide, 40, Verdict::kCut, 0, 97}}},
+      {"Woof! draws what is on the screen of it",
+       "woof",
+       TextKind::kMenuMessage,
+       wide,
+       {{wide, 43, Verdict::kCut, -28, 97}}},
+      {"Woof! keeps a prompt line of more than 79 characters",
+       "woof",
+       TextKind::kMenuMessage,
+       Repeat('I', 90),
+       {{Repeat('I', 90), 90, Verdict::kOk, 25, 97}}},
+      {"Crispy Doom draws 79 of them and the rest on the next line",
+       "crispy",
+       TextKind::kMenuMessage,
+       Repeat('I', 90),
+       {{Repeat('I', 79), 79, Verdict::kOk, 42, 97},
+        {Repeat('I', 11), 11, Verdict::kOk, 144, 104}}},
+      {"vanilla ends a finale at a line too wide",
+       "vanilla",
+       TextKind::kFinaleText,
+       finale,
+       {{Repeat('A', 20) + " " + Repeat('A', 20), 39, Verdict::kCut, 10, 10},
+        {"B", 0, Verdict::kCut, 10, 21},
+        {"C", 0, Verdict::kCut, 10, 32}}},
+      {"dsda-doom too",
+       "dsda",
+       TextKind::kFinaleText,
+       finale,
+       {{Repeat('A', 20) + " " + Repeat('A', 20), 39, Verdict::kCut, 10, 10},
+        {"B", 0, Verdict::kCut, 10, 21},
+        {"C", 0, Verdict::kCut, 10, 32}}},
+      {"Crispy Doom wraps it at its last space",
+       "crispy",
+       TextKind::kFinaleText,
+       finale,
+       {{Repeat('A', 20), 20, Verdict::kOk, 10, 10},
+        {Repeat('A', 20), 20, Verdict::kOk, 10, 21},
+        {"B", 1, Verdict::kOk, 10, 32},
+        {"C", 1, Verdict::kOk, 10, 43}}},
+      {"and a line without a space still ends the text",
+       "woof",
+       TextKind::kFinaleText,
+       Repeat('A', 40) + "\nB",
+       {{Repeat('A', 40), 38, Verdict::kCut, 10, 10}, {"B", 0, Verdict::kCut, 10, 21}}},
+      {"vanilla draws a HUD line break as a gap",
+       "vanilla",
+       TextKind::kHudMessage,
+       "AB\nCD",
+       {{"AB\nCD", 5, Verdict::kOk, 0, 0}}},
+      {"the ports start a new line below",
+       "crispy",
+       TextKind::kHudMessage,
+       "AB\nCD",
+       {{"AB", 2, Verdict::kOk, 0, 0}, {"CD", 2, Verdict::kOk, 0, 8}}},
+      {"Woof! 8 px below",
+       "woof",
+       TextKind::kHudMessage,
+       "AB\nCD",
+       {{"AB", 2, Verdict::kOk, 0, 0}, {"CD", 2, Verdict::kOk, 0, 8}}},
+      {"a HUD line cut ends the message",
+       "dsda",
+       TextKind::kHudMessage,
+       Repeat('A', 41) + "\nB",
+       {{Repeat('A', 41), 40, Verdict::kCut, 0, 0}, {"B", 0, Verdict::kCut, 0, 8}}},
+      {"Woof! counts 80 characters a line",
+       "woof",
+       TextKind::kHudMessage,
+       Repeat('I', 60) + "\n" + Repeat('I', 60),
+       {{Repeat('I', 60), 60, Verdict::kOk, 0, 0}, {Repeat('I', 60), 60, Verdict::kOk, 0, 8}}},
+      {"Crispy Doom 80 for the whole message",
+       "crispy",
+       TextKind::kHudMessage,
+       Repeat('I', 60) + "\n" + Repeat('I', 60),
+       {{Repeat('I', 60), 60, Verdict::kOk, 0, 0}, {Repeat('I', 60), 19, Verdict::kCut, 0, 8}}},
+      {"a finale backquote crashes vanilla",
+       "vanilla",
+       TextKind::kFinaleText,
+       "A`B\nC",
+       {{"A`B", 1, Verdict::kStops, 10, 10}, {"C", 0, Verdict::kCut, 10, 21}}},
+      {"and Crispy Doom",
+       "crispy",
+       TextKind::kFinaleText,
+       "A`B\nC",
+       {{"A`B", 1, Verdict::kStops, 10, 10}, {"C", 0, Verdict::kCut, 10, 21}}},
+      {"Woof! draws it, as '!' without STCFN096",
+       "woof",
+       TextKind::kFinaleText,
+       "A`B\nC",
+       {{"A`B", 3, Verdict::kOk, 10, 10}, {"C", 1, Verdict::kOk, 10, 21}}},
+  };
+  for (const TargetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LaidOutText text = LayOutText(Target(c.target), c.kind, c.text, font);
+    EXPECT_EQ(text.target, &Target(c.target));
+    EXPECT_EQ(Shown(text), c.lines);
+  }
+}
+
+TEST(TextLayout, WoofDrawsTheBackquoteAsTheFontHasIt) {
+  const GameFont plain = TestFont();
+  const LaidOutText bang = LayOutText(Target("woof"), TextKind::kFinaleText, "`A", plain);
+  EXPECT_EQ(bang.lines[0].widthPx, 5 + 8);  // '!' is 5 px
+  EXPECT_TRUE(bang.lines[0].missing.empty());
+  std::array<std::optional<Picture>, GameFont::kCount> glyphs;
+  for (int i = 0; i < GameFont::kCount; ++i) {
+    if (const Picture* glyph = plain.Glyph(static_cast<unsigned char>(GameFont::kFirst + i))) {
+      glyphs[static_cast<std::size_t>(i)] = *glyph;
+    }
+  }
+  const GameFont withBackquote(std::move(glyphs), Glyph('`', 2));
+  const LaidOutText own = LayOutText(Target("dsda"), TextKind::kFinaleText, "`A", withBackquote);
+  EXPECT_EQ(own.lines[0].widthPx, 2 + 8);
+  // The DOS game never draws it: a gap, and the character the font lacks.
+  const LaidOutText gap = LayOutText(TextKind::kHudMessage, "`A", withBackquote);
+  EXPECT_EQ(gap.lines[0].widthPx, 4 + 8);
+  EXPECT_EQ(gap.lines[0].missing, std::vector<unsigned char>{'`'});
+}
+
+TEST(TextLayout, ABottomGlyphEndsTheFinaleInCrispyDoomAndIsClippedInDsdaDoom) {
+  std::string deep;
+  for (int i = 0; i < 17; ++i) deep += "A\n";  // the 18th line stands at y 197
+  const std::string text = deep + "A\nB";
+  const LaidOutText crispy = LayOutText(Target("crispy"), TextKind::kFinaleText, text, TestFont());
+  ASSERT_EQ(crispy.lines.size(), 19u);
+  EXPECT_EQ(crispy.lines[17].verdict, Verdict::kCut);
+  EXPECT_EQ(crispy.lines[17].drawnCharacters, 0u);
+  EXPECT_EQ(crispy.lines[18].drawnCharacters, 0u);
+  const LaidOutText dsda = LayOutText(Target("dsda"), TextKind::kFinaleText, text, TestFont());
+  EXPECT_EQ(dsda.lines[17].verdict, Verdict::kCut);
+  EXPECT_EQ(dsda.lines[17].drawnCharacters, 1u);
+  EXPECT_EQ(dsda.lines[18].drawnCharacters, 1u);
+  const LaidOutText vanilla = LayOutText(TextKind::kFinaleText, text, TestFont());
+  EXPECT_EQ(vanilla.lines[17].verdict, Verdict::kStops);
+  EXPECT_EQ(vanilla.lines[18].verdict, Verdict::kCut);
+}
+
 int Pixel(const Canvas& canvas, int x, int y) {
   return canvas.pixels[static_cast<std::size_t>(y * Canvas::kWidth + x)];
 }
