@@ -37,6 +37,8 @@ class WadStack {
   // The bytes of the lump of that name (case-insensitive), or nullptr.
   const std::string* Find(std::string_view name) const;
   bool Empty() const { return wads_.empty(); }
+  // Every WAD, in the order added.
+  const std::vector<Wad>& Wads() const { return wads_; }
 
  private:
   std::vector<Wad> wads_;

@@ -70,6 +70,7 @@ constexpr std::array<GameTarget, 5> kRows{{
         .finaleStartTics = kStart,
         .finaleTicsPerCharacter = kSpeed,
         .finaleWaitTics = kWait,
+        .iwadDehackedOnlyFreedoom = true,
     },
     {
         .name = "crispy",
@@ -108,6 +109,7 @@ constexpr std::array<GameTarget, 5> kRows{{
         .drawsBackquote = false,
         // doom/f_finale.c F_TextWrite: "prevent text from being drawn off-screen vertically".
         .finaleEndsAtBottom = true,
+        .iwadDehackedOnlyFreedoom = true,
     },
     {
         .name = "woof",

@@ -93,6 +93,8 @@ struct GameTarget {
   // A finale glyph reaching below the screen ends the text, where the range check would stop
   // the game or the port would draw what is on the screen of it.
   bool finaleEndsAtBottom = false;
+  // The IWAD's DEHACKED lump is loaded only for Freedoom's IWAD (LoadIwadDeh), not for any.
+  bool iwadDehackedOnlyFreedoom = false;
 };
 
 // The tics from a finale's start until the last of its characters is typed.

@@ -89,7 +89,7 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   EXPECT_EQ(run.status, 3) << run.err;
   const int behold =
       EntryNumber("DOOM 1.9", "power-up list (invuln, str, inviso, rad, allmap, light-amp)");
-  EXPECT_NE(run.out.find("\n" + std::to_string(behold) + "\thud\t1\t431\t320\t-\tcut\n"),
+  EXPECT_NE(run.out.find("\nvanilla\t" + std::to_string(behold) + "\thud\t1\t431\t320\t-\tcut\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.err.find("tblview: entry " + std::to_string(behold) +
@@ -100,7 +100,8 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   // Every line listed as cut is named on standard error.
   for (const std::string& line : Lines(run.out)) {
     if (!line.ends_with("\tcut")) continue;
-    const std::string number = line.substr(0, line.find('\t'));
+    const std::size_t after = line.find('\t') + 1;
+    const std::string number = line.substr(after, line.find('\t', after) - after);
     EXPECT_NE(run.err.find("tblview: entry " + number + " ("), std::string::npos) << line;
   }
 }

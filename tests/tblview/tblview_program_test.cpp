@@ -56,18 +56,19 @@ TEST_F(Program, ListGivesEachDrawnLineWithItsWidthLimitMissingCodesAndCut) {
   };
   const std::string twenty(20, 'a');  // upper-cased by the game: the font has 'A'
   const Case cases[] = {
-      {twenty, fits, {to_string(fits) + "\thud\t1\t320\t320\t-\tok"}},
-      {twenty + "A", cut, {to_string(cut) + "\thud\t1\t336\t320\t-\tcut"}},
+      {twenty, fits, {"vanilla\t" + to_string(fits) + "\thud\t1\t320\t320\t-\tok"}},
+      {twenty + "A", cut, {"vanilla\t" + to_string(cut) + "\thud\t1\t336\t320\t-\tcut"}},
       // '{' is past '_' and 233 is no ASCII: both 4 px gaps; the space is one and lacks nothing.
-      {"A{ \xe9", missing, {to_string(missing) + "\thud\t1\t28\t320\t123,233\tok"}},
+      {"A{ \xe9", missing, {"vanilla\t" + to_string(missing) + "\thud\t1\t28\t320\t123,233\tok"}},
       // From x 10, 19 glyphs reach x 314; a 20th would pass 320 and ends the whole text,
-      // so the line after it is cut too.
+      // so the line after it is cut too. Its 45 characters are typed by tic 10 + 3 * 45.
       {"AB\n" + std::string(19, 'C') + "\n" + std::string(20, 'D') + "\nE",
        finale,
-       {to_string(finale) + "\tfinale\t1\t32\t310\t-\tok",
-        to_string(finale) + "\tfinale\t2\t304\t310\t-\tok",
-        to_string(finale) + "\tfinale\t3\t320\t310\t-\tcut",
-        to_string(finale) + "\tfinale\t4\t16\t310\t-\tcut"}},
+       {"vanilla\t" + to_string(finale) + "\tfinale\t1\t32\t310\t-\tok",
+        "vanilla\t" + to_string(finale) + "\tfinale\t2\t304\t310\t-\tok",
+        "vanilla\t" + to_string(finale) + "\tfinale\t3\t320\t310\t-\tcut",
+        "vanilla\t" + to_string(finale) + "\tfinale\t4\t16\t310\t-\tcut",
+        "vanilla\t" + to_string(finale) + "\tfinale-time\t-\t4.1\t-\t-\tok"}},
   };
   for (const Case& c : cases) {
     SetText(c.entry, c.visible);
@@ -156,7 +157,11 @@ TEST_F(Program, BaseShowsOnlyTheChangedEntriesAndEntryPicksAmongThem) {
   const std::string source = WriteTable();
   const auto entries = [](const RunResult& run) {
     std::vector<int> numbers;
-    for (const std::string& line : Lines(run.out)) numbers.push_back(std::stoi(line));
+    for (const std::string& line : Lines(run.out)) {
+      if (line.find("\tfinale-time\t") != std::string::npos) continue;
+      EXPECT_TRUE(line.starts_with("vanilla\t")) << line;
+      numbers.push_back(std::stoi(line.substr(line.find('\t') + 1)));
+    }
     return numbers;
   };
   std::vector<int> changed = {fits, missing, finale};

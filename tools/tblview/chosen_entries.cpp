@@ -13,7 +13,8 @@ std::string VisibleText(const model::EntryTable& table, int number) {
   return model::SplitEntryText(table.texts[static_cast<std::size_t>(number)]).visibleText;
 }
 
-// For each source entry, whether it differs from the base's entry of its description.
+}  // namespace
+
 std::vector<bool> DiffersFromBase(const model::EntryTable& source,
                                   const model::GameVersion& version,
                                   const model::EntryTable& base) {
@@ -29,8 +30,6 @@ std::vector<bool> DiffersFromBase(const model::EntryTable& source,
   return differs;
 }
 
-}  // namespace
-
 std::string_view KindWord(model::TextKind kind) {
   switch (kind) {
     case model::TextKind::kHudMessage:
@@ -45,12 +44,10 @@ std::string_view KindWord(model::TextKind kind) {
   return "?";
 }
 
-std::optional<std::vector<ChosenEntry>> ChooseEntries(const model::EntryTable& source,
-                                                      const model::GameVersion& version,
-                                                      const model::EntryTable* base,
-                                                      const std::vector<int>& picks,
-                                                      const gameview::GameFont& font,
-                                                      std::string& problem) {
+std::optional<std::vector<ChosenEntry>> ChooseEntries(
+    const model::EntryTable& source, const model::GameVersion& version,
+    const model::EntryTable* base, const std::vector<int>& picks, const model::GameTarget& target,
+    const TargetTexts& shown, const gameview::GameFont& font, std::string& problem) {
   const int count = std::min<int>(source.entryCount, version.EntryCount());
   for (const int pick : picks) {
     if (pick < 0 || pick >= count) {
@@ -75,8 +72,13 @@ std::optional<std::vector<ChosenEntry>> ChooseEntries(const model::EntryTable& s
     entry.number = n;
     entry.kind = *kind;
     entry.description = model::EntryDescription(version, n);
-    entry.flat = std::string(model::FinaleFlat(version, n));
-    entry.laidOut = gameview::LayOutText(*kind, model::ComposedText(source, n), font);
+    const std::string flat(model::FinaleFlat(version, n));
+    entry.flat = flat.empty() ? flat : FlatOf(shown.flats, flat);
+    const std::string text = model::ComposedText(shown.table, n);
+    entry.laidOut = gameview::LayOutText(target, *kind, text, font);
+    if (*kind == model::TextKind::kFinaleText) {
+      entry.finaleTics = model::FinaleTypingTics(target, text.size());
+    }
     chosen.push_back(std::move(entry));
   }
   return chosen;

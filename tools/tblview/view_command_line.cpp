@@ -1,5 +1,6 @@
 #include "tools/tblview/view_command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tools::tblview {
@@ -17,6 +18,10 @@ bool EntryNumberOf(const std::string& word, int& number) {
   const char* end = word.data() + word.size();
   const auto [at, error] = std::from_chars(word.data(), end, number);
   return error == std::errc() && at == end && word[0] != '-' && word[0] != '+';
+}
+
+void AddTarget(std::vector<const model::GameTarget*>& targets, const model::GameTarget* target) {
+  if (std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
 }
 
 }  // namespace
@@ -41,11 +46,14 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
       line.list = true;
       continue;
     }
-    if (word != "--wad" && word != "--base" && word != "--entry" && word != "-o") {
+    if (word != "--wad" && word != "--base" && word != "--entry" && word != "-o" &&
+        word != "--port") {
       return Problem("unknown option " + word);
     }
     if (i + 1 == words.size() || words[i + 1].empty()) {
-      return Problem(word + (word == "--entry" ? " needs an entry number" : " needs a file name"));
+      return Problem(word + (word == "--entry"  ? " needs an entry number"
+                             : word == "--port" ? " needs a target's name"
+                                                : " needs a file name"));
     }
     const std::string& value = words[++i];
     if (word == "--wad") {
@@ -54,6 +62,17 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
       if (baseGiven) return Problem("--base is given twice");
       line.base = value;
       baseGiven = true;
+    } else if (word == "--port") {
+      line.targetsNamed = true;
+      if (value == "all") {
+        for (const model::GameTarget& target : model::kGameTargets)
+          AddTarget(line.targets, &target);
+      } else if (const model::GameTarget* target = model::FindGameTarget(value)) {
+        AddTarget(line.targets, target);
+      } else {
+        return Problem("--port " + value + ": no such target; the targets are " +
+                       std::string(model::GameTargetNames()) + ", and all for every one");
+      }
     } else if (word == "-o") {
       if (outputGiven) return Problem("-o is given twice");
       line.output = value;
@@ -67,6 +86,7 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
   if (names.size() != 1) return Problem("tblview takes one SOURCE file name");
   if (line.wads.empty()) return Problem("no --wad given: the font comes from the game's WAD");
   if (!line.list && !outputGiven) return Problem("neither --list nor -o given: nothing to write");
+  if (line.targets.empty()) line.targets.push_back(&model::VanillaTarget());
   line.source = names[0];
   line.command = ViewCommand::kView;
   return line;

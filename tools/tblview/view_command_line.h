@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/game_targets.h"
+
 namespace tools::tblview {
 
 enum class ViewCommand { kView, kUsageError };
@@ -16,7 +18,11 @@ struct ViewCommandLine {
   std::vector<int> entries;       // --entry, in the order given; none: every entry
   std::string output;             // -o; empty when not given
   bool list = false;              // --list
-  std::string problem;            // for kUsageError: what is wrong, as one line
+  // --port, in the order given, each once ("all" gives every target); the DOS game alone
+  // when none is named.
+  std::vector<const model::GameTarget*> targets;
+  bool targetsNamed = false;
+  std::string problem;  // for kUsageError: what is wrong, as one line
 };
 
 // Options may stand anywhere, and "--" makes every later word a name. (--help and --version

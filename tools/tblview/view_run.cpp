@@ -12,6 +12,7 @@
 #include "program_frame/program_frame.h"
 #include "storage/line_storage_ui.h"
 #include "tools/tblview/chosen_entries.h"
+#include "tools/tblview/dehacked_lumps.h"
 #include "tools/tblview/entry_list.h"
 #include "tools/tblview/entry_picture.h"
 #include "tools/tblview/entry_sheet.h"
@@ -73,18 +74,35 @@ class ViewRun {
       Line(error);
       return kFailed;
     }
-    std::string problem;
-    const std::optional<std::vector<ChosenEntry>> entries = ChooseEntries(
-        source, *version, line.base.empty() ? nullptr : &base, line.entries, data->Font(), problem);
-    if (!entries) return frame_.UsageError(problem);
-    if (!line.output.empty() && !WritePicture(line.output, *entries, *data)) return kFailed;
-    if (line.list) {
-      out_ << ListText(*entries) << std::flush;
-      if (!frame_.OutputWritten()) return kFailed;
+    // The entries a translation changed keep their texts whatever a lump says; without a
+    // base every text is the lumps' to change.
+    const std::vector<bool> kept =
+        line.base.empty() ? std::vector<bool>() : DiffersFromBase(source, *version, base);
+    bool anyProblem = false;
+    for (std::size_t i = 0; i < line.targets.size(); ++i) {
+      const model::GameTarget& target = *line.targets[i];
+      std::vector<std::string> notes;
+      const TargetTexts shown =
+          ApplyDehackedLumps(target, data->Wads(), data->FileNames(), source, kept, notes);
+      for (const std::string& note : notes) Line(note);
+      std::string problem;
+      const std::optional<std::vector<ChosenEntry>> entries =
+          ChooseEntries(source, *version, line.base.empty() ? nullptr : &base, line.entries, target,
+                        shown, data->Font(), problem);
+      if (!entries) return frame_.UsageError(problem);
+      if (i == 0 && !line.output.empty() && !WritePicture(line.output, *entries, *data)) {
+        return kFailed;
+      }
+      if (line.list) {
+        out_ << ListText(target, *entries) << std::flush;
+        if (!frame_.OutputWritten()) return kFailed;
+      }
+      const std::string prefix = line.targetsNamed ? std::string(target.name) + ": " : "";
+      const std::vector<std::string> problems = ProblemLines(*entries, prefix);
+      for (const std::string& text : problems) Line(text);
+      anyProblem = anyProblem || !problems.empty();
     }
-    const std::vector<std::string> problems = ProblemLines(*entries);
-    for (const std::string& text : problems) Line(text);
-    return problems.empty() ? kDone : kPartlyDone;
+    return anyProblem ? kPartlyDone : kDone;
   }
 
   // The background each kind is drawn over in the picture.
