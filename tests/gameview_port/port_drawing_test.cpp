@@ -201,14 +201,15 @@ TEST_F(PortDrawingTest, TblviewListsTheTextsAsThePortDrawsThem) {
     EXPECT_EQ(listed.exitStatus, shown[i].laidOut.Cut() || shown[i].laidOut.Missing() ? 3 : 0)
         << listed.err;
     const gameview::LaidOutLine& first = shown[i].laidOut.lines.front();
-    const std::string start = std::to_string(n) + "\t";
+    const std::string start = "vanilla\t" + std::to_string(n) + "\t";
     ASSERT_EQ(listed.out.rfind(start, 0), 0u) << listed.out;
     const std::string line = listed.out.substr(0, listed.out.find('\n'));
     EXPECT_NE(line.find("\t1\t" + std::to_string(first.widthPx) + "\t" +
                         std::to_string(first.limitPx) + "\t"),
               std::string::npos)
         << shown[i].what << ": " << line;
-    EXPECT_EQ(line.substr(line.rfind('\t') + 1), first.cut ? "cut" : "ok") << shown[i].what;
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1), gameview::VerdictWord(first.verdict))
+        << shown[i].what;
   }
 }
 

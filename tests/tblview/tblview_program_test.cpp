@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
+#include "model/entry_description.h"
+#include "patch/bex_mnemonics.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
 #include "support/wad_builder.h"
@@ -125,6 +128,11 @@ TEST_F(Program, ExitStatuses) {
       {{source, "--wad", wad, "--list", "--entry", "x1"}, 2, "--entry x1: no entry number"},
       {{source, "--wad", wad, "--list", "--entry"}, 2, "--entry needs an entry number"},
       {{source, "--wad", wad, "--list", "--frame"}, 2, "unknown option --frame"},
+      {{source, "--wad", wad, "--list", "--port", "boom"},
+       2,
+       "--port boom: no such target; the targets are vanilla, chocolate, crispy, woof, dsda, and "
+       "all"},
+      {{source, "--wad", wad, "--list", "--port"}, 2, "--port needs a target's name"},
       {{source, "--wad", wad, "--list", "--entry", "9999"}, 2, "DOOM 1.9 has entries 0 to"},
       {{source, "--wad", wad, "--list", "--entry", to_string(cheat)}, 2, "never drawn"},
       {{missingFile, "--wad", wad, "--list"}, 1, missingFile + ": LOAD ERROR"},
@@ -148,6 +156,123 @@ TEST_F(Program, ExitStatuses) {
       EXPECT_NE(run.err.find("tblview: usage: tblview SOURCE"), std::string::npos);
     }
   }
+}
+
+TEST_F(Program, EachPortListsItsOwnLayoutInTheOrderNamed) {
+  SetText(fits, "AB\nCD");
+  SetText(finale, "AB");
+  const std::string source = WriteTable();
+  const std::string hud = to_string(fits);
+  const std::string end = to_string(finale);
+  const RunResult all =
+      RunTblview({source, "--wad", wad, "--list", "--entry", hud, "--entry", end, "--port", "all"});
+  EXPECT_EQ(all.status, 3) << all.err;  // the gap for the line break is a character it lacks
+  std::vector<std::string> expected;
+  for (const std::string port : {"vanilla", "chocolate", "crispy", "woof", "dsda"}) {
+    // In the entries' order: the finale's number is the lower.
+    expected.push_back(port + "\t" + end + "\tfinale\t1\t32\t310\t-\tok");
+    // Two characters typed by tic 10 + 3 * 2.
+    expected.push_back(port + "\t" + end + "\tfinale-time\t-\t0.5\t-\t-\tok");
+    if (port == "vanilla" || port == "chocolate") {
+      expected.push_back(port + "\t" + hud + "\thud\t1\t68\t320\t10\tok");
+    } else {
+      expected.push_back(port + "\t" + hud + "\thud\t1\t32\t320\t-\tok");
+      expected.push_back(port + "\t" + hud + "\thud\t2\t32\t320\t-\tok");
+    }
+  }
+  EXPECT_EQ(Lines(all.out), expected);
+  // A port named again, or within all, is listed once; the problems name their port.
+  const RunResult twice = RunTblview(
+      {source, "--wad", wad, "--list", "--entry", hud, "--port", "crispy", "--port", "crispy"});
+  EXPECT_EQ(Lines(twice.out).size(), 2u) << twice.out;
+  EXPECT_EQ(twice.status, 0) << twice.err;
+  const RunResult chocolate =
+      RunTblview({source, "--wad", wad, "--list", "--entry", hud, "--port", "chocolate"});
+  EXPECT_NE(chocolate.err.find("tblview: chocolate: entry " + hud + " ("), std::string::npos)
+      << chocolate.err;
+}
+
+TEST_F(Program, AFinaleOnlyThePortsDrawCrashesTheOthers) {
+  SetText(finale, "A`B");
+  const std::string source = WriteTable();
+  for (const auto& [port, verdict, status] :
+       {std::tuple{"vanilla", "stops", 3}, {"crispy", "stops", 3}, {"woof", "ok", 0}}) {
+    const RunResult run =
+        RunTblview({source, "--wad", wad, "--list", "--entry", to_string(finale), "--port", port});
+    ASSERT_FALSE(Lines(run.out).empty()) << run.err;
+    EXPECT_TRUE(Lines(run.out)[0].ends_with(std::string("\t") + verdict)) << run.out;
+    // The finale-time line is ok either way, and never the reason for status 3.
+    EXPECT_TRUE(Lines(run.out).back().ends_with("\t-\t-\tok")) << run.out;
+    EXPECT_EQ(run.status, status) << port << run.err;
+  }
+}
+
+TEST_F(Program, APortAppliesTheDehackedLumpsItLoads) {
+  SetText(fits, "AB");
+  const std::string source = WriteTable();
+  const std::string mnemonic =
+      patch::MnemonicForDescription(model::EntryDescription(table.version.KnownRow(), fits));
+  ASSERT_FALSE(mnemonic.empty());
+  const std::string pwad = dir.File("mod.wad");
+  support::WriteFileBytes(
+      pwad, support::WadBuilder(false)
+                .Lump("DEHACKED", "Patch File for DeHackEd v3.0\n\n[STRINGS]\n" + mnemonic +
+                                      " = ZZZZ\nBGFLATE1 = NOSUCH\n")
+                .Bytes());
+  const std::string hud = to_string(fits);
+  const auto width = [&](const std::vector<std::string>& words) {
+    const RunResult run = RunTblview(words);
+    const std::vector<std::string> lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), 1u) << run.out << run.err;
+    return lines.empty() ? std::string() : lines[0].substr(0, lines[0].rfind("\t320\t"));
+  };
+  const std::vector<std::string> list = {source, "--wad",  wad,       "--wad",
+                                         pwad,   "--list", "--entry", hud};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> words = list;
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+  };
+  // Without --base the lump's text replaces the table's; with it, the translated text stays.
+  EXPECT_EQ(width(with({"--port", "woof"})), "woof\t" + hud + "\thud\t1\t64");
+  EXPECT_EQ(width(with({"--port", "woof", "--base", exe})), "woof\t" + hud + "\thud\t1\t32");
+  // The DOS game and Chocolate Doom load no PWAD's lump; Crispy Doom and dsda-doom do.
+  EXPECT_EQ(width(with({"--port", "vanilla"})), "vanilla\t" + hud + "\thud\t1\t32");
+  EXPECT_EQ(width(with({"--port", "chocolate"})), "chocolate\t" + hud + "\thud\t1\t32");
+  EXPECT_EQ(width(with({"--port", "crispy"})), "crispy\t" + hud + "\thud\t1\t64");
+  const RunResult named = RunTblview(with({"--port", "dsda"}));
+  EXPECT_NE(named.err.find("tblview: dsda: applied " + pwad +
+                           "'s DEHACKED lump: 1 texts, 1 finale flats"),
+            std::string::npos)
+      << named.err;
+  // The finale is drawn on the flat the lump names, which this WAD lacks.
+  const std::string png = dir.File("flat.png");
+  const RunResult flat = RunTblview({source, "--wad", wad, "--wad", pwad, "--port", "woof", "-o",
+                                     png, "--entry", to_string(finale)});
+  EXPECT_EQ(flat.status, 1);
+  EXPECT_NE(flat.err.find("no flat NOSUCH"), std::string::npos) << flat.err;
+  const RunResult own = RunTblview({source, "--wad", wad, "--wad", pwad, "--port", "chocolate",
+                                    "-o", png, "--entry", to_string(finale)});
+  EXPECT_NE(own.status, 1) << own.err;  // 3: the original text is too wide for this font
+  EXPECT_EQ(own.err.find("NOSUCH"), std::string::npos) << own.err;
+}
+
+TEST_F(Program, ADehackedLumpThatIsNoPatchIsNamedAndLeftOut) {
+  SetText(fits, "AB");
+  const std::string source = WriteTable();
+  const std::string pwad = dir.File("bad.wad");
+  support::WriteFileBytes(
+      pwad, support::WadBuilder(false).Lump("DEHACKED", "# a comment\n\nno patch here\n").Bytes());
+  const RunResult run = RunTblview({source, "--wad", wad, "--wad", pwad, "--list", "--entry",
+                                    to_string(fits), "--port", "woof"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("tblview: woof: " + pwad +
+                         ": lump DEHACKED, line 3: no DeHackEd or BEX "
+                         "patch; the view goes on without it"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Lines(run.out),
+            std::vector<std::string>{"woof\t" + to_string(fits) + "\thud\t1\t32\t320\t-\tok"});
 }
 
 TEST_F(Program, BaseShowsOnlyTheChangedEntriesAndEntryPicksAmongThem) {
