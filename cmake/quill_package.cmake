@@ -38,10 +38,6 @@ add_custom_command(OUTPUT ${changelog}.gz
 add_custom_target(package_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${QUILL_ROOT}/package/copyright ${changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT package_documents EXCLUDE_FROM_ALL)
-# lintian's notes that the package answers (each with its reason in the file).
-install(FILES ${QUILL_ROOT}/package/lintian-overrides RENAME quillon
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides COMPONENT package_documents
-        EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};package_documents;/")

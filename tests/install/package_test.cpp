@@ -114,7 +114,6 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   for (const char* document : {"copyright", "changelog.gz"}) {
     expected.push_back(std::string(kDocumentFolder) + document);
   }
-  expected.push_back("usr/share/lintian/overrides/quillon");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesBelow(root.path()), expected);
   for (const std::string& program : kUserPrograms) {
