@@ -16,8 +16,6 @@ constexpr int kGapPx = 4;
 constexpr std::size_t kHudLineLength = 80;
 // HU_TITLEY: the automap's title line stands this far down less the font's height.
 constexpr int kTitleBottom = 167;
-// M_Drawer copies each line of a menu message into 80 bytes: 79 characters and the NUL.
-constexpr std::size_t kMenuLineLength = 79;
 // F_TextWrite's start and line step.
 constexpr int kFinaleX = 10;
 constexpr int kFinaleY = 10;

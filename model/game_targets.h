@@ -78,7 +78,7 @@ struct GameTarget {
   int finaleTicsPerCharacter;
   int finaleWaitTics;
 
-  // HUD_MAXLINELENGTH (80 characters) counts every line of a HUD text on its own, not the
+  // HU_MAXLINELENGTH (80 characters) counts every line of a HUD text on its own, not the
   // whole text, and each new line stands this far below the last (0: the font's height and 1).
   bool hudLengthPerLine = false;
   int hudLineStepPx = 0;
