@@ -30,7 +30,10 @@ TEST(LoadGameFont, TakesEveryGlyphThereByItsCharacterAndLeavesTheOthersOut) {
   EXPECT_EQ(font->Glyph('_')->width, 7);
   EXPECT_EQ(font->Glyph('B'), nullptr);
   EXPECT_EQ(font->Glyph('a'), nullptr);
+  // STCFN096 is kept apart: the DOS game never draws it, the ports whose font runs to 127 do.
   EXPECT_EQ(font->Glyph('`'), nullptr);
+  ASSERT_NE(font->Backquote(), nullptr);
+  EXPECT_EQ(font->Backquote()->width, 9);
   EXPECT_EQ(font->Glyph(' '), nullptr);
   EXPECT_EQ(font->Glyph(0xC9), nullptr);
   EXPECT_EQ(font->Height(), 6);  // the height of '!', not of the tallest glyph
@@ -45,6 +48,7 @@ TEST(LoadGameFont, TakesAPwadsGlyphOverTheIwads) {
   ASSERT_TRUE(font) << error;
   EXPECT_EQ(font->Glyph('!')->At(0, 0), 5);
   EXPECT_EQ(font->Height(), 9);
+  EXPECT_EQ(font->Backquote(), nullptr);
 }
 
 TEST(LoadGameFont, NamesTheLumpThatIsNoPicture) {

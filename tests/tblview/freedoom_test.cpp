@@ -106,5 +106,31 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   }
 }
 
+// The ports load Freedoom's DEHACKED lump by themselves, the DOS game does not: each port's
+// list has Freedoom's own power-up list, cut, and its finales stand on Freedoom's flats.
+TEST_F(Freedoom, EveryPortButTheDosGameTakesTheIwadsOwnLump) {
+  const std::string source = WriteTable();
+  const int behold =
+      EntryNumber("DOOM 1.9", "power-up list (invuln, str, inviso, rad, allmap, light-amp)");
+  const RunResult run = RunTblview({source, "--wad", support::kFreedoom2Wad, "--port", "all",
+                                    "--list", "--entry", std::to_string(behold)});
+  EXPECT_EQ(run.status, 3) << run.err;
+  std::vector<std::string> expected = {"vanilla\t" + std::to_string(behold)};
+  for (const char* port : {"chocolate", "crispy", "woof", "dsda"}) {
+    EXPECT_NE(run.err.find(std::string("tblview: ") + port + ": applied " + support::kFreedoom2Wad +
+                           "'s DEHACKED lump: "),
+              std::string::npos)
+        << run.err;
+    expected.push_back(std::string(port) + "\t" + std::to_string(behold) +
+                       "\thud\t1\t431\t320\t-\tcut");
+  }
+  EXPECT_EQ(run.err.find("tblview: vanilla: applied"), std::string::npos) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), expected.size()) << run.out;
+  EXPECT_TRUE(lines[0].starts_with(expected[0] + "\thud\t1\t")) << lines[0];
+  EXPECT_FALSE(lines[0].ends_with("\tcut")) << lines[0];  // the executable's own text fits
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+}
+
 }  // namespace
 }  // namespace tblview_test
