@@ -7,8 +7,8 @@
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
-#include "model/printf_items.h"
 #include "model/game_targets.h"
+#include "model/printf_items.h"
 #include "patch/bex_mnemonics.h"
 #include "patch/port_rules.h"
 
@@ -94,8 +94,7 @@ std::string RoomComment(std::size_t room, std::string_view original) {
 }
 
 std::vector<std::string> Comments(const std::string& description, int entry, std::size_t room,
-                                  std::string_view original,
-                                  const std::optional<WidthNote>& width,
+                                  std::string_view original, const std::optional<WidthNote>& width,
                                   const std::string& versionText) {
   std::vector<std::string> comments{description,
                                     "entry " + std::to_string(entry) + " of " + versionText};

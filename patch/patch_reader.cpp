@@ -198,10 +198,10 @@ class PatchParse {
   }
 
   void NoteComment(int lineNumber, std::string_view line) {
-    for (auto [word, first] : {std::pair{std::string_view("*allow-long-strings*"),
-                                         &contents_.longStringsLine},
-                               std::pair{std::string_view("*allow-extended-strings*"),
-                                         &contents_.extendedStringsLine}}) {
+    for (auto [word, first] :
+         {std::pair{std::string_view("*allow-long-strings*"), &contents_.longStringsLine},
+          std::pair{std::string_view("*allow-extended-strings*"),
+                    &contents_.extendedStringsLine}}) {
       if (*first == 0 && line.find(word) != std::string_view::npos) *first = lineNumber;
     }
   }

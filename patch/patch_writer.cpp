@@ -60,12 +60,11 @@ class PatchBuilder {
         replacements_.push_back(originals_.back());  // WrittenOver keeps the base text
       } else {
         // A whole text is the visible text itself, however long; a cheat stays in its slot.
-        const std::string written = request.beyondSlot && !cheat
-                                        ? edited[n]
-                                        : WrittenOver(base.texts[n], edited[n], cheat);
-        const std::string_view visible =
-            request.beyondSlot && !cheat ? std::string_view(written)
-                                         : model::SplitEntryView(written).visibleText;
+        const std::string written =
+            request.beyondSlot && !cheat ? edited[n] : WrittenOver(base.texts[n], edited[n], cheat);
+        const std::string_view visible = request.beyondSlot && !cheat
+                                             ? std::string_view(written)
+                                             : model::SplitEntryView(written).visibleText;
         if (visible == originals_.back()) {
           replacements_.push_back(originals_.back());
         } else {
@@ -184,8 +183,8 @@ class PatchBuilder {
     if (!limit || length <= *limit) return {};
     const model::LengthRule rule = textBlock ? target.textBlockLength : target.stringsLength;
     if (rule == model::LengthRule::kSlot) {
-      return "its text has " + std::to_string(length) + " bytes; the executable's slot has room for " +
-             std::to_string(room);
+      return "its text has " + std::to_string(length) +
+             " bytes; the executable's slot has room for " + std::to_string(room);
     }
     return "its text has " + std::to_string(length) + " characters; for this original " +
            std::string(target.title) + " takes at most " + std::to_string(*limit) +
@@ -196,9 +195,8 @@ class PatchBuilder {
   void NoteUnshown(int n) {
     if (request_.target == nullptr) return;
     if (const std::string why = WhyNotShown(*request_.target, Description(n)); !why.empty()) {
-      result_.warnings.push_back({n, Description(n),
-                                  std::string(request_.target->title) + " never shows it: it " +
-                                      why});
+      result_.warnings.push_back(
+          {n, Description(n), std::string(request_.target->title) + " never shows it: it " + why});
     }
   }
 

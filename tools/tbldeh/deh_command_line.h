@@ -24,12 +24,12 @@ struct DehCommandLine {
   // import and apply name what they took that the targets do not read. None when not given.
   std::vector<const model::GameTarget*> ports;
   bool longStrings = false;  // --long: export writes *allow-long-strings* for the target
-  std::string problem;            // for kUsageError: what is wrong, as one line
+  std::string problem;       // for kUsageError: what is wrong, as one line
 };
 
 // The command word comes first; -o NAME, --bex, --wad NAME, --pot, --po, --charmap NAME,
-// --port NAME and --long may stand anywhere after it, and "--" makes every later word a name. (--help and --version are
-// the program frame's: it answers them before these words are parsed.)
+// --port NAME and --long may stand anywhere after it, and "--" makes every later word a name.
+// (--help and --version are the program frame's: it answers them before these words are parsed.)
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);
 
 }  // namespace tools::tbldeh

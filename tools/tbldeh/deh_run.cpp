@@ -176,9 +176,11 @@ class DehRun {
     if (!Load(line.second, base, Role::kBase)) return kFailed;
     std::optional<gameview_files::GameData> game;
     if (!LoadGame(line, game)) return kFailed;
-    const catalog::CatalogTexts translated = catalog::TranslatedTexts(*reading->catalog, base, *map);
+    const catalog::CatalogTexts translated =
+        catalog::TranslatedTexts(*reading->catalog, base, *map);
     // The refusals and unmatched messages; the summary is the patch's.
-    std::vector<std::string> lines = catalog::CatalogImportReportLines(translated.report, line.first);
+    std::vector<std::string> lines =
+        catalog::CatalogImportReportLines(translated.report, line.first);
     lines.pop_back();
     Lines(lines);
     const int status = WritePatch(line, base, translated.texts, true, game);
