@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,10 @@ struct PortCase {
   std::vector<std::string> options;           // tbldeh's, after --port
   std::vector<std::string> stopAfterPatches;  // the port's words that end it once it is set up
 };
+
+void PrintTo(const PortCase& port, std::ostream* out) {
+  *out << port.name;
+}
 
 std::string ProgramOf(const PortCase& port) {
   for (const char* path : port.paths) {
