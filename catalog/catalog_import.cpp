@@ -22,8 +22,11 @@ std::string Joined(const std::vector<std::string>& items) {
 
 class CatalogTaking {
  public:
-  CatalogTaking(model::EntryTable& table, const model::CharacterMap& map)
-      : table_(table), map_(map) {
+  // Into the table's entries, or (texts given) into texts alone, whatever the slots' room.
+  CatalogTaking(const model::EntryTable& table, const model::CharacterMap& map,
+                model::EntryTable* into, std::vector<std::string>* texts)
+      : table_(table), map_(map), into_(into), texts_(texts) {
+    if (texts_ != nullptr) texts_->assign(static_cast<std::size_t>(table.entryCount), {});
     const int count = std::clamp<int>(std::min(table.firstCheatEntry, table.entryCount), 0,
                                       model::kTableTextCapacity);
     for (int n = 0; n < count; ++n) {
@@ -118,6 +121,11 @@ class CatalogTaking {
         return;
       }
     }
+    if (texts_ != nullptr) {
+      (*texts_)[static_cast<std::size_t>(n)] = text.bytes;
+      ++result_.textsTaken;
+      return;
+    }
     const std::size_t room = model::EntryRoom(table_, n);
     if (text.bytes.size() > room) {
       Refused(line, n,
@@ -125,12 +133,14 @@ class CatalogTaking {
                   " bytes; the entry has room for " + std::to_string(room));
       return;
     }
-    model::StoreEntry(table_, n, text.bytes);
+    model::StoreEntry(*into_, n, text.bytes);
     ++result_.textsTaken;
   }
 
-  model::EntryTable& table_;
+  const model::EntryTable& table_;
   const model::CharacterMap& map_;
+  model::EntryTable* into_;
+  std::vector<std::string>* texts_;
   std::vector<Original> originals_;  // of the message entries
   CatalogImport result_;
 };
@@ -143,7 +153,14 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
 
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const model::CharacterMap& map) {
-  return CatalogTaking(table, map).Run(catalog);
+  return CatalogTaking(table, map, &table, nullptr).Run(catalog);
+}
+
+CatalogTexts TranslatedTexts(const PoCatalog& catalog, const model::EntryTable& base,
+                             const model::CharacterMap& map) {
+  CatalogTexts result;
+  result.report = CatalogTaking(base, map, nullptr, &result.texts).Run(catalog);
+  return result;
 }
 
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,

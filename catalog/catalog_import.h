@@ -39,6 +39,16 @@ struct CatalogImport {
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const model::CharacterMap& map);
 
+// The catalog's translations as whole texts for a patch, not bound to the executable's slots:
+// texts[n] is what the catalog gives message entry n of base (empty for nothing), taken as
+// ImportCatalog takes them with every refusal but the room's. base is not changed.
+struct CatalogTexts {
+  std::vector<std::string> texts;
+  CatalogImport report;
+};
+CatalogTexts TranslatedTexts(const PoCatalog& catalog, const model::EntryTable& base,
+                             const model::CharacterMap& map);
+
 // The report of an import of the catalog file catalogName: each refusal and unmatched message
 // as "catalogName:line: ...", then the summary with the fuzzy and untranslated counts.
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,

@@ -7,8 +7,10 @@
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
+#include "model/game_targets.h"
 #include "model/printf_items.h"
 #include "patch/bex_mnemonics.h"
+#include "patch/port_rules.h"
 
 namespace catalog {
 namespace {
@@ -45,15 +47,61 @@ PoMessage Header(const EntryCatalogRequest& request) {
   return header;
 }
 
+// "A", "A and B", "A, B and C".
+std::string JoinedTitles(const std::vector<std::string_view>& titles) {
+  std::string text;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == titles.size() ? " and " : ", ") + std::string(titles[i]);
+  }
+  return text;
+}
+
+// Every target's limit for a replacement of the original, in one line, the targets of one
+// limit together: a comment, since gettext's tools and editors drop or ignore a length flag.
+std::string RoomComment(std::size_t room, std::string_view original) {
+  struct Group {
+    model::LengthRule rule;
+    std::vector<std::string_view> titles;
+  };
+  std::vector<Group> groups;
+  for (const model::GameTarget& target : model::kGameTargets) {
+    // An empty original is no Text block's: only the executable's own slot holds a text for it.
+    if (original.empty() && target.textBlockLength != model::LengthRule::kSlot) continue;
+    const auto same = std::ranges::find(groups, target.textBlockLength, &Group::rule);
+    if (same != groups.end()) {
+      same->titles.push_back(target.title);
+    } else {
+      groups.push_back({target.textBlockLength, {target.title}});
+    }
+  }
+  std::string text = "room:";
+  for (const Group& group : groups) {
+    text += text.size() > 5 ? ", " : " ";
+    switch (group.rule) {
+      case model::LengthRule::kSlot:
+        text += std::to_string(room) + " bytes in the executable";
+        break;
+      case model::LengthRule::kOriginalRounded:
+        text += std::to_string(patch::PortTextLimit(original.size())) + " characters in " +
+                JoinedTitles(group.titles) + "'s patches";
+        break;
+      case model::LengthRule::kAny:
+        text += "any length in " + JoinedTitles(group.titles);
+        break;
+    }
+  }
+  return text;
+}
+
 std::vector<std::string> Comments(const std::string& description, int entry, std::size_t room,
-                                  const std::optional<WidthNote>& width,
+                                  std::string_view original, const std::optional<WidthNote>& width,
                                   const std::string& versionText) {
   std::vector<std::string> comments{description,
                                     "entry " + std::to_string(entry) + " of " + versionText};
   if (const std::string mnemonic = patch::MnemonicForDescription(description); !mnemonic.empty()) {
     comments.push_back("BEX mnemonic: " + mnemonic);
   }
-  comments.push_back("room: " + std::to_string(room) + " bytes");
+  comments.push_back(RoomComment(room, original));
   if (width) {
     comments.push_back("width: each line at most " + std::to_string(width->limitPx) +
                        " pixels (the original's widest: " + std::to_string(width->widestPx) + ")");
@@ -102,7 +150,7 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
     std::optional<WidthNote> width;
     if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
     message.extractedComments =
-        Comments(description, n, model::EntryRoom(base, n), width, base.version.Text());
+        Comments(description, n, model::EntryRoom(base, n), original, width, base.version.Text());
     if (cFormat) message.flags.push_back("c-format");
     message.context = description;
     message.id = Utf8OfBytes(original, model::CharacterMap::Default(), cFormat).text;

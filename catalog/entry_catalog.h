@@ -45,7 +45,9 @@ struct EntryCatalog {
 // translation uses), a line break as "\n"; msgstr, for an entry whose visible text the
 // translation changes, that text through the map, otherwise empty, so that a translation holds
 // the same messages as the template. Extracted comments give the description, the entry, the
-// BEX mnemonic, the room in bytes and the width note; "c-format" marks a text the game formats
+// BEX mnemonic, the room (in one line every target's limit, kGameTargets' lengths: "room: 19
+// bytes in the executable, 15 characters in Chocolate Doom's patches, any length in Crispy
+// Doom, Woof! and dsda-doom") and the width note; "c-format" marks a text the game formats
 // (model::IsCFormat). A changed text with a byte the map has no character for is left untranslated,
 // and noted.
 EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request);

@@ -42,6 +42,10 @@ struct PatchContents {
   std::vector<Assignment> cheats;
   std::vector<IncludeLine> includes;
   int skippedSections = 0;  // Thing, Frame, [CODEPTR], [PARS] and every other section
+  // The first comment line holding "*allow-long-strings*" and "*allow-extended-strings*", or
+  // 0: Chocolate Doom's switches (DEH_ParseComment), which count for the lines after them.
+  int longStringsLine = 0;
+  int extendedStringsLine = 0;
 };
 
 }  // namespace patch

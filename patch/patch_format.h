@@ -12,6 +12,8 @@ inline constexpr std::string_view kDoomVersionStart = "Doom version = ";
 inline constexpr std::string_view kPatchFormatLine = "Patch format = 6";
 // Chocolate Doom reads a [STRINGS] section only after this comment.
 inline constexpr std::string_view kExtendedStringsComment = "# *allow-extended-strings*";
+// Chocolate Doom takes Text blocks longer than the DOS game could hold only after this one.
+inline constexpr std::string_view kLongStringsComment = "# *allow-long-strings*";
 
 inline constexpr std::string_view kTextSection = "Text";
 inline constexpr std::string_view kCheatSection = "Cheat";

@@ -45,6 +45,7 @@ class PatchTaking {
   PatchImport Run(const PatchContents& contents) {
     result_.skippedSections = contents.skippedSections;
     setBy_.assign(originals_.size(), 0);
+    lastPieces_.assign(originals_.size(), TakenPiece{});
     std::size_t text = 0, strings = 0, cheat = 0, include = 0;
     constexpr int kEnd = std::numeric_limits<int>::max();
     for (;;) {
@@ -65,6 +66,9 @@ class PatchTaking {
       } else {
         TakeIncludeLine(contents.includes[include++]);
       }
+    }
+    for (TakenPiece& piece : lastPieces_) {
+      if (piece.line > 0) result_.taken.push_back(std::move(piece));
     }
     return std::move(result_);
   }
@@ -109,6 +113,7 @@ class PatchTaking {
       Unmatched(block.line, "the Text block's original " + QuotedText(block.original) +
                                 " is no text of this table");
     }
+    piece_ = {block.line, -1, {}, {}, 0, block.replacement.size()};
     for (const int n : entries) Give(block.line, n, block.replacement);
   }
 
@@ -118,6 +123,7 @@ class PatchTaking {
       return;
     }
     bool found = false;
+    piece_ = {line.line, -1, {}, line.name, 0, line.value.size()};
     for (const int n : names_->NamedBy(line.name)) {
       if (n >= MessageCount()) break;
       found = true;
@@ -173,6 +179,12 @@ class PatchTaking {
     Take(line, n, value);
     if (result_.refused.size() == refusedBefore) {
       setBy_[n] = line;
+      if (n < MessageCount()) {
+        lastPieces_[n] = piece_;
+        lastPieces_[n].entry = n;
+        lastPieces_[n].description = descriptions_[n];
+        lastPieces_[n].originalLength = originals_[n].size();
+      }
     } else {
       NoteKept(n);
     }
@@ -234,6 +246,8 @@ class PatchTaking {
   std::optional<TextIndex> exactly_;         // of the originals of the message entries
   std::optional<TextIndex> ignoringCase_;    // of upperOriginals_
   std::vector<int> setBy_;                   // the line that last gave each entry a text, or 0
+  TakenPiece piece_;                         // the piece being taken
+  std::vector<TakenPiece> lastPieces_;       // by entry: what gave it its text (line 0: none)
   PatchImport result_;
 };
 

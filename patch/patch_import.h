@@ -9,6 +9,16 @@
 
 namespace patch {
 
+// The piece of a patch that last gave a message entry its text.
+struct TakenPiece {
+  int line = 0;
+  int entry = -1;
+  std::string description;         // the entry's
+  std::string mnemonic;            // of a [STRINGS] line; empty for a Text block
+  std::size_t originalLength = 0;  // the entry's original text
+  std::size_t length = 0;          // the text taken
+};
+
 struct PatchImport {
   int textsTaken = 0;                        // message entries given a new text
   int cheatsTaken = 0;                       // cheat entries given a new sequence
@@ -16,6 +26,7 @@ struct PatchImport {
   std::vector<model::LineNote> unmatched;    // pieces that reach no entry of the table
   std::vector<model::LineNote> caseMatches;  // Text blocks found only when letter case was ignored
   int skippedSections = 0;
+  std::vector<TakenPiece> taken;  // for each message entry that got a text, in entry order
 };
 
 // Puts what the patch gives into the table, whose texts as they are now are the originals

@@ -115,7 +115,10 @@ class PatchParse {
       std::size_t indent = 0;
       while (indent < line.size() && IsPortSpace(line[indent])) ++indent;
       line.erase(0, indent);
-      if (!line.empty() && line.front() == '#') continue;
+      if (!line.empty() && line.front() == '#') {
+        NoteComment(lineNumber, line);
+        continue;
+      }
       if (IsBlank(line)) {
         if (current == Section::kStrings || current == Section::kOtherBex)
           previousBex = current;
@@ -191,6 +194,15 @@ class PatchParse {
       if (c < 0 || c == '\n') return line;
       if (c == 0) continue;
       line.push_back(static_cast<char>(c));
+    }
+  }
+
+  void NoteComment(int lineNumber, std::string_view line) {
+    for (auto [word, first] :
+         {std::pair{std::string_view("*allow-long-strings*"), &contents_.longStringsLine},
+          std::pair{std::string_view("*allow-extended-strings*"),
+                    &contents_.extendedStringsLine}}) {
+      if (*first == 0 && line.find(word) != std::string_view::npos) *first = lineNumber;
     }
   }
 

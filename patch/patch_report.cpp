@@ -45,8 +45,8 @@ std::vector<std::string> ExportReportLines(const PatchExport& result) {
   return lines;
 }
 
-std::vector<std::string> ImportReportLines(const PatchImport& result,
-                                           const std::string& patchName) {
+std::vector<std::string> ImportReportLines(const PatchImport& result, const std::string& patchName,
+                                           const std::vector<model::LineNote>& unread) {
   std::vector<std::string> lines;
   for (const model::LineNote& note : result.caseMatches)
     lines.push_back(Located(patchName, note) + note.text);
@@ -56,6 +56,7 @@ std::vector<std::string> ImportReportLines(const PatchImport& result,
   for (const model::LineNote& note : result.unmatched) {
     lines.push_back(Located(patchName, note) + "not matched: " + note.text);
   }
+  for (const model::LineNote& note : unread) lines.push_back(Located(patchName, note) + note.text);
   lines.push_back(ImportSummary(result));
   return lines;
 }

@@ -13,8 +13,10 @@ namespace patch {
 std::vector<std::string> ExportReportLines(const PatchExport& result);
 
 // The report of an import of the patch file patchName: each case-ignoring match, refusal and
-// unmatched piece as "patchName:line: ...", then the summary.
-std::vector<std::string> ImportReportLines(const PatchImport& result, const std::string& patchName);
+// unmatched piece as "patchName:line: ...", then each note of what a port does not read
+// (port_reading.h), then the summary.
+std::vector<std::string> ImportReportLines(const PatchImport& result, const std::string& patchName,
+                                           const std::vector<model::LineNote>& unread = {});
 
 // True when every changed entry was carried over: nothing left out or refused.
 inline bool EverythingCarried(const PatchExport& result) {

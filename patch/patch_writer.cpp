@@ -10,6 +10,7 @@
 
 #include "model/cheat_codec.h"
 #include "model/entry_characters.h"
+#include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/game_version.h"
 #include "patch/ascii_case.h"
@@ -43,10 +44,11 @@ struct MessageChange {  // views of the builder's texts
 class PatchBuilder {
  public:
   PatchBuilder(const model::EntryTable& base, const std::vector<std::string>& edited,
-               PatchStyle style)
+               const PatchRequest& request)
       : base_(base),
         version_(base.version.KnownRow()),
-        style_(style),
+        style_(request.style),
+        request_(request),
         names_(EntryNamesOf(&version_)),
         descriptions_(names_->descriptions),
         mnemonics_(names_->writtenMnemonics) {
@@ -57,8 +59,12 @@ class PatchBuilder {
       if (n >= static_cast<int>(edited.size()) || edited[n].empty()) {
         replacements_.push_back(originals_.back());  // WrittenOver keeps the base text
       } else {
-        const std::string written = WrittenOver(base.texts[n], edited[n], cheat);
-        const std::string_view visible = model::SplitEntryView(written).visibleText;
+        // A whole text is the visible text itself, however long; a cheat stays in its slot.
+        const std::string written =
+            request.beyondSlot && !cheat ? edited[n] : WrittenOver(base.texts[n], edited[n], cheat);
+        const std::string_view visible = request.beyondSlot && !cheat
+                                             ? std::string_view(written)
+                                             : model::SplitEntryView(written).visibleText;
         if (visible == originals_.back()) {
           replacements_.push_back(originals_.back());
         } else {
@@ -80,6 +86,7 @@ class PatchBuilder {
     out += std::string(kDoomVersionStart) + std::to_string(version_.patchDoomVersion) + "\n";
     out += std::string(kPatchFormatLine) + "\n";
     if (style_ == PatchStyle::kBex) out += std::string(kExtendedStringsComment) + "\n";
+    if (LongStrings()) out += std::string(kLongStringsComment) + "\n";
     out += "\n";
     if (!strings.empty()) {
       out += std::string(kStringsSection) + "\n";
@@ -100,6 +107,10 @@ class PatchBuilder {
 
  private:
   bool Changed(int n) const { return originals_[n] != replacements_[n]; }
+  bool LongStrings() const {
+    return request_.longStrings && request_.target != nullptr &&
+           request_.target->longStringsComment;
+  }
   int MessageCount() const {
     return std::min<int>(base_.firstCheatEntry, static_cast<int>(originals_.size()));
   }
@@ -149,14 +160,44 @@ class PatchBuilder {
     if (!items.empty() && FormatItems(replacement) != items) {
       return "its text changes the % items " + items + " of the original";
     }
+    if (textBlock && original.empty()) {
+      return "its original text is empty, so no port could find it";
+    }
+    if (request_.target != nullptr) return PastTargetLimit(n, textBlock);
     if (!textBlock) return {};
-    if (original.empty()) return "its original text is empty, so no port could find it";
     const std::size_t limit = PortTextLimit(original.size());
     if (replacement.size() > limit) {
       return "its text has " + std::to_string(replacement.size()) +
              " characters; for this original a port takes at most " + std::to_string(limit);
     }
     return {};
+  }
+
+  // The target's own limit for the text of entry n, broken: in words, else an empty text.
+  std::string PastTargetLimit(int n, bool textBlock) const {
+    const model::GameTarget& target = *request_.target;
+    const std::size_t length = replacements_[n].size();
+    const std::size_t room = model::EntryRoom(base_, n);
+    const std::optional<std::size_t> limit =
+        TargetTextLimit(target, textBlock, originals_[n].size(), room, LongStrings());
+    if (!limit || length <= *limit) return {};
+    const model::LengthRule rule = textBlock ? target.textBlockLength : target.stringsLength;
+    if (rule == model::LengthRule::kSlot) {
+      return "its text has " + std::to_string(length) +
+             " bytes; the executable's slot has room for " + std::to_string(room);
+    }
+    return "its text has " + std::to_string(length) + " characters; for this original " +
+           std::string(target.title) + " takes at most " + std::to_string(*limit) +
+           (target.longStringsComment ? " (any length with --long)" : "");
+  }
+
+  // A written text the target never shows is named, since the patch cannot change that.
+  void NoteUnshown(int n) {
+    if (request_.target == nullptr) return;
+    if (const std::string why = WhyNotShown(*request_.target, Description(n)); !why.empty()) {
+      result_.warnings.push_back(
+          {n, Description(n), std::string(request_.target->title) + " never shows it: it " + why});
+    }
   }
 
   void SortMessageChanges(std::vector<MessageChange>& strings, std::vector<MessageChange>& texts) {
@@ -176,6 +217,7 @@ class PatchBuilder {
         continue;
       }
       ++result_.textsWritten;
+      NoteUnshown(n);
       if (asString) {
         if (!lineWritten[mnemonic])
           strings.push_back({n, originals_[n], replacements_[n], mnemonic});
@@ -239,6 +281,7 @@ class PatchBuilder {
   const model::EntryTable& base_;
   const model::GameVersion& version_;
   PatchStyle style_;
+  const PatchRequest& request_;
   std::shared_ptr<const EntryNames> names_;
   const std::vector<std::string>& descriptions_;
   const std::vector<std::string>& mnemonics_;   // empty for an entry [STRINGS] cannot name
@@ -255,7 +298,14 @@ class PatchBuilder {
 
 PatchExport ExportPatch(const model::EntryTable& base, const std::vector<std::string>& edited,
                         PatchStyle style) {
-  return PatchBuilder(base, edited, style).Build();
+  PatchRequest request;
+  request.style = style;
+  return ExportPatch(base, edited, request);
+}
+
+PatchExport ExportPatch(const model::EntryTable& base, const std::vector<std::string>& edited,
+                        const PatchRequest& request) {
+  return PatchBuilder(base, edited, request).Build();
 }
 
 }  // namespace patch

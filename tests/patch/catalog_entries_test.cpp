@@ -10,6 +10,7 @@
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/game_version.h"
+#include "patch/port_rules.h"
 #include "support/deh_fixture.h"
 
 namespace deh_test {
@@ -54,8 +55,17 @@ TEST(EntryCatalog, ATemplateHasOneUntranslatedMessagePerTextOfEveryVersion) {
       // The synthetic texts are ASCII, which code page 437 shows as itself.
       EXPECT_EQ(message.id, Visible(base.texts[n]));
       EXPECT_EQ(message.translations, std::vector<std::string>{""});
-      EXPECT_TRUE(
-          HasComment(message, "room: " + std::to_string(model::EntryRoom(base, n)) + " bytes"));
+      // Every target's limit in one line, those of one limit together.
+      const std::string room =
+          "room: " + std::to_string(model::EntryRoom(base, n)) + " bytes in the executable, " +
+          std::to_string(patch::PortTextLimit(message.id.size())) +
+          " characters in Chocolate Doom's patches, any length in Crispy Doom, Woof! and "
+          "dsda-doom";
+      EXPECT_TRUE(HasComment(message, message.id.empty()
+                                          ? "room: " + std::to_string(model::EntryRoom(base, n)) +
+                                                " bytes in the executable"
+                                          : room))
+          << message.extractedComments.back();
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/entry_characters.h"
@@ -21,6 +22,36 @@ TEST(PortTextLimitTest, RoundsTheOriginalAndItsZeroUpToFourBytes) {
   for (const Case& c : cases) {
     EXPECT_EQ(patch::PortTextLimit(c.original), c.limit) << "original of " << c.original;
   }
+}
+
+// A target that reads the numbered quit messages, and one that does not: the rule is the
+// target's field, whatever the letter case of the patch's line.
+TEST(ReadsMnemonicTest, TheNumberedQuitMessagesOnlyWhereTheTargetReadsThem) {
+  model::GameTarget reads = *model::FindGameTarget("woof");
+  reads.readsNumberedQuitMessages = true;
+  model::GameTarget readsNot = reads;
+  readsNot.readsNumberedQuitMessages = false;
+  struct Case {
+    const char* mnemonic;
+    bool numbered;
+  };
+  for (const Case c : {Case{"QUITMSG1", true}, Case{"quitmsg14", true}, Case{"QUITMSG", false},
+                       Case{"QUITMSGX", false}, Case{"GAMMALVL2", false}}) {
+    EXPECT_TRUE(patch::ReadsMnemonic(reads, c.mnemonic)) << c.mnemonic;
+    EXPECT_EQ(patch::ReadsMnemonic(readsNot, c.mnemonic), !c.numbered) << c.mnemonic;
+  }
+  EXPECT_FALSE(patch::ReadsMnemonic(*model::FindGameTarget("vanilla"), "GAMMALVL2"));
+}
+
+TEST(TargetTextLimitTest, EachLengthRuleGivesItsLimit) {
+  const model::GameTarget& chocolate = *model::FindGameTarget("chocolate");
+  ASSERT_EQ(chocolate.textBlockLength, model::LengthRule::kOriginalRounded);
+  EXPECT_EQ(patch::TargetTextLimit(chocolate, true, 12, 40, false), std::optional<std::size_t>(15));
+  EXPECT_EQ(patch::TargetTextLimit(chocolate, true, 12, 40, true), std::nullopt);
+  EXPECT_EQ(patch::TargetTextLimit(model::VanillaTarget(), true, 12, 40, true),
+            std::optional<std::size_t>(40));
+  EXPECT_EQ(patch::TargetTextLimit(*model::FindGameTarget("crispy"), true, 12, 40, false),
+            std::nullopt);
 }
 
 TEST(FormatItemsTest, ListsThePrintfItemsInOrder) {

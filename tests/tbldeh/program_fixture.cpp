@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/po_reader.h"
+#include "catalog/po_writer.h"
 #include "model/game_version.h"
 #include "storage/exe_loader.h"
 #include "storage/exe_writer.h"
@@ -30,6 +32,27 @@ void WriteTableFile(const std::string& path, const model::EntryTable& like,
                     const std::vector<std::string>& texts) {
   support::WriteFileBytes(path,
                           support::EtfImage(like.version.Text(), like.firstCheatEntry, texts));
+}
+
+void WriteTranslatedCatalog(const std::string& path, const std::string& basePath,
+                            const std::vector<std::pair<std::string, std::string>>& translations) {
+  const std::string pot = path + ".pot";
+  const support::ProgramResult exported =
+      RunTool("tbldeh", {"export", basePath, basePath, "--pot", "-o", pot});
+  ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+  catalog::PoReading reading = catalog::ReadPo(support::ReadFileBytes(pot));
+  ASSERT_TRUE(reading.catalog) << reading.error;
+  for (const auto& [context, translation] : translations) {
+    bool found = false;
+    for (catalog::PoMessage& message : reading.catalog->messages) {
+      if (message.context && *message.context == context) {
+        message.translations = {translation};
+        found = true;
+      }
+    }
+    ASSERT_TRUE(found) << "no message " << context;
+  }
+  support::WriteFileBytes(path, catalog::WritePo(*reading.catalog));
 }
 
 model::EntryTable LoadTableFile(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/entry_table.h"
@@ -31,6 +32,11 @@ support::ProgramResult RunTool(const std::string& name, const std::vector<std::s
 
 // The lines of a program's standard error, each without its line end.
 std::vector<std::string> Lines(const std::string& text);
+
+// The catalog template tbldeh writes of the executable at basePath, with the message of each
+// context translated, written to path (a .po).
+void WriteTranslatedCatalog(const std::string& path, const std::string& basePath,
+                            const std::vector<std::pair<std::string, std::string>>& translations);
 
 // A DOOM 1.9 executable and a table file with every text of it changed, in a folder of their own.
 struct EditedTableFixture : ::testing::Test {

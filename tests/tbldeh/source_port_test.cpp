@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "patch/port_rules.h"
 #include "program_fixture.h"
@@ -13,7 +16,8 @@
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
-// Our patches read by a real source port: Debian's Chocolate Doom with the Freedoom IWAD.
+// Our patches read by real source ports: Debian's Chocolate Doom (and, below, Crispy Doom,
+// Woof! and dsda-doom) with the Freedoom IWAD.
 namespace deh_test {
 namespace {
 
@@ -256,6 +260,126 @@ TEST_F(SourcePortTest, ThePortAndImportReadCodeZeroAndHeaderCaseAlike) {
     }
   }
 }
+
+}  // namespace
+}  // namespace deh_test
+
+namespace deh_test {
+namespace {
+
+// Debian's ports, each where it is installed, given a catalog's translation longer than the
+// executable's slot in tbldeh's patch for that port: the port reads the whole text.
+struct PortCase {
+  const char* name;                           // for --port
+  std::vector<const char*> paths;             // where Debian installs the program
+  bool bex;                                   // the text goes under its BEX mnemonic
+  std::vector<std::string> options;           // tbldeh's, after --port
+  std::vector<std::string> stopAfterPatches;  // the port's words that end it once it is set up
+};
+
+void PrintTo(const PortCase& port, std::ostream* out) {
+  *out << port.name;
+}
+
+std::string ProgramOf(const PortCase& port) {
+  for (const char* path : port.paths) {
+    if (support::PathExists(path)) return path;
+  }
+  return {};
+}
+
+const PortCase kLongTextPorts[] = {
+    // Chocolate Doom takes a text past the original's length after *allow-long-strings*.
+    {"chocolate",
+     {"/usr/games/chocolate-doom", "/usr/bin/chocolate-doom"},
+     false,
+     {"--long"},
+     {"-timedemo", "no-such-demo"}},
+    {"crispy",
+     {"/usr/games/crispy-doom", "/usr/bin/crispy-doom"},
+     false,
+     {},
+     {"-timedemo", "no-such-demo"}},
+    {"woof", {"/usr/games/woof", "/usr/bin/woof"}, true, {"--bex"}, {"-timedemo", "no-such-demo"}},
+    // dsda-doom looks for a demo's file before it reads patches, so it runs until it is ended.
+    {"dsda", {"/usr/games/dsda-doom", "/usr/bin/dsda-doom"}, true, {"--bex"}, {}},
+};
+
+class LongTextPortTest : public ::testing::TestWithParam<PortCase> {
+ protected:
+  void SetUp() override {
+    if (ProgramOf(GetParam()).empty() || !support::PathExists(kIwad)) {
+      GTEST_SKIP() << GetParam().name
+                   << " with freedoom is not installed (.ci/install-packages port installs them)";
+    }
+  }
+  support::TempDir dir;
+};
+
+// The Chocolate Doom family prints its start-up line through its text replacements (a Text
+// block); the Boom family logs each [STRINGS] value it assigns with -dehout.
+TEST_P(LongTextPortTest, ThePortReadsATranslationLongerThanTheSlot) {
+  const PortCase& port = GetParam();
+  const std::string basePath = dir.File("base.exe");
+  model::EntryTable base;
+  int entry = -1;
+  std::string context;
+  if (port.bex) {
+    base = WriteSyntheticExe(basePath, "DOOM 1.9", 11);
+    context = "gamma level 2";  // GAMMALVL2
+    entry = EntryNumber("DOOM 1.9", context);
+  } else {
+    entry = WithStartLineEntry(basePath, base);
+    ASSERT_GE(entry, 0);
+    context = model::EntryDescription(base.version.KnownRow(), entry);
+  }
+  const std::size_t room = model::EntryRoom(base, entry);
+  std::string replacement =
+      port.bex ? "Brightness two of tbldeh's patch" : "ST_Init: tbldeh's patch";
+  while (replacement.size() < room + 12) replacement += " and more";
+  if (!port.bex) replacement += "\n";
+  const std::string po = dir.File("long.po");
+  WriteTranslatedCatalog(po, basePath, {{context, replacement}});
+
+  const std::string patch = dir.File(port.bex ? "long.bex" : "long.deh");
+  std::vector<std::string> arguments = {"export", po, basePath, "--port", port.name, "-o", patch};
+  arguments.insert(arguments.end(), port.options.begin(), port.options.end());
+  const support::ProgramResult exported = RunTool("tbldeh", arguments);
+  ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+  ASSERT_NE(support::ReadFileBytes(patch).find(replacement), std::string::npos);
+
+  const std::string log = dir.File("deh.log");
+  std::vector<std::string> words = {"HOME=" + dir.path(),
+                                    "SDL_VIDEODRIVER=dummy",
+                                    "SDL_AUDIODRIVER=dummy",
+                                    ProgramOf(port),
+                                    "-iwad",
+                                    kIwad,
+                                    "-deh",
+                                    patch,
+                                    "-nosound",
+                                    "-nomusic"};
+  if (port.bex) words.insert(words.end(), {"-dehout", log});
+  words.insert(words.end(), port.stopAfterPatches.begin(), port.stopAfterPatches.end());
+  const support::ProgramResult run = support::RunProgram(
+      {"/usr/bin/env", words, "", dir.path(), port.stopAfterPatches.empty() ? 8.0 : 120.0});
+  const std::string output = run.out + run.err;
+  if (port.bex) {
+    ASSERT_TRUE(support::PathExists(log)) << output;
+    EXPECT_NE(support::ReadFileBytes(log).find("Assigned key GAMMALVL2 => '" + replacement + "'"),
+              std::string::npos)
+        << support::ReadFileBytes(log);
+  } else {
+    EXPECT_FALSE(run.timedOut) << output;
+    EXPECT_NE(output.find(replacement), std::string::npos) << output;
+    EXPECT_EQ(output.find("Error parsing dehacked file"), std::string::npos) << output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, LongTextPortTest, ::testing::ValuesIn(kLongTextPorts),
+                         [](const ::testing::TestParamInfo<PortCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace deh_test

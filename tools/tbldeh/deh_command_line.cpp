@@ -1,7 +1,36 @@
 #include "tools/tbldeh/deh_command_line.h"
 
+#include <algorithm>
+
 namespace tools::tbldeh {
 namespace {
+
+constexpr std::string_view kEveryPort = "all";
+
+// The targets NAME stands for, added to ports once each; false for a name no target has.
+bool AddPorts(const std::string& name, std::vector<const model::GameTarget*>& ports) {
+  std::vector<const model::GameTarget*> named;
+  if (name == kEveryPort) {
+    for (const model::GameTarget& target : model::kGameTargets) named.push_back(&target);
+  } else if (const model::GameTarget* target = model::FindGameTarget(name)) {
+    named.push_back(target);
+  } else {
+    return false;
+  }
+  for (const model::GameTarget* target : named) {
+    if (std::ranges::find(ports, target) == ports.end()) ports.push_back(target);
+  }
+  return true;
+}
+
+// The targets whose patches take Text blocks of any length with *allow-long-strings*.
+std::string LongStringsPorts() {
+  std::string names;
+  for (const model::GameTarget& target : model::kGameTargets) {
+    if (target.longStringsComment) names += (names.empty() ? "" : ", ") + std::string(target.name);
+  }
+  return names;
+}
 
 DehCommandLine Problem(std::string problem) {
   DehCommandLine line;
@@ -51,6 +80,18 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
         return Problem("--charmap needs a map's name or a mapping file");
       }
       line.charmap = words[++i];
+    } else if (word == "--port") {
+      if (i + 1 == words.size() || words[i + 1].empty()) {
+        return Problem("--port needs a target: " + std::string(model::GameTargetNames()) + " or " +
+                       std::string(kEveryPort));
+      }
+      if (!AddPorts(words[++i], line.ports)) {
+        return Problem("unknown port " + words[i] + ": the targets are " +
+                       std::string(model::GameTargetNames()) + ", or " + std::string(kEveryPort) +
+                       " for every one");
+      }
+    } else if (word == "--long") {
+      line.longStrings = true;
     } else if (word == "--wad") {
       if (i + 1 == words.size() || words[i + 1].empty()) return Problem("--wad needs a file name");
       line.wads.push_back(words[++i]);
@@ -67,8 +108,23 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
   if ((line.pot || line.po) && !exporting) return Problem("--pot and --po are for export only");
   if (line.pot && line.po) return Problem("--pot and --po cannot go together");
   if (line.bex && (line.pot || line.po)) return Problem("--bex is for patches, not catalogs");
-  if (!line.charmap.empty() && exporting && !line.po) {
-    return Problem("--charmap is for export --po, import and apply");
+  if (!line.ports.empty() && (line.pot || line.po)) {
+    return Problem("--port is for patches: a catalog's comments give every target's room");
+  }
+  if (exporting && line.ports.size() > 1) {
+    return Problem("export writes the patch of one target: give --port once");
+  }
+  if (line.longStrings) {
+    const bool longTarget =
+        exporting && line.ports.size() == 1 && line.ports.front()->longStringsComment;
+    if (!longTarget) return Problem("--long is for export --port " + LongStringsPorts());
+  }
+  if (line.bex && !line.ports.empty() && !line.ports.front()->readsStrings) {
+    return Problem("--bex: " + std::string(line.ports.front()->title) +
+                   " reads no [STRINGS] section");
+  }
+  if (!line.charmap.empty() && exporting && !line.po && line.ports.empty()) {
+    return Problem("--charmap is for export --po, export --port of a catalog, import and apply");
   }
   if (outputGiven && line.command == DehCommand::kApply) {
     return Problem("apply writes into DOOM.EXE itself and takes no -o");

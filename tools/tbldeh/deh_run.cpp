@@ -22,6 +22,7 @@
 #include "patch/patch_reader.h"
 #include "patch/patch_report.h"
 #include "patch/patch_writer.h"
+#include "patch/port_reading.h"
 #include "patch/storage_bridge.h"
 #include "platform/character_map_file.h"
 #include "platform/path_parts.h"
@@ -110,32 +111,80 @@ class DehRun {
     return true;
   }
 
+  // The WADs of --wad, or none; false (the fault said) when they cannot be read.
+  bool LoadGame(const DehCommandLine& line, std::optional<gameview_files::GameData>& game) {
+    if (line.wads.empty()) return true;
+    std::string error;
+    game = gameview_files::LoadGameData(line.wads, error);
+    if (!game) Line(error);
+    return game.has_value();
+  }
+
   int Export(const DehCommandLine& line, std::string_view versionLine) {
+    const bool forTarget = !line.ports.empty();
+    if (forTarget && IsCatalogName(line.first)) return ExportCatalogPatch(line);
+    if (forTarget && !line.charmap.empty()) {
+      return frame_.UsageError(line.first +
+                               ": --charmap is for a catalog's characters; a table's are bytes");
+    }
     model::EntryTable source;
     model::EntryTable base;
     if (!Load(line.first, source, Role::kSource) || !Load(line.second, base, Role::kBase)) {
       return kFailed;
     }
     std::optional<gameview_files::GameData> game;
-    if (!line.wads.empty()) {
-      std::string error;
-      game = gameview_files::LoadGameData(line.wads, error);
-      if (!game) {
-        Line(error);
-        return kFailed;
-      }
-    }
+    if (!LoadGame(line, game)) return kFailed;
     const model::GameVersion& version = base.version.KnownRow();
     const std::vector<std::string> edited = patch::TextsForVersion(source, version);
     if (line.pot || line.po) {
       return ExportCatalog(line, base, edited, game ? &game->Font() : nullptr, versionLine);
     }
-    const patch::PatchExport result = patch::ExportPatch(
-        base, edited, line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked);
+    return WritePatch(line, base, edited, false, game);
+  }
+
+  // The patch of the edited texts against base, its report and the status; beyondSlot: the
+  // texts are whole and may pass base's slots (a catalog's).
+  int WritePatch(const DehCommandLine& line, const model::EntryTable& base,
+                 const std::vector<std::string>& edited, bool beyondSlot,
+                 const std::optional<gameview_files::GameData>& game) {
+    patch::PatchRequest request;
+    request.style = line.bex ? patch::PatchStyle::kBex : patch::PatchStyle::kDehacked;
+    request.target = line.ports.empty() ? nullptr : line.ports.front();
+    request.longStrings = line.longStrings;
+    request.beyondSlot = beyondSlot;
+    const patch::PatchExport result = patch::ExportPatch(base, edited, request);
     if (!WriteOutput(line, result.bytes)) return kFailed;
     Lines(patch::ExportReportLines(result));
-    if (game) Lines(GameViewWarnings(base, version, edited, result, game->Font()));
+    if (game) {
+      Lines(GameViewWarnings(base, base.version.KnownRow(), edited, result, game->Font()));
+    }
     return patch::EverythingCarried(result) ? kDone : kPartlyDone;
+  }
+
+  // The patch for --port's target of a catalog's translations, each text as long as the
+  // target takes it: the executable's slots play no part.
+  int ExportCatalogPatch(const DehCommandLine& line) {
+    const std::optional<catalog::PoReading> reading = ReadCatalogFile(line.first);
+    if (!reading) return kFailed;
+    if (!reading->catalog) {
+      CatalogFault(line.first, *reading);
+      return kFailed;
+    }
+    const model::CharacterMap* map = MapOf(line);
+    if (map == nullptr) return kFailed;
+    model::EntryTable base;
+    if (!Load(line.second, base, Role::kBase)) return kFailed;
+    std::optional<gameview_files::GameData> game;
+    if (!LoadGame(line, game)) return kFailed;
+    const catalog::CatalogTexts translated =
+        catalog::TranslatedTexts(*reading->catalog, base, *map);
+    // The refusals and unmatched messages; the summary is the patch's.
+    std::vector<std::string> lines =
+        catalog::CatalogImportReportLines(translated.report, line.first);
+    lines.pop_back();
+    Lines(lines);
+    const int status = WritePatch(line, base, translated.texts, true, game);
+    return status == kDone && !catalog::EverythingCarried(translated.report) ? kPartlyDone : status;
   }
 
   // Each exported text as the game would draw it with the WADs' font: a warning for every
@@ -194,20 +243,33 @@ class DehRun {
     return result.leftOut.empty() ? kDone : kPartlyDone;
   }
 
+  // The catalog file read, or none (the fault said) when its bytes cannot be had.
+  std::optional<catalog::PoReading> ReadCatalogFile(const std::string& fileName) {
+    std::string bytes;
+    const platform::WholeFileRead read =
+        platform::ReadWholeFile(fileName, catalog::kCatalogSizeLimit, bytes);
+    if (read.tooLarge) {
+      FileFailure(fileName, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
+      return std::nullopt;
+    }
+    if (!read.Ok()) {
+      FileFailure(fileName, patch::DescribePatchFileFailure(read.result, true));
+      return std::nullopt;
+    }
+    return catalog::ReadPo(bytes);
+  }
+
+  void CatalogFault(const std::string& fileName, const catalog::PoReading& reading) {
+    Line(fileName + ":" + std::to_string(reading.errorLine) +
+         ": not a gettext catalog: " + reading.error);
+  }
+
   int Import(const DehCommandLine& line) {
     std::string bytes;
     if (IsCatalogName(line.first)) {
-      const platform::WholeFileRead read =
-          platform::ReadWholeFile(line.first, catalog::kCatalogSizeLimit, bytes);
-      if (read.tooLarge) {
-        FileFailure(line.first, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
-        return kFailed;
-      }
-      if (!read.Ok()) {
-        FileFailure(line.first, patch::DescribePatchFileFailure(read.result, true));
-        return kFailed;
-      }
-      return ImportCatalog(line, catalog::ReadPo(bytes));
+      const std::optional<catalog::PoReading> reading = ReadCatalogFile(line.first);
+      if (!reading) return kFailed;
+      return ImportCatalog(line, *reading);
     }
     if (const patch::PatchFileRead read = patch::ReadPatchFile(line.first, bytes); !read.Ok()) {
       FileFailure(line.first, patch::DescribePatchReadFailure(read));
@@ -239,16 +301,20 @@ class DehRun {
     model::EntryTable table;
     if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kFailed;
     const patch::PatchImport result = patch::ImportPatch(*contents, table);
-    Lines(patch::ImportReportLines(result, line.first));
+    Lines(patch::ImportReportLines(result, line.first,
+                                   patch::UnreadByTargets(result, *contents, line.ports)));
     return Save(line, table, patch::EverythingCarried(result));
   }
 
   // The read catalog's translations into BASE.EXE's texts (a table) or DOOM.EXE's.
   int ImportCatalog(const DehCommandLine& line, const catalog::PoReading& reading) {
     if (!reading.catalog) {
-      Line(line.first + ":" + std::to_string(reading.errorLine) +
-           ": not a gettext catalog: " + reading.error);
+      CatalogFault(line.first, reading);
       return kFailed;
+    }
+    if (!line.ports.empty()) {
+      return frame_.UsageError(line.first +
+                               ": --port is for patches: a catalog goes into the slots alone");
     }
     const model::CharacterMap* map = MapOf(line);
     if (map == nullptr) return kFailed;

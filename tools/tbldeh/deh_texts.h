@@ -11,8 +11,9 @@ inline constexpr std::string_view kDehLinePrefix = "tbldeh: ";
 // --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kDehUsageLine =
     "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex | --pot | --po [--charmap MAP]] "
-    "[--wad WAD]... | import PATCH BASE.EXE [--charmap MAP] [-o TABLE.ETF] | apply PATCH DOOM.EXE "
-    "[--charmap MAP] (tbldeh --help tells more)";
+    "[--port NAME [--long] [--charmap MAP]] [--wad WAD]... | import PATCH BASE.EXE "
+    "[--charmap MAP] [--port NAME]... [-o TABLE.ETF] | apply PATCH DOOM.EXE [--charmap MAP] "
+    "[--port NAME]... (tbldeh --help tells more)";
 
 inline constexpr std::string_view kDehHelpText =
     "tbldeh - DeHackEd patches for source ports from and into the texts of DOOM executables\n"
@@ -23,6 +24,13 @@ inline constexpr std::string_view kDehHelpText =
     "      also writes a [STRINGS] section, under the BEX mnemonics every port reads;\n"
     "      --wad (the IWAD, then PWADs) warns of each text the game would cut or whose\n"
     "      characters the WADs' font lacks\n"
+    "  tbldeh export SOURCE BASE.EXE --port NAME [--bex] [--long] [--charmap MAP] [-o OUT]\n"
+    "      the patch for one target (vanilla, chocolate, crispy, woof, dsda) within its\n"
+    "      own limits; SOURCE may be a gettext catalog (.po), whose translations may be\n"
+    "      longer than BASE.EXE's slots where the target takes them: crispy, woof and\n"
+    "      dsda any length, chocolate the original's rounded up (any length with --long,\n"
+    "      which writes the comment *allow-long-strings*), vanilla the slot; each written\n"
+    "      text the target never shows (a quit message in woof, dsda) is named\n"
     "  tbldeh export SOURCE BASE.EXE --pot | --po [--charmap MAP] [-o OUT]\n"
     "      a gettext catalog of BASE.EXE's texts instead: --pot a template, nothing\n"
     "      translated; --po with SOURCE's changed texts as translations, through the\n"
@@ -34,6 +42,8 @@ inline constexpr std::string_view kDehHelpText =
     "      the same, written straight into DOOM.EXE's slots\n"
     "      PATCH may be a gettext catalog (.po): its translations that are neither fuzzy\n"
     "      nor empty go in through the character map MAP (cp437 without)\n"
+    "      --port NAME (again for more, all for every target): a patch's texts taken that\n"
+    "      the target does not read or never shows are named\n"
     "  tbldeh --help\n"
     "  tbldeh --version\n"
     "\n"
