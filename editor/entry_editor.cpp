@@ -43,19 +43,17 @@ screen::EditMarking MarkingOf(const EditorState& state, int number) {
   const model::GameVersion* version = table.version.Row();
   std::optional<model::TextKind> textKind;
   if (state.gameFont && version) textKind = model::KindOfText(*version, number);
-  const gameview::GameFont* font = state.gameFont ? &*state.gameFont : nullptr;
-  const model::GameTarget& target = *state.target;
-  return screen::EditMarking{[&table, number, room, entryKind, textKind, &target, font](
-                                 const std::string& text, int cursorOffset) {
-                               screen::EditMarks marks;
-                               if (textKind) {
-                                 marks = GameViewMarks(table, number, *textKind, target, *font,
-                                                       text, cursorOffset);
-                               }
-                               marks.startNote.text = RoomNote(text.size(), room, entryKind);
-                               return marks;
-                             },
-                             kWarningForeground, kNoteForeground};
+  auto marks = [&state, number, room, entryKind, textKind](const std::string& text,
+                                                           int cursorOffset) {
+    screen::EditMarks made;
+    if (textKind) {
+      made = GameViewMarks(state.table, number, *textKind, *state.target, *state.gameFont, text,
+                           cursorOffset);
+    }
+    made.startNote.text = RoomNote(text.size(), room, entryKind);
+    return made;
+  };
+  return screen::EditMarking{marks, kWarningForeground, kNoteForeground};
 }
 
 }  // namespace
