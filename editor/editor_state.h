@@ -8,6 +8,7 @@
 #include "gameview/game_font.h"
 #include "model/character_map.h"
 #include "model/entry_table.h"
+#include "model/game_targets.h"
 #include "platform/devices.h"
 #include "storage/storage_ui.h"
 
@@ -62,6 +63,9 @@ struct EditorState {
   // it; none until one is found beside an executable or chosen.
   std::string wadFile;
   std::optional<gameview::GameFont> gameFont;
+  // The game (the DOS executable or a port) whose drawing of a text the entry editor judges;
+  // never null. T steps through them.
+  const model::GameTarget* target = &model::VanillaTarget();
   HelpContext helpContext = HelpContext::kCommandLine;
   // The character map entry texts are shown and typed through; never null. A mapping file
   // chosen with M is held here.

@@ -1,6 +1,8 @@
 #include "editor/entry_editor.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "editor/entry_values.h"
 #include "editor/game_view_marks.h"
@@ -18,25 +20,40 @@ namespace {
 
 constexpr int kBoxLeft = 4, kBoxTop = 14, kBoxRight = 77, kBoxBottom = 22;
 constexpr platform::TextColour kBoxForeground = platform::kYellow, kBoxBackground = platform::kBlue;
-// The marks of a text measured in the WAD's font: what the game would cut or leave out.
+// The marks of a text: its room, and, measured in the WAD's font, what the game would cut or
+// leave out.
 constexpr platform::TextColour kWarningForeground = platform::kLightRed,
                                kNoteForeground = platform::kYellow;
 
-// With a WAD in use, the marks of the game's drawing of the entry; none for an entry the game
-// never draws (a cheat, the paste buffer).
+// The bytes of the text and the room the entry has for them (" 17/19 B "); a cheat's in keys
+// (" 5/6 keys "), one byte each.
+std::string RoomNote(std::size_t used, std::size_t room, model::EntryKind kind) {
+  const char* unit = kind == model::EntryKind::kCheat ? " keys " : " B ";
+  return " " + std::to_string(used) + "/" + std::to_string(room) + unit;
+}
+
+// A real entry's marks: the room it has, and, with a WAD in use, the marks of the target's
+// drawing of it where the game draws it (not a cheat). The paste buffer has no slot and the
+// game never draws it: no marks.
 screen::EditMarking MarkingOf(const EditorState& state, int number) {
-  if (!state.gameFont) return {};
-  const model::GameVersion* version = state.table.version.Row();
-  if (!version) return {};
-  const std::optional<model::TextKind> kind = model::KindOfText(*version, number);
-  if (!kind) return {};
   const model::EntryTable& table = state.table;
-  const gameview::GameFont& font = *state.gameFont;
-  return screen::EditMarking{
-      [&table, number, kind = *kind, &font](const std::string& text, int cursorOffset) {
-        return GameViewMarks(table, number, kind, font, text, cursorOffset);
-      },
-      kWarningForeground, kNoteForeground};
+  if (number == table.PasteBufferIndex()) return {};
+  const std::size_t room = model::EntryRoom(table, number);
+  const model::EntryKind entryKind = model::KindOfEntry(table, number);
+  const model::GameVersion* version = table.version.Row();
+  std::optional<model::TextKind> textKind;
+  if (state.gameFont && version) textKind = model::KindOfText(*version, number);
+  auto marks = [&state, number, room, entryKind, textKind](const std::string& text,
+                                                           int cursorOffset) {
+    screen::EditMarks made;
+    if (textKind) {
+      made = GameViewMarks(state.table, number, *textKind, *state.target, *state.gameFont, text,
+                           cursorOffset);
+    }
+    made.startNote.text = RoomNote(text.size(), room, entryKind);
+    return made;
+  };
+  return screen::EditMarking{marks, kWarningForeground, kNoteForeground};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "editor/entry_menu.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "editor/character_map_command.h"
@@ -15,6 +17,7 @@
 #include "editor/wad_commands.h"
 #include "model/entry_characters.h"
 #include "model/entry_store.h"
+#include "model/game_targets.h"
 #include "platform/devices.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -94,6 +97,8 @@ void CopyEntry(EditorState& state);
 // "P": the paste buffer's text, cut to the selected entry's capacity, replaces the entry's
 // visible text; the entry keeps its cheat tail and its stored length.
 void PasteEntry(EditorState& state);
+// "T": the next target the entry editor judges texts for, after the last the first again.
+void NextTarget(EditorState& state);
 // ESCAPE: asks whether to leave; on yes offers to save a changed table. True to leave.
 bool ExitCommand(EditorState& state);
 
@@ -133,6 +138,10 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
     case 'M':
     case 'm':
       ChooseCharacterMapCommand(state);
+      break;
+    case 'T':
+    case 't':
+      NextTarget(state);
       break;
     case platform::key::kEnter:
       EntryEditor(state, state.selectedEntry);
@@ -187,6 +196,15 @@ void PasteEntry(EditorState& state) {
   }
   // The target keeps its cheat tail; the store cuts the pasted text to the target's room.
   model::StoreEntry(table, target, table.PasteBuffer());
+}
+
+void NextTarget(EditorState& state) {
+  const std::span<const model::GameTarget> targets = model::kGameTargets;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (&targets[i] == state.target) next = (i + 1) % targets.size();
+  }
+  state.target = &targets[next];
 }
 
 bool ExitCommand(EditorState& state) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/entry_description.h"
+#include "model/game_targets.h"
 #include "platform/display_text.h"
 #include "platform/path_parts.h"
 #include "platform/text_colours.h"
@@ -61,6 +62,21 @@ void DrawWadInUse(EditorState& state) {
   state.drawing.PrintDisplayText(text, left, kRow, kLastColumn, kYellow, kGreen);
 }
 
+// The target on row 1 when it is not the DOS executable (which leaves the row as it always
+// was): "PORT: " and its name from column 2, cut where it would come closer to the centred
+// version text than one blank; left out where not one character of the name fits. The WAD's
+// name, drawn after it, wins where a table without a version text leaves them both the row.
+void DrawTargetInUse(EditorState& state) {
+  const model::GameTarget& target = *state.target;
+  if (&target == &model::VanillaTarget()) return;
+  constexpr int kRow = 1, kFirstColumn = 2, kPrefixLength = 6;
+  const int length = static_cast<int>(state.table.version.Text().size());
+  const int lastColumn = length == 0 ? 79 : screen::TitleColumn(1, 80, length) - 2;
+  if (kFirstColumn + kPrefixLength > lastColumn) return;
+  state.drawing.PrintDisplayText(platform::DisplayBytes("PORT: " + std::string(target.name)),
+                                 kFirstColumn, kRow, lastColumn, kYellow, kGreen);
+}
+
 // The character map on row 25 when it is not the default one (which leaves the row as it always
 // was): "MAP: " and its name, ending at column 79 and cut where it would come closer to the
 // file row's text than one blank; left out where not one character of the name fits.
@@ -87,6 +103,7 @@ void DrawBackground(EditorState& state) {
 void DrawStatus(EditorState& state) {
   const model::EntryTable& table = state.table;
   state.drawing.StatusLine(table.version.Text(), 1, screen::Alignment::kCentred, kYellow, kGreen);
+  DrawTargetInUse(state);
   DrawWadInUse(state);
   // The file name shows as the terminal's characters, the rest of the row as it is.
   platform::DisplayText fileRow = platform::DisplayBytes("FILE: ");

@@ -30,9 +30,9 @@ constexpr std::array<HelpLine, 17> kEntryMenuLines{{
     {10, "ESCAPE - Exit QUILLON", kLightRed},
     {11, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
     {12, "F - Find a text in the descriptions and texts (again: the next one)", kLightGreen},
-    {13, "F7 - Import DeHackEd patch (.DEH/.BEX) into the table", kLightBlue},
-    {14, "F8 - Export the table as a DeHackEd patch"},
-    {15, "W - Choose the WAD whose font measures texts in game pixels", kYellow},
+    {13, "F7/F8 - Import / export a DeHackEd patch (.DEH/.BEX)", kLightBlue},
+    {14, "W - Choose the WAD whose font measures texts in game pixels", kYellow},
+    {15, "T - Next port to measure for: vanilla, chocolate, crispy, woof, dsda"},
     {16, "M - Choose the character map entry texts are shown and typed through"},
 }};
 
@@ -43,7 +43,7 @@ constexpr std::array<HelpLine, 4> kFileBrowserLines{{
     {4, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", kWhite},
 }};
 
-constexpr std::array<HelpLine, 12> kEntryEditLines{{
+constexpr std::array<HelpLine, 14> kEntryEditLines{{
     {0, "CTRL+ENTER - Insert CR (carriage return: ASCII 10)", kYellow},
     {1, "ENTER - Save changes and return", kLightGreen},
     {2, "ESCAPE - Abort changes and return", kLightRed},
@@ -54,8 +54,10 @@ constexpr std::array<HelpLine, 12> kEntryEditLines{{
     {7, "  cheat codes, a list of numbers representing these characters can"},
     {8, "  be seen by pressing CTRL+F1 while in EDIT mode"},
     {10, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the edit box", kWhite},
-    {12, "With a WAD: the line's width in game pixels below, red when cut;", kYellow},
-    {13, "  characters in red are missing from the WAD's font"},
+    {12, "Below the box, left: the bytes used and the room (a cheat's keys);", kYellow},
+    {13, "  right, with a WAD: the port (T in the menu), the line's width in"},
+    {14, "  game pixels and its limit, red when cut or the game stops there;"},
+    {15, "  characters in red are missing from the WAD's font"},
 }};
 
 constexpr std::array<HelpLine, 2> kSetPathLines{{

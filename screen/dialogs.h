@@ -14,13 +14,21 @@
 
 namespace screen {
 
+// A note on the frame row under an edit box: nothing on the frame when its text is empty.
+struct EditNote {
+  std::string text;
+  bool warned = false;  // in the warning colour
+};
+
 // What an edit box marks while its text is edited, asked for again whenever the text or the
-// cursor changes: the characters drawn in the warning colour, and a note on the frame row
-// under the box, ending one cell before the box's right edge.
+// cursor changes: the characters drawn in the warning colour, and two notes on the frame row
+// under the box, one from one cell after the box's left edge and one ending one cell before
+// its right edge, with at least one frame cell between them (the end note is cut short where
+// they would come closer).
 struct EditMarks {
   std::vector<bool> warned;  // by the character's place in the text; past its end, none
-  std::string note;          // nothing on the frame when empty
-  bool noteWarned = false;   // the note in the warning colour
+  EditNote startNote;
+  EditNote endNote;
 };
 
 // How an edit box gets its marks and their colours; without a function the box marks nothing.

@@ -256,7 +256,7 @@ class Dialogs::EditSession {
   }
   int NoteRow() const { return area_.bottom + 1; }
 
-  // Asks for the marks of the text as it now is and puts the note on the frame.
+  // Asks for the marks of the text as it now is and puts the notes on the frame.
   void Mark() {
     if (!marking_.marks) return;
     marks_ = marking_.marks(BytesOf(buffer_), cursor_.Offset());
@@ -264,14 +264,24 @@ class Dialogs::EditSession {
     for (int column = area_.left; column <= area_.right; ++column) {
       screen.Set(column, NoteRow(), noteRow_[static_cast<std::size_t>(column - area_.left)]);
     }
-    const int width = static_cast<int>(marks_.note.size());
-    const int first = std::max(area_.right - width, area_.left);
+    const int startWidth = static_cast<int>(marks_.startNote.text.size());
+    const int startFirst = area_.left + 1;
+    DrawNote(marks_.startNote, startFirst);
+    const int endWidth = static_cast<int>(marks_.endNote.text.size());
+    const int endBound = startWidth == 0 ? area_.left : startFirst + startWidth + 1;
+    DrawNote(marks_.endNote, std::max(area_.right - endWidth, endBound));
+  }
+
+  // A note from column first on, cut short one cell before the box's right edge.
+  void DrawNote(const EditNote& note, int first) {
+    platform::TextScreen& screen = drawing_.screen();
+    const int width = static_cast<int>(note.text.size());
     for (int column = first, i = 0; column < area_.right && i < width; ++column, ++i) {
       platform::Cell cell = screen.At(column, NoteRow());
       const int background = platform::PartsOf(cell.attribute).background;
-      cell.character = static_cast<std::uint8_t>(marks_.note[static_cast<std::size_t>(i)]);
+      cell.character = static_cast<std::uint8_t>(note.text[static_cast<std::size_t>(i)]);
       cell.attribute = platform::MakeAttribute(
-          marks_.noteWarned ? marking_.warningForeground : marking_.noteForeground, background);
+          note.warned ? marking_.warningForeground : marking_.noteForeground, background);
       screen.Set(column, NoteRow(), cell);
     }
   }

@@ -194,14 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 // A table file can hold a text longer than the 666 cells of the box: the cursor starts on the
-// box's last cell, UP goes to the row above it, and the frame below the box stays as it was.
+// box's last cell, UP goes to the row above it, and the frame below the box stays as it was
+// but for the note of the room.
 TEST_F(EntryEditorTest, ATextLongerThanTheBoxKeepsTheCursorOffTheFrame) {
   std::string letters;
   for (int i = 0; i < 700; ++i) letters.push_back(static_cast<char>('a' + i % 26));
   state.table.texts[kMessage] = letters;
   std::string frameRow;
   Goto(std::to_string(kMessage));
-  Then([&] { frameRow = Row(23); });
+  Then([&] { frameRow = Row(23).replace(4, 11, " 700/700 B "); });
   Key(kEnter);
   Then([&] {
     EXPECT_EQ(Row(23), frameRow);

@@ -1,5 +1,6 @@
 // QUILLON with a WAD: the one beside a loaded executable, the one W chooses, and the entry
-// editor's measure of the line under the cursor in the WAD's font.
+// editor's measure of the line under the cursor in the WAD's font as the target T chooses
+// draws it; and the room of the entry on the editor's frame, with or without a WAD.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/entry_values.h"
 #include "editor/quillon_fixture.h"
 #include "editor/quillon_start.h"
 #include "gameview/game_font.h"
 #include "gameview/wad.h"
 #include "model/entry_description.h"
+#include "model/entry_store.h"
+#include "model/game_targets.h"
 #include "model/game_version.h"
 #include "platform/text_colours.h"
 #include "platform/text_screen.h"
@@ -108,11 +112,31 @@ class GameViewTest : public QuillonTest {
   int ForegroundAt(int column, int row) const {
     return platform::PartsOf(machine.screen.At(column, row).attribute).foreground;
   }
-  // The colour of the note on the frame: of its first character.
-  int NoteForeground() const {
-    const std::size_t at = Frame().find_first_not_of(Row(kNoteRow, 4, 4));
-    return at == std::string::npos ? -1 : ForegroundAt(4 + static_cast<int>(at), kNoteRow);
+  // The note from one cell after the frame's left corner ("" when there is none), and the note
+  // ending one cell before its right corner: the cells up to or from the next frame cell.
+  std::string StartNote() const {
+    const std::string frame = Frame();
+    if (frame[0] != kLine) return "<on the corner's cell>";
+    return frame.substr(1, frame.find(kLine, 1) - 1);
   }
+  std::string EndNote() const {
+    const std::string frame = Frame();
+    if (frame.back() != kLine) return "<on the corner's cell>";
+    const std::size_t last = frame.size() - 2;
+    const std::size_t before = frame.find_last_of(kLine, last);
+    return frame.substr(before + 1, last - before);
+  }
+  // The colour of each note: of its first character; -1 without a note.
+  int StartNoteForeground() const {
+    return StartNote().empty() ? -1 : ForegroundAt(kFrameLeft + 1, kNoteRow);
+  }
+  int EndNoteForeground() const {
+    const int width = static_cast<int>(EndNote().size());
+    return width == 0 ? -1 : ForegroundAt(kFrameRight - width, kNoteRow);
+  }
+
+  static constexpr char kLine = '\xC4';                   // the frame's horizontal line
+  static constexpr int kFrameLeft = 4, kFrameRight = 77;  // the frame's cells between its corners
 };
 
 TEST_F(GameViewTest, TheIwadBesideALoadedExecutableIsUsedInAnyCaseAndNamed) {
@@ -203,9 +227,14 @@ TEST_F(GameViewTest, ADamagedWadIsNamedWithItsLumpAndTheEditorGoesOnWithoutOne) 
     Then([this, &c] { EXPECT_TRUE(Showing(c.named)) << Row(10) << Row(11) << Row(12); });
     Answer(kEnter);
     Then([this] { EXPECT_EQ(WadShown(), ""); });
-    // The editor shows no measure.
+    // The editor shows no measure, only the room of entry 0.
     Key(kEnter);
-    Then([this] { EXPECT_EQ(Frame(), std::string(74, '\xC4')); });
+    Then([this] {
+      EXPECT_EQ(EndNote(), "");
+      const std::size_t used = SplitEntry(state.table, 0).visibleText.size();
+      EXPECT_EQ(StartNote(), " " + std::to_string(used) + "/" +
+                                 std::to_string(model::EntryRoom(state.table, 0)) + " B ");
+    });
     Key(kEscape);
     ConfirmExit();
     RunMenu();
@@ -269,24 +298,39 @@ TEST_F(GameViewEditorTest, TheLineUnderTheCursorIsMeasuredAgainstItsLimit) {
     bool warned;
   };
   const std::vector<Case> cases = {
-      {"a HUD message that fits", saved, "ab c", {}, " 28/320 px ", false},
-      {"a HUD message of the whole width", saved, fits, {}, " 320/320 px ", false},
-      {"a HUD message one glyph too wide", saved, cut, {}, " 328/320 px ", true},
-      {"typing makes it fit", saved, cut, {kBackspace}, " 320/320 px ", false},
-      {"a HUD message is one line", saved, "AB\nC", {}, " 28/320 px ", false},
-      {"the finale line the cursor ends", finale, "AB\n" + fits, {}, " 320/310 px ", true},
-      {"the finale line above it", finale, "AB\n" + fits, {kHome, kRight}, " 16/310 px ", false},
-      {"the quit prompt's own line", prompt, "%s\n\nYES?", {}, " 32/320 px ", false},
-      {"a quit message in the prompt", quitMessage, "ABC", {}, " 24/320 px ", false},
+      {"a HUD message that fits", saved, "ab c", {}, " vanilla 28/320 px ", false},
+      {"a HUD message of the whole width", saved, fits, {}, " vanilla 320/320 px ", false},
+      {"a HUD message one glyph too wide", saved, cut, {}, " vanilla 328/320 px cut ", true},
+      {"typing makes it fit", saved, cut, {kBackspace}, " vanilla 320/320 px ", false},
+      {"a HUD message is one line", saved, "AB\nC", {}, " vanilla 28/320 px ", false},
+      {"the finale line the cursor ends",
+       finale,
+       "AB\n" + fits,
+       {},
+       " vanilla 320/310 px cut ",
+       true},
+      {"the finale line above it",
+       finale,
+       "AB\n" + fits,
+       {kHome, kRight},
+       " vanilla 16/310 px ",
+       false},
+      {"the quit prompt's own line", prompt, "%s\n\nYES?", {}, " vanilla 32/320 px ", false},
+      {"a quit message in the prompt", quitMessage, "ABC", {}, " vanilla 24/320 px ", false},
+      // Centred, it starts left of the screen: the game stops with "Bad V_DrawPatch".
+      {"a prompt line wider than the screen",
+       quitMessage,
+       cut,
+       {},
+       " vanilla 328/320 px stops ",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state.table.texts[static_cast<std::size_t>(prompt)] = Stored("%s\n\n(Y)", 40);
     Edit(c.entry, c.text, c.keys, [this, &c] {
-      EXPECT_NE(Frame().find(c.note), std::string::npos) << Frame();
-      // It ends one frame cell before the corner.
-      EXPECT_EQ(Frame().substr(74 - 1 - c.note.size(), c.note.size()), c.note);
-      EXPECT_EQ(NoteForeground(), c.warned ? platform::kLightRed : platform::kYellow);
+      EXPECT_EQ(EndNote(), c.note) << Frame();
+      EXPECT_EQ(EndNoteForeground(), c.warned ? platform::kLightRed : platform::kYellow);
     });
   }
 }
@@ -302,30 +346,149 @@ TEST_F(GameViewEditorTest, CharactersTheFontLacksAreWarned) {
   });
 }
 
-// Without a WAD, and for an entry the game never draws, the editor is as it always was.
-TEST_F(GameViewEditorTest, NothingIsMarkedWithoutAWadNorForACheat) {
+// The room shows with or without a WAD: a message's bytes, a cheat's keys, as they are typed.
+// The game's measure needs a WAD and an entry the game draws; the paste buffer, no entry of
+// the game, shows nothing at all.
+TEST_F(GameViewEditorTest, TheRoomShowsWithOrWithoutAWadTheMeasureOnlyWithOne) {
   const int saved = EntryDescribed("game saved");
+  constexpr int kCheat = 170;
   struct Case {
     const char* name;
     bool wad;
     int entry;
+    std::string stored;
+    std::vector<std::string> keys;
+    std::string startNote;
+    std::string endNote;
   };
   const std::vector<Case> cases = {
-      {"no WAD", false, saved},
-      {"a cheat", true, 170},
-      {"the paste buffer", true, 185},
+      {"a message with a WAD",
+       true,
+       saved,
+       Stored("A#B", 19),
+       {},
+       " 3/19 B ",
+       " vanilla 20/320 px "},
+      {"a message without one", false, saved, Stored("A#B", 19), {"c", "d"}, " 5/19 B ", ""},
+      {"a message filled", false, saved, Stored("A#B", 5), {"c", "d", "e"}, " 5/5 B ", ""},
+      {"an empty message", false, saved, Stored("", 8), {}, " 0/8 B ", ""},
+      // The cheat's tail (255) takes no room of its keys.
+      {"a cheat with a WAD", true, kCheat, Stored("IDDQD\xFF", 6), {}, " 5/5 keys ", ""},
+      {"a cheat without one",
+       false,
+       kCheat,
+       Stored("IDDQD\xFF", 6),
+       {kBackspace},
+       " 4/5 keys ",
+       ""},
+      {"a cheat with a parameter",
+       false,
+       kCheat,
+       Stored(std::string("IDCLEV\x01\0\0\xFF", 10), 12),
+       {},
+       " 6/8 keys ",
+       ""},
+      {"the paste buffer", true, 185, "A#B", {}, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.wad) {
+    if (c.wad) {
+      state.gameFont = FontOf(FontWad());
+    } else {
       state.gameFont.reset();
-      state.wadFile.clear();
     }
-    Edit(c.entry, "A#B", {}, [this] {
-      EXPECT_EQ(Frame(), std::string(74, '\xC4'));
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(ForegroundAt(kBoxLeft + i, kBoxTop), platform::kYellow);
+    state.table.texts[static_cast<std::size_t>(c.entry)] = c.stored;
+    Goto(std::to_string(c.entry));
+    Key(kEnter);
+    TypeAll(c.keys);
+    Then([this, &c, saved] {
+      EXPECT_EQ(StartNote(), c.startNote) << Frame();
+      EXPECT_EQ(EndNote(), c.endNote) << Frame();
+      if (!c.startNote.empty()) {
+        EXPECT_EQ(StartNoteForeground(), platform::kYellow);
+      }
+      // Only a WAD's font warns of a character: never a cheat's, never without one.
+      const bool fontWarns = c.wad && c.entry == saved;
+      EXPECT_EQ(ForegroundAt(kBoxLeft + 1, kBoxTop),
+                fontWarns ? platform::kLightRed : platform::kYellow);
     });
+    Key(kEscape);
+    ConfirmExit();
+    RunMenu();
   }
+}
+
+// T steps through every target and back to the DOS game's; row 1 names a port at its left end
+// (the DOS game leaves the row as it always was), and the entry editor judges the text as that
+// target draws it. In the editor T is a character like any other.
+TEST_F(GameViewEditorTest, TCyclesThroughTheTargetsAndTheEditorJudgesForTheOneInUse) {
+  const int saved = EntryDescribed("game saved");
+  state.table.texts[static_cast<std::size_t>(saved)] = Stored("AB", 19);
+  Goto(std::to_string(saved));
+  const int versionColumn = screen::TitleColumn(1, 80, state.table.version.Text());
+  auto expectTarget = [this, versionColumn](const model::GameTarget& target) {
+    EXPECT_EQ(state.target, &target);
+    const std::string label = Row(1, 1, versionColumn - 1);
+    const bool vanilla = &target == &model::VanillaTarget();
+    std::string expected = vanilla ? "" : " PORT: " + std::string(target.name);
+    expected.resize(static_cast<std::size_t>(versionColumn - 1), ' ');
+    EXPECT_EQ(label, expected);
+  };
+  Then([&] { expectTarget(model::VanillaTarget()); });
+  for (std::size_t step = 1; step <= model::kGameTargets.size(); ++step) {
+    const model::GameTarget* target = &model::kGameTargets[step % model::kGameTargets.size()];
+    Key(step % 2 == 0 ? "t" : "T");
+    Then([&expectTarget, target] {
+      SCOPED_TRACE(target->name);
+      expectTarget(*target);
+    });
+    Key(kEnter);
+    Text("t");
+    Then([this, target] {
+      SCOPED_TRACE(target->name);
+      EXPECT_EQ(Row(kBoxTop, kBoxLeft, kBoxLeft + 2), "ABt");
+      EXPECT_EQ(EndNote(), " " + std::string(target->name) + " 24/320 px ");
+      EXPECT_EQ(StartNote(), " 3/19 B ");
+    });
+    Key(kEscape);
+  }
+  ConfirmExit();
+  RunMenu();
+  EXPECT_EQ(state.target, &model::VanillaTarget());
+}
+
+// The widest notes: the longest target name, a width of four digits with the verdict that the
+// game stops, and the room of the longest entry any version has; both whole, apart, and the
+// frame's corners kept.
+TEST_F(GameViewEditorTest, TheWidestNotesFitTheFrameTogether) {
+  const int prompt = EntryDescribed("verify quit to dos [%s=random exit message]");
+  const int quitMessage = EntryDescribed("DOOM exit prompt message 1");
+  state.table.texts[static_cast<std::size_t>(prompt)] = Stored("%s\n\n(Y)", 40);
+  const model::GameTarget* longest = &model::VanillaTarget();
+  for (const model::GameTarget& target : model::kGameTargets) {
+    if (target.name.size() > longest->name.size()) longest = &target;
+  }
+  state.target = longest;
+  constexpr std::size_t kLongestEntry = 619;
+  state.table.texts[static_cast<std::size_t>(quitMessage)] =
+      Stored(std::string(kLongestEntry, 'A'), kLongestEntry);
+  Goto(std::to_string(quitMessage));
+  Key(kEnter);
+  Then([this, longest] {
+    const std::string endNote = " " + std::string(longest->name) + " 4952/320 px stops ";
+    EXPECT_EQ(StartNote(), " 619/619 B ");
+    EXPECT_EQ(EndNote(), endNote);
+    const std::string frame = Frame();
+    EXPECT_EQ(frame.substr(12, 74 - 12 - 1 - endNote.size()).find_first_not_of(kLine),
+              std::string::npos)
+        << frame;
+    EXPECT_EQ(Row(kNoteRow, 3, 3), "\xC0");
+    EXPECT_EQ(Row(kNoteRow, 78, 78), "\xD9");
+    EXPECT_EQ(EndNoteForeground(), platform::kLightRed);
+  });
+  Key(kEscape);
+  ConfirmExit();
+  RunMenu();
 }
 
 }  // namespace

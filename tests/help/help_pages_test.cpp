@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "browser/editor_fixture.h"
+#include "model/game_targets.h"
 #include "screen/text_rules.h"
 
 namespace editor {
@@ -105,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
              {15, "ESCAPE - Exit QUILLON", 12},
              {16, "Use UP/DOWN, PGUP/PGDN and HOME/END to move through the list", 15},
              {17, "F - Find a text in the descriptions and texts (again: the next one)", 10},
-             {18, "F7 - Import DeHackEd patch (.DEH/.BEX) into the table", 9},
-             {19, "F8 - Export the table as a DeHackEd patch", 9},
-             {20, "W - Choose the WAD whose font measures texts in game pixels", 14},
+             {18, "F7/F8 - Import / export a DeHackEd patch (.DEH/.BEX)", 9},
+             {19, "W - Choose the WAD whose font measures texts in game pixels", 14},
+             {20, "T - Next port to measure for: vanilla, chocolate, crispy, woof, dsda", 14},
              {21, "M - Choose the character map entry texts are shown and typed through", 14}}},
         PageCase{"FileBrowser",
                  HelpMode::kScreenPage,
@@ -133,8 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {13, "  be seen by pressing CTRL+F1 while in EDIT mode", 14},
                   {15, "Use UP/DOWN LEFT/RIGHT, PGUP/PGDN and HOME/END to move around the", 15},
                   {16, "edit box", 15},
-                  {17, "With a WAD: the line's width in game pixels below, red when cut;", 14},
-                  {18, "  characters in red are missing from the WAD's font", 14}}},
+                  {17, "Below the box, left: the bytes used and the room (a cheat's keys);", 14},
+                  {18, "  right, with a WAD: the port (T in the menu), the line's width in", 14},
+                  {19, "  game pixels and its limit, red when cut or the game stops there;", 14},
+                  {20, "  characters in red are missing from the WAD's font", 14}}},
         PageCase{"SetPath",
                  HelpMode::kScreenPage,
                  3,
@@ -252,6 +255,15 @@ TEST(HelpPages, LongLineKeepsItsWholeTextInTheData) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->LineText(10).size(), 74u);
   EXPECT_EQ(page->LineColour(9), 14);  // line 9 is empty and keeps the colour of line 4
+}
+
+// The line of T names the targets it steps through as the table of targets has them.
+TEST(HelpPages, TheTargetKeyNamesEveryTarget) {
+  const HelpPage* page = FindHelpPage(HelpMode::kScreenPage, HelpContext::kEntryMenu);
+  ASSERT_NE(page, nullptr);
+  const std::string line(page->LineText(15));
+  ASSERT_EQ(line.substr(0, 4), "T - ");
+  EXPECT_TRUE(line.ends_with(": " + std::string(model::GameTargetNames()))) << line;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A letter typed in the entry editor reaches the terminal as the change it makes and nothing
-// more: the letter, the cursor's glyph after it and at most a short move, no colour commands
-// (the terminal keeps the box's colours from the update before).
+// more: the letter, the cursor's glyph after it and at most a short move, and the count of
+// bytes on the frame below, no colour commands (the terminal keeps the box's colours from the
+// update before, and the note's from the frame's).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,8 +15,9 @@ namespace quillon_stress {
 namespace {
 
 // A one-cell move ("\b"), the letter and the block cursor glyph in UTF-8 (3 bytes), with room
-// for a short cursor command instead of the one-cell move.
-constexpr std::size_t kMostBytesForALetter = 10;
+// for a short cursor command instead of the one-cell move; then a move to the frame's note of
+// the room ("\x1B[23;6H") and the one digit of the count that changes below ten letters.
+constexpr std::size_t kMostBytesForALetter = 10 + 8;
 
 TEST(TypingBytes, ALetterCostsOnlyTheCellsItChanges) {
   PtyQuillon quillon;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "model/entry_description.h"
+#include "model/entry_store.h"
 #include "support/file_bytes.h"
 #include "support/quillon_tmux.h"
 
@@ -76,16 +77,20 @@ TEST_F(QuillonTerminal, MenuShowsInItsColours) {
 
 TEST_F(QuillonTerminal, TerminalKeysStandInForTheDosKeys) {
   WriteExe("DOOM.EXE", "DOOM 1.9");
+  const model::EntryTable original = ReadExe(File("DOOM.EXE"));
   ASSERT_TRUE(StartOn("DOOM.EXE"));
-  // Ctrl+U empties the box, Ctrl+J is CTRL+ENTER (code 10).
+  // Ctrl+U empties the box, Ctrl+J is CTRL+ENTER (code 10); the frame counts the bytes.
   Keys({"Enter"});
   Expect("ENTRY EDITOR");
   Keys({"C-u"});
   Type("ab");
   Keys({"C-j"});
   Type("cd");
+  EXPECT_TRUE(Expect("\u2500 5/" + std::to_string(model::EntryRoom(original, 0)) + " B \u2500"));
   Keys({"Enter"});
   Expect("ENTRY VIEW");
+  Keys({"t"});
+  EXPECT_TRUE(Expect("PORT: chocolate"));
   // Alt with digits gives a character by its code: 199 is the cheat key UP.
   Keys({"g"});
   Expect("GOTO ENTRY #");
@@ -97,6 +102,8 @@ TEST_F(QuillonTerminal, TerminalKeysStandInForTheDosKeys) {
   Expect("ENTRY EDITOR");
   Keys({"C-u", "M-1", "M-9", "M-9"});
   Type("z");
+  EXPECT_TRUE(
+      Expect("\u2500 2/" + std::to_string(model::EntryRoom(original, 170)) + " keys \u2500"));
   Keys({"Enter"});
   Expect("ENTRY VIEW");
   Expect("\u2191Z");  // the glyph of 199, then the upper-cased letter
