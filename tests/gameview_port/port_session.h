@@ -58,10 +58,10 @@ class PortSession {
   // weapon) and the screen wipe over: the display once it has stayed the same for a second.
   std::optional<Frame> PausedLevel(std::string& error);
 
-  // The port's own screenshot (its key is bound in the session's configuration): the 320 by
-  // 200 frame as palette indices. The port takes it on its next tic, never while a prompt
-  // waits for an answer, and then shows the HUD message "screen shot"; this returns once the
-  // display shows it.
+  // The port's own screenshot (Chocolate Doom's and Crispy Doom's: their configuration binds
+  // its key): the 320 by 200 frame as palette indices. The port takes it on its next tic, never
+  // while a prompt waits for an answer, and then shows the HUD message "screen shot"; this returns
+  // once the display shows it.
   std::optional<PalettedPng> Screenshot(std::string& error);
   // The X display as the window shows it, colours 0xRRGGBB: the 320 by 200 frame, each pixel
   // the centre of its block where the window is larger.
