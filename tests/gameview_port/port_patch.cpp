@@ -36,7 +36,8 @@ int EntryOf(std::string_view description) {
 }
 
 std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
-                                         const std::vector<PortText>& texts, std::string& error) {
+                                         const std::vector<PortText>& texts, std::string& error,
+                                         bool bex) {
   const std::string basePath = dir.File("base.exe");
   support::WriteFileBytes(
       basePath, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(kPatchVersion), 1));
@@ -72,15 +73,33 @@ std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
   const std::string table = dir.File("edited.etf");
   support::WriteFileBytes(table,
                           support::EtfImage(base.version.Text(), base.firstCheatEntry, edited));
-  const std::string patch = dir.File("port.deh");
-  const support::ProgramResult exported = support::RunProgram(
-      {support::ProjectProgram("tbldeh"), {"export", table, basePath, "-o", patch}, "", "", 60});
+  const std::string patch = dir.File(bex ? "port.bex" : "port.deh");
+  std::vector<std::string> arguments = {"export", table, basePath, "-o", patch};
+  if (bex) arguments.push_back("--bex");
+  const support::ProgramResult exported =
+      support::RunProgram({support::ProjectProgram("tbldeh"), arguments, "", "", 60});
   if (exported.exitStatus != 0) {
     error =
         "tbldeh export ended with " + std::to_string(exported.exitStatus) + ":\n" + exported.err;
     return std::nullopt;
   }
   return ExportedPatch{patch, editedTable};
+}
+
+}  // namespace gameview_port
+
+namespace gameview_port {
+
+std::string WriteLevelExitPatch(const support::TempDir& dir) {
+  const std::string path = dir.File("exit.deh");
+  support::WriteFileBytes(path,
+                          "Patch File for DeHackEd v3.0\n"
+                          "Doom version = 19\n"
+                          "Patch format = 6\n"
+                          "\n"
+                          "Pointer 0 (Frame 10)\n"
+                          "Codep Frame = 783\n");
+  return path;
 }
 
 }  // namespace gameview_port

@@ -31,7 +31,15 @@ struct ExportedPatch {
 // The patch tbldeh exports for these changes: a synthetic DOOM 1.9 executable whose entries
 // hold the originals is the base, and an entry table file that gives them the replacements
 // the edited table. None, with the reason in `error`, when tbldeh does not write it whole.
+// With `bex` the patch is a BEX patch, its texts [STRINGS] lines by mnemonic.
 std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
-                                         const std::vector<PortText>& texts, std::string& error);
+                                         const std::vector<PortText>& texts, std::string& error,
+                                         bool bex = false);
+
+// A patch that ends every map as soon as the player's pistol is ready: its ready frame
+// (S_PISTOL, frame 10) takes the code pointer of the boss brain's death (S_BRAIN_DIE4, frame
+// 783, A_BrainDie, which exits the level). Every port reads its Pointer block; the map's end
+// leads to the finale after it. Returns its path.
+std::string WriteLevelExitPatch(const support::TempDir& dir);
 
 }  // namespace gameview_port

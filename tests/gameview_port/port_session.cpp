@@ -16,6 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+constexpr int kFrameWidth = 320;
+constexpr int kFrameHeight = 200;
+
 constexpr const char* kProgramFolders[] = {"/usr/games", "/usr/bin", "/bin", "/usr/local/games",
                                            "/usr/local/bin"};
 
@@ -26,17 +29,6 @@ std::string FindProgram(const std::string& name) {
   }
   return {};
 }
-
-// The port's own settings: a window exactly the frame's size, screenshots as paletted PNGs,
-// PrtSc (key code 126) to take one, and no text screen on quitting.
-constexpr const char* kExtraConfig =
-    "fullscreen 0\n"
-    "aspect_ratio_correct 0\n"
-    "window_width 320\n"
-    "window_height 200\n"
-    "png_screenshots 1\n"
-    "key_menu_screenshot 126\n"
-    "show_endoom 0\n";
 
 // The display number the X server writes to its -displayfd once it takes connections.
 std::string ReadDisplayNumber(int fd, milliseconds timeout) {
@@ -67,22 +59,29 @@ std::string TailOf(const std::string& path) {
 
 }  // namespace
 
-std::string PortSession::SkipMessage() {
-  const std::string why = WhyItCannotRun();
+std::string PortSession::SkipMessage(const PortProgram& port) {
+  const std::string why = WhyItCannotRun(port);
   if (why.empty()) return why;
-  return "the port cannot run here (" + why +
-         "; .ci/install-packages port installs chocolate-doom, freedoom and xvfb)";
+  return std::string(port.program) + " cannot run here (" + why +
+         "; .ci/install-packages port installs the ports, freedoom and xvfb)";
 }
 
-std::string PortSession::WhyItCannotRun() {
+std::string PortSession::WhyItCannotRun(const PortProgram& port) {
   std::string missing;
-  if (FindProgram("chocolate-doom").empty()) missing += " chocolate-doom";
+  if (FindProgram(std::string(port.program)).empty()) missing += " " + std::string(port.program);
   if (FindProgram("Xvfb").empty()) missing += " Xvfb";
   if (!support::PathExists(kIwad)) missing += std::string(" ") + kIwad;
   return missing.empty() ? "" : "missing:" + missing;
 }
 
-PortSession::PortSession(const std::string& folder, const std::string& patch) : folder_(folder) {
+PortSession::PortSession(const std::string& folder, const std::string& patch)
+    : PortSession(folder, ChocolateDoom(),
+                  patch.empty() ? std::vector<std::string>{} : std::vector<std::string>{patch}, 1) {
+}
+
+PortSession::PortSession(const std::string& folder, const PortProgram& port,
+                         const std::vector<std::string>& patches, int map)
+    : program_(port), folder_(folder) {
   for (const char* tool : {"xdotool", "import"}) {
     if (FindProgram(tool).empty()) {
       failure_ = std::string(tool) + " is not installed (.ci/install-packages port installs it)";
@@ -96,7 +95,9 @@ PortSession::PortSession(const std::string& folder, const std::string& patch) : 
   }
   server_ = std::make_unique<BackgroundProcess>(BackgroundProcess::Start{
       FindProgram("Xvfb"),
-      {"-displayfd", "3", "-screen", "0", "320x200x24", "-nolisten", "tcp", "-noreset"},
+      {"-displayfd", "3", "-screen", "0",
+       std::to_string(port.screenWidth) + "x" + std::to_string(port.screenHeight) + "x24",
+       "-nolisten", "tcp", "-noreset"},
       {"PATH=/usr/bin:/bin"},
       folder_,
       folder_ + "/xvfb.log",
@@ -110,22 +111,25 @@ PortSession::PortSession(const std::string& folder, const std::string& patch) : 
   }
   display_ = ":" + number;
 
-  support::WriteFileBytes(folder_ + "/default.cfg", "");
-  support::WriteFileBytes(folder_ + "/chocolate-doom.cfg", kExtraConfig);
-  std::vector<std::string> arguments = {"-iwad",        kIwad,
-                                        "-config",      folder_ + "/default.cfg",
-                                        "-extraconfig", folder_ + "/chocolate-doom.cfg",
-                                        "-warp",        "1",
-                                        "-skill",       "3",
-                                        "-nomonsters",  "-nosound",
-                                        "-nomusic",     "-nograbmouse",
-                                        "-window"};
-  if (!patch.empty()) {
+  const std::string config = folder_ + "/" + std::string(port.configFile);
+  support::WriteFileBytes(config, std::string(port.config));
+  std::vector<std::string> arguments = {"-iwad", kIwad};
+  if (port.extraConfig) {
+    support::WriteFileBytes(folder_ + "/default.cfg", "");
+    arguments.insert(arguments.end(),
+                     {"-config", folder_ + "/default.cfg", "-extraconfig", config, "-nograbmouse"});
+  } else {
+    arguments.insert(arguments.end(), {"-config", config});
+  }
+  arguments.insert(arguments.end(), {"-warp", std::to_string(map), "-skill", "3", "-nomonsters",
+                                     "-nosound", "-nomusic"});
+  for (std::string_view option : port.options) arguments.emplace_back(option);
+  if (!patches.empty()) {
     arguments.push_back("-deh");
-    arguments.push_back(patch);
+    arguments.insert(arguments.end(), patches.begin(), patches.end());
   }
   port_ = std::make_unique<BackgroundProcess>(BackgroundProcess::Start{
-      FindProgram("chocolate-doom"),
+      FindProgram(std::string(port.program)),
       arguments,
       {"HOME=" + folder_, "DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "PATH=/usr/bin:/bin"},
       folder_,
@@ -155,12 +159,32 @@ bool PortSession::Type(const std::string& text) {
   return RunTool("xdotool", {"type", "--delay", "40", text});
 }
 
-std::optional<Frame> PortSession::PausedLevel(std::string& error) {
+bool PortSession::HoldKey(const std::string& keyName) {
+  return RunTool("xdotool", {"keydown", keyName, "sleep", "0.2", "keyup", keyName});
+}
+
+bool PortSession::Running() {
+  return port_ && port_->Running();
+}
+
+bool PortSession::LogHolds(const std::string& text) const {
+  const std::string path = folder_ + "/port.log";
+  return support::PathExists(path) && support::ReadFileBytes(path).find(text) != std::string::npos;
+}
+
+bool PortSession::WindowShown(std::string& error) {
   // Keys reach the game once its window is there: SDL keeps them until the game loop runs.
-  if (!RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Chocolate Doom"}, 60)) {
+  if (!RunTool("xdotool",
+               {"search", "--sync", "--onlyvisible", "--name", std::string(program_.windowName)},
+               60)) {
     error = "the port's window did not appear";
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<Frame> PortSession::PausedLevel(std::string& error) {
+  if (!WindowShown(error)) return std::nullopt;
   if (!Key("Pause")) {
     error = "xdotool could not press Pause";
     return std::nullopt;
@@ -199,7 +223,18 @@ std::optional<Frame> PortSession::Display(std::string& error) {
     error = "import could not capture the X display";
     return std::nullopt;
   }
-  return ReadColourPng(support::ReadFileBytes(path), error);
+  std::optional<Frame> screen = ReadColourPng(support::ReadFileBytes(path), error);
+  if (!screen || (screen->width == kFrameWidth && screen->height == kFrameHeight)) return screen;
+  // A frame pixel is a block of the window's: the one at its centre stands for it.
+  Frame frame{kFrameWidth, kFrameHeight, {}};
+  frame.pixels.reserve(static_cast<std::size_t>(kFrameWidth * kFrameHeight));
+  for (int y = 0; y < kFrameHeight; ++y) {
+    for (int x = 0; x < kFrameWidth; ++x) {
+      frame.pixels.push_back(screen->At((2 * x + 1) * screen->width / (2 * kFrameWidth),
+                                        (2 * y + 1) * screen->height / (2 * kFrameHeight)));
+    }
+  }
+  return frame;
 }
 
 std::optional<Frame> PortSession::SettledDisplay(int agreeing, std::string& error) {
@@ -228,6 +263,55 @@ std::optional<Frame> PortSession::DisplayChangedFrom(const Frame& before, std::s
   }
   error = "the display did not change within 5 s";
   return std::nullopt;
+}
+
+namespace {
+
+// A finale's flat fills the screen: every pixel of the rows below its text (from row 136) is
+// the one 64 pixels to its left, as a flat of 64 by 64 tiles it.
+bool FlatBelowTheText(const Frame& frame) {
+  constexpr int kFlatSize = 64;
+  constexpr int kTop = 136;
+  if (frame.height < kTop + 8) return false;
+  for (int y = kTop; y < frame.height; ++y) {
+    for (int x = kFlatSize; x < frame.width; ++x) {
+      if (frame.At(x, y) != frame.At(x - kFlatSize, y)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Frame> PortSession::FinaleTypedOut(std::string& error) {
+  if (!WindowShown(error)) return std::nullopt;
+  // DOOM II's finale goes on to the next map at a button held once it has run 50 tics
+  // (F_Ticker), so the presses end as soon as its flat shows.
+  const auto deadline = Clock::now() + milliseconds(40000);
+  bool flat = false;
+  while (!flat && Clock::now() < deadline) {
+    if (!Running()) {
+      error = "the port ended before the finale";
+      return std::nullopt;
+    }
+    if (!HoldKey("space")) {
+      error = "xdotool could not press Space";
+      return std::nullopt;
+    }
+    for (int look = 0; look < 8 && !flat; ++look) {
+      std::this_thread::sleep_for(milliseconds(150));
+      std::optional<Frame> shown = Display(error);
+      if (!shown) return std::nullopt;
+      flat = FlatBelowTheText(*shown);
+    }
+  }
+  if (!flat) {
+    error = "no finale's flat within 40 s";
+    return std::nullopt;
+  }
+  // Three tics a character: a settled display of a second is the text typed out.
+  constexpr int kCapturesInASecond = 5;
+  return SettledDisplay(kCapturesInASecond, error);
 }
 
 std::string PortSession::Logs() const {

@@ -10,6 +10,16 @@ namespace {
 
 using gameview::Canvas;
 
+// Each channel of 0xRRGGBB within the tolerance.
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+  for (int shift : {16, 8, 0}) {
+    const int difference =
+        static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff);
+    if (difference > tolerance || difference < -tolerance) return false;
+  }
+  return true;
+}
+
 Canvas FilledWith(std::uint8_t index) {
   Canvas canvas;
   std::fill(canvas.pixels.begin(), canvas.pixels.end(), index);
@@ -21,7 +31,8 @@ Canvas FilledWith(std::uint8_t index) {
 TextAreaComparison CompareTextArea(const gameview::LaidOutText& text,
                                    const gameview::GameFont& font, const Frame& background,
                                    const Frame& port,
-                                   const std::function<std::uint32_t(std::uint8_t)>& colour) {
+                                   const std::function<std::uint32_t(std::uint8_t)>& colour,
+                                   int tolerance) {
   TextAreaComparison result;
   if (background.width != Canvas::kWidth || background.height != Canvas::kHeight ||
       port.width != Canvas::kWidth || port.height != Canvas::kHeight) {
@@ -67,7 +78,9 @@ TextAreaComparison CompareTextArea(const gameview::LaidOutText& text,
       const bool glyph = covered(p) && low.marks[p] == Canvas::Mark::kNone;
       if (glyph) ++result.glyphPixels;
       const std::uint32_t ours = glyph ? colour(low.pixels[p]) : background.At(x, y);
-      if (ours != port.At(x, y)) result.mismatches.push_back({x, y, ours, port.At(x, y)});
+      if (glyph ? !Near(ours, port.At(x, y), tolerance) : ours != port.At(x, y)) {
+        result.mismatches.push_back({x, y, ours, port.At(x, y)});
+      }
     }
   }
   return result;
@@ -78,6 +91,17 @@ std::string TextAreaComparison::Report() const {
   std::snprintf(line, sizeof line, "box x %d to %d, y %d to %d: %d glyph pixels, %zu mismatches\n",
                 left, right - 1, top, bottom - 1, glyphPixels, mismatches.size());
   std::string report = line;
+  if (!mismatches.empty()) {
+    int x0 = mismatches[0].x, x1 = x0, y0 = mismatches[0].y, y1 = y0;
+    for (const Mismatch& m : mismatches) {
+      x0 = std::min(x0, m.x);
+      x1 = std::max(x1, m.x);
+      y0 = std::min(y0, m.y);
+      y1 = std::max(y1, m.y);
+    }
+    std::snprintf(line, sizeof line, "mismatches in x %d to %d, y %d to %d\n", x0, x1, y0, y1);
+    report += line;
+  }
   constexpr std::size_t kShown = 12;
   for (std::size_t i = 0; i < std::min(mismatches.size(), kShown); ++i) {
     const Mismatch& m = mismatches[i];

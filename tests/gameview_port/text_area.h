@@ -38,9 +38,13 @@ struct TextAreaComparison {
 // of the box, past the cut and in a missing glyph's gap too, must be the port's background
 // there, as the frame before the text showed it. `colour` turns a palette index into a
 // frame's value (the index itself for the screenshot, the displayed colour for the display).
+// A glyph's pixel may differ from that value by up to `tolerance` in each of the three
+// channels (a port whose window shows the palette through a table of its own); the
+// background's must be the same.
 TextAreaComparison CompareTextArea(const gameview::LaidOutText& text,
                                    const gameview::GameFont& font, const Frame& background,
                                    const Frame& port,
-                                   const std::function<std::uint32_t(std::uint8_t)>& colour);
+                                   const std::function<std::uint32_t(std::uint8_t)>& colour,
+                                   int tolerance = 0);
 
 }  // namespace gameview_port
