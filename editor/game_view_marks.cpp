@@ -14,18 +14,17 @@ namespace {
 
 // A text as a target lays it out, and the target's verdict on each of its lines: "ok", "cut"
 // (part of it is not drawn) or "stops" (the game stops or crashes drawing it). The one place
-// that asks the game view for a layout: it lays every text out as the DOS executable does, for
-// any target, so far.
+// that asks the game view for a layout.
 struct TargetLayout {
   gameview::LaidOutText laidOut;
   std::vector<std::string_view> verdicts;  // by line
 };
 
-TargetLayout LayOutFor(const model::GameTarget& /*target*/, model::TextKind kind,
-                       std::string_view text, const gameview::GameFont& font) {
-  TargetLayout layout{gameview::LayOutText(kind, text, font), {}};
+TargetLayout LayOutFor(const model::GameTarget& target, model::TextKind kind, std::string_view text,
+                       const gameview::GameFont& font) {
+  TargetLayout layout{gameview::LayOutText(target, kind, text, font), {}};
   for (const gameview::LaidOutLine& line : layout.laidOut.lines) {
-    layout.verdicts.push_back(line.offScreen ? "stops" : line.cut ? "cut" : "ok");
+    layout.verdicts.push_back(gameview::VerdictWord(line.verdict));
   }
   return layout;
 }

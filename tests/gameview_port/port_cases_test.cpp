@@ -84,34 +84,30 @@ const CaseText& TextOf(Case which) {
   return kCaseTexts[0];
 }
 
-// Each port's own behaviour, as its frame shows it (Debian 12's versions), and whether the DOS
-// executable's layout is the port's there (until the gameview layer lays out per target, the
-// ports' frames are compared with that layout: where it is not the port's, the frames must
-// differ).
+// Each port's own behaviour, as its frame shows it (Debian 12's versions).
 struct PortCase {
   const char* target;
   Case which;
   Behaviour behaviour;
-  bool vanillaLayout;
 };
 
 constexpr PortCase kPortCases[] = {
-    {"chocolate", Case::kWidePrompt, Behaviour::kStops, true},
-    {"chocolate", Case::kWideFinaleLine, Behaviour::kCut, true},
-    {"chocolate", Case::kHudLineBreak, Behaviour::kOk, true},
-    {"chocolate", Case::kFinaleBackquote, Behaviour::kStops, false},
-    {"crispy", Case::kWidePrompt, Behaviour::kCut, false},
-    {"crispy", Case::kWideFinaleLine, Behaviour::kOk, false},
-    {"crispy", Case::kHudLineBreak, Behaviour::kOk, false},
-    {"crispy", Case::kFinaleBackquote, Behaviour::kStops, false},
-    {"woof", Case::kWidePrompt, Behaviour::kCut, false},
-    {"woof", Case::kWideFinaleLine, Behaviour::kOk, false},
-    {"woof", Case::kHudLineBreak, Behaviour::kOk, false},
-    {"woof", Case::kFinaleBackquote, Behaviour::kOk, false},
-    {"dsda", Case::kWidePrompt, Behaviour::kCut, false},
-    {"dsda", Case::kWideFinaleLine, Behaviour::kCut, true},
-    {"dsda", Case::kHudLineBreak, Behaviour::kOk, false},
-    {"dsda", Case::kFinaleBackquote, Behaviour::kOk, false},
+    {"chocolate", Case::kWidePrompt, Behaviour::kStops},
+    {"chocolate", Case::kWideFinaleLine, Behaviour::kCut},
+    {"chocolate", Case::kHudLineBreak, Behaviour::kOk},
+    {"chocolate", Case::kFinaleBackquote, Behaviour::kStops},
+    {"crispy", Case::kWidePrompt, Behaviour::kCut},
+    {"crispy", Case::kWideFinaleLine, Behaviour::kOk},
+    {"crispy", Case::kHudLineBreak, Behaviour::kOk},
+    {"crispy", Case::kFinaleBackquote, Behaviour::kStops},
+    {"woof", Case::kWidePrompt, Behaviour::kCut},
+    {"woof", Case::kWideFinaleLine, Behaviour::kOk},
+    {"woof", Case::kHudLineBreak, Behaviour::kOk},
+    {"woof", Case::kFinaleBackquote, Behaviour::kOk},
+    {"dsda", Case::kWidePrompt, Behaviour::kCut},
+    {"dsda", Case::kWideFinaleLine, Behaviour::kCut},
+    {"dsda", Case::kHudLineBreak, Behaviour::kOk},
+    {"dsda", Case::kFinaleBackquote, Behaviour::kOk},
 };
 
 const char* BehaviourName(Behaviour behaviour) {
@@ -234,8 +230,21 @@ class PortCasesTest : public ::testing::TestWithParam<PortCase> {
   gameview_files::GameData game;
 };
 
+// The verdict our layout gives the text: the worst of its lines'.
+Behaviour VerdictOf(const gameview::LaidOutText& text) {
+  Behaviour worst = Behaviour::kOk;
+  for (const gameview::LaidOutLine& line : text.lines) {
+    if (line.verdict == gameview::Verdict::kStops) return Behaviour::kStops;
+    if (line.verdict == gameview::Verdict::kCut) worst = Behaviour::kCut;
+  }
+  return worst;
+}
+
 TEST_P(PortCasesTest, ThePortsFrameIsOurDrawingForItPixelForPixel) {
   const PortCase& portCase = GetParam();
+  const gameview::LaidOutText expected = ExpectedFrame(portCase);
+  EXPECT_EQ(BehaviourName(VerdictOf(expected)), BehaviourName(portCase.behaviour))
+      << "our verdict for " << portCase.target << " is not the port's own";
   std::string logs;
   const std::optional<PortOutcome> outcome = Run(portCase, logs);
   ASSERT_TRUE(outcome);
@@ -244,11 +253,6 @@ TEST_P(PortCasesTest, ThePortsFrameIsOurDrawingForItPixelForPixel) {
       << logs;
   if (outcome->stopped) return;
 
-  const gameview::LaidOutText expected = ExpectedFrame(portCase);
-  const bool perTarget = kLaysOutPerTarget<model::GameTarget>;
-  if (perTarget || portCase.vanillaLayout) {
-    EXPECT_EQ(expected.Cut(), portCase.behaviour == Behaviour::kCut);
-  }
   const auto colour = [this, six = port->sixBitColours](std::uint8_t i) {
     const gameview::Rgb& rgb = game.Palette().colours[i];
     return six ? DisplayedColour(rgb.red, rgb.green, rgb.blue)
@@ -262,24 +266,19 @@ TEST_P(PortCasesTest, ThePortsFrameIsOurDrawingForItPixelForPixel) {
     WritePpm(std::string(folder) + "/" + CaseName(portCase) + ".ppm", outcome->shown);
     std::cout << CaseName(portCase) << ": " << comparison.Report();
   }
-  if (perTarget || portCase.vanillaLayout) {
-    EXPECT_GT(comparison.glyphPixels, 0);
-    EXPECT_TRUE(comparison.mismatches.empty()) << comparison.Report();
-    // The comparison sees a drawing one pixel off, either way.
-    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
-      gameview::LaidOutText moved = expected;
-      for (gameview::LaidOutLine& line : moved.lines) {
-        line.x += dx;
-        line.y += dy;
-      }
-      EXPECT_FALSE(CompareTextArea(moved, game.Font(), outcome->background, outcome->shown, colour,
-                                   tolerance)
-                       .mismatches.empty())
-          << "moved by (" << dx << ", " << dy << ")";
+  EXPECT_GT(comparison.glyphPixels, 0);
+  EXPECT_TRUE(comparison.mismatches.empty()) << comparison.Report();
+  // The comparison sees a drawing one pixel off, either way.
+  for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    gameview::LaidOutText moved = expected;
+    for (gameview::LaidOutLine& line : moved.lines) {
+      line.x += dx;
+      line.y += dy;
     }
-  } else {
-    // Laid out as the DOS executable does, the text is not the port's.
-    EXPECT_FALSE(comparison.mismatches.empty()) << comparison.Report();
+    EXPECT_FALSE(
+        CompareTextArea(moved, game.Font(), outcome->background, outcome->shown, colour, tolerance)
+            .mismatches.empty())
+        << "moved by (" << dx << ", " << dy << ")";
   }
 }
 
