@@ -4,7 +4,8 @@
 
 namespace gameview {
 
-void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture, Canvas::Mark mark) {
+void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture, Canvas::Mark mark,
+                 const std::array<std::uint8_t, 256>* translation) {
   const int left = x - picture.leftOffset;
   const int top = y - picture.topOffset;
   const int firstColumn = std::max(0, -left);
@@ -16,7 +17,8 @@ void DrawPicture(Canvas& canvas, int x, int y, const Picture& picture, Canvas::M
       const int index = picture.At(column, row);
       if (index == Picture::kTransparent) continue;
       const auto at = static_cast<std::size_t>((top + row) * Canvas::kWidth + left + column);
-      canvas.pixels[at] = static_cast<std::uint8_t>(index);
+      const auto colour = static_cast<std::uint8_t>(index);
+      canvas.pixels[at] = translation != nullptr ? (*translation)[colour] : colour;
       canvas.marks[at] = mark;
     }
   }

@@ -1,6 +1,9 @@
 #include "gameview/game_font.h"
 
+#include <algorithm>
 #include <string>
+
+#include "model/game_targets.h"
 
 namespace gameview {
 
@@ -18,6 +21,17 @@ const Picture* GameFont::Glyph(unsigned char c) const {
   if (c < kFirst || c > kLast) return nullptr;
   const std::optional<Picture>& glyph = glyphs_[c - kFirst];
   return glyph ? &*glyph : nullptr;
+}
+
+const GameFont::ColourTranslation* GameFont::Translation(std::string_view lump) const {
+  for (const auto& [name, translation] : translations_) {
+    if (name == lump) return &translation;
+  }
+  return nullptr;
+}
+
+void GameFont::AddTranslation(std::string name, const ColourTranslation& translation) {
+  translations_.emplace_back(std::move(name), translation);
 }
 
 int GameFont::Height() const {
@@ -50,7 +64,18 @@ std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
             GlyphLumpName(GameFont::kCount - 1);
     return std::nullopt;
   }
-  return GameFont(std::move(glyphs), std::move(backquote));
+  GameFont font(std::move(glyphs), std::move(backquote));
+  // A translation lump is 256 indices (a port's own may hold more tables after the first).
+  for (const model::GameTarget& target : model::kGameTargets) {
+    const std::string_view name = target.hudMessageColours;
+    if (name.empty() || font.Translation(name) != nullptr) continue;
+    const std::string* bytes = wads.Find(std::string(name));
+    if (bytes == nullptr || bytes->size() < 256) continue;
+    GameFont::ColourTranslation translation;
+    std::copy_n(bytes->begin(), translation.size(), translation.begin());
+    font.AddTranslation(std::string(name), translation);
+  }
+  return font;
 }
 
 }  // namespace gameview

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gameview/picture.h"
 #include "gameview/wad.h"
@@ -32,15 +36,24 @@ class GameFont {
   // runs on to byte 127 do; nullptr when the WADs lack it.
   const Picture* Backquote() const { return backquote_ ? &*backquote_ : nullptr; }
 
+  // A colour translation a port draws some of its texts through (a lump of 256 palette
+  // indices, such as dsda-doom's CRRED), kept with the font under its lump's name; nullptr
+  // where the WADs lack it, and the glyphs keep their own colours.
+  using ColourTranslation = std::array<std::uint8_t, 256>;
+  const ColourTranslation* Translation(std::string_view lump) const;
+  void AddTranslation(std::string name, const ColourTranslation& translation);
+
  private:
   std::array<std::optional<Picture>, kCount> glyphs_;
   std::optional<Picture> backquote_;
+  std::vector<std::pair<std::string, ColourTranslation>> translations_;
 };
 
 // The name of the lump of glyph i (the character GameFont::kFirst + i): "STCFN033" for '!'.
 std::string GlyphLumpName(int index);
 
-// The font of the WADs: every STCFNnnn lump that is there (STCFN096 too), decoded. A lump that is
+// The font of the WADs: every STCFNnnn lump that is there (STCFN096 too), decoded, and the
+// colour translations the targets draw texts through where the WADs hold them. A lump that is
 // there but is no picture is an error naming it; so are WADs with none of the font's lumps at all.
 std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error);
 

@@ -377,13 +377,16 @@ LaidOutText LayOutText(model::TextKind kind, std::string_view text, const GameFo
 
 void DrawText(const LaidOutText& text, const GameFont& font, Canvas& canvas) {
   const Glyphs glyphs(font, *text.target);
+  const GameFont::ColourTranslation* colours =
+      text.kind == model::TextKind::kHudMessage ? font.Translation(text.target->hudMessageColours)
+                                                : nullptr;
   for (const LaidOutLine& line : text.lines) {
     int x = line.x;
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       const char c = line.text[i];
       if (const Picture* glyph = glyphs.Of(c)) {
         const auto mark = i < line.drawnCharacters ? Canvas::Mark::kNone : Canvas::Mark::kPastCut;
-        DrawPicture(canvas, x, line.y, *glyph, mark);
+        DrawPicture(canvas, x, line.y, *glyph, mark, colours);
       } else if (c != ' ') {
         MarkBox(x, line.y, kGapPx, font.Height(), Canvas::Mark::kMissingGlyph, canvas);
       }

@@ -180,6 +180,8 @@ constexpr std::array<GameTarget, 5> kRows{{
         .drawsBackquote = true,
         // f_finale.c F_TextWrite has no vertical check: the patch is clipped.
         .finaleEndsAtBottom = false,
+        .iwadDehackedOnlyFreedoom = false,
+        .hudMessageColours = "CRRED",
     },
 }};
 

@@ -95,6 +95,10 @@ struct GameTarget {
   bool finaleEndsAtBottom = false;
   // The IWAD's DEHACKED lump is loaded only for Freedoom's IWAD (LoadIwadDeh), not for any.
   bool iwadDehackedOnlyFreedoom = false;
+  // The colour translation lump its HUD messages are drawn through, or none for the glyphs' own
+  // colours. dsda-doom draws them through CR_DEFAULT (hu_stuff.c hudcolor_mesg), which
+  // v_video.c's crdefs reads from the lump CRRED of its own dsda-doom.wad.
+  std::string_view hudMessageColours = {};
 };
 
 // The tics from a finale's start until the last of its characters is typed.

@@ -169,8 +169,9 @@ class PortCasesTest : public ::testing::TestWithParam<PortCase> {
       GTEST_SKIP() << skip;
     }
     std::string error;
-    std::optional<gameview_files::GameData> data =
-        gameview_files::LoadGameData({PortSession::kIwad}, error);
+    std::vector<std::string> wads = {PortSession::kIwad};
+    if (!port->ownWad.empty()) wads.emplace_back(port->ownWad);
+    std::optional<gameview_files::GameData> data = gameview_files::LoadGameData(wads, error);
     ASSERT_TRUE(data) << error;
     game = std::move(*data);
   }

@@ -72,7 +72,7 @@ constexpr std::array kPrograms = {
                 kNoOptions, false, true},
     PortProgram{"woof", "woof", "Woof", "woof.cfg", kWoofConfig, false, kWoofOptions, true, false},
     PortProgram{"dsda", "dsda-doom", "dsda-doom", "dsda-doom.cfg", kDsdaConfig, false, kDsdaOptions,
-                true, false, 640, 480},
+                true, false, 640, 480, "/usr/share/dsda-doom/dsda-doom.wad"},
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ struct PortProgram {
   // the aspect ratio of a 200-row frame, i_video.c, I_UpdateVideoMode).
   int screenWidth = 320;
   int screenHeight = 200;
+  // The WAD of its own it loads after the IWAD, whose lumps it draws with (dsda-doom.wad's
+  // STCFN096 and the colour translation CRRED of its HUD messages); our drawing stacks it too.
+  std::string_view ownWad = {};
 };
 
 inline constexpr int kOwnColourTolerance = 3;

@@ -278,7 +278,14 @@ bool FlatBelowTheText(const Frame& frame) {
       if (frame.At(x, y) != frame.At(x - kFlatSize, y)) return false;
     }
   }
-  return true;
+  // A screen of one colour (a blank frame between the level and the intermission) repeats
+  // every 64 pixels too; a flat's texture does not stay one colour.
+  for (int y = kTop; y < frame.height; ++y) {
+    for (int x = 1; x < frame.width; ++x) {
+      if (frame.At(x, y) != frame.At(0, kTop)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
