@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gameview/canvas.h"
+#include "gameview/text_layout.h"
+#include "model/game_targets.h"
 #include "support/wad_builder.h"
 #include "support/wad_stack.h"
 
@@ -37,6 +40,52 @@ TEST(LoadGameFont, TakesEveryGlyphThereByItsCharacterAndLeavesTheOthersOut) {
   EXPECT_EQ(font->Glyph(' '), nullptr);
   EXPECT_EQ(font->Glyph(0xC9), nullptr);
   EXPECT_EQ(font->Height(), 6);  // the height of '!', not of the tallest glyph
+}
+
+// dsda-doom draws its HUD messages through the colour translation CRRED of its own WAD; every
+// other target, and dsda-doom's other kinds of text, keep the glyphs' own colours.
+TEST(LoadGameFont, KeepsTheTranslationAPortDrawsItsMessagesThrough) {
+  std::string translation(256, '\0');
+  for (int i = 0; i < 256; ++i)
+    translation[static_cast<std::size_t>(i)] = static_cast<char>(255 - i);
+  const WadStack stack = StackOfWads({WadBuilder()
+                                          .Lump("STCFN033", SolidPictureBytes(4, 7, 1))
+                                          .Lump("STCFN065", SolidPictureBytes(5, 7, 40))
+                                          .Bytes(),
+                                      WadBuilder(false).Lump("CRRED", translation).Bytes()});
+  std::string error;
+  const std::optional<GameFont> font = LoadGameFont(stack, error);
+  ASSERT_TRUE(font) << error;
+  ASSERT_NE(font->Translation("CRRED"), nullptr);
+  EXPECT_EQ((*font->Translation("CRRED"))[40], 215);
+
+  struct Case {
+    const char* target;
+    model::TextKind kind;
+    int colour;  // of the glyph's pixel at the text's start
+  };
+  for (const Case& c : {Case{"dsda", model::TextKind::kHudMessage, 215},
+                        Case{"woof", model::TextKind::kHudMessage, 40},
+                        Case{"vanilla", model::TextKind::kHudMessage, 40},
+                        Case{"dsda", model::TextKind::kLevelName, 40}}) {
+    const model::GameTarget* target = model::FindGameTarget(c.target);
+    ASSERT_NE(target, nullptr);
+    const LaidOutText text = LayOutText(*target, c.kind, "A", *font);
+    Canvas canvas;
+    DrawText(text, *font, canvas);
+    const LaidOutLine& line = text.lines.at(0);
+    EXPECT_EQ(canvas.pixels[static_cast<std::size_t>(line.y * Canvas::kWidth + line.x)], c.colour)
+        << c.target;
+  }
+}
+
+TEST(LoadGameFont, HasNoTranslationWhereTheWadsLackIt) {
+  const WadStack stack =
+      StackOfWads({WadBuilder().Lump("STCFN033", SolidPictureBytes(4, 7, 1)).Bytes()});
+  std::string error;
+  const std::optional<GameFont> font = LoadGameFont(stack, error);
+  ASSERT_TRUE(font) << error;
+  EXPECT_EQ(font->Translation("CRRED"), nullptr);
 }
 
 TEST(LoadGameFont, TakesAPwadsGlyphOverTheIwads) {
