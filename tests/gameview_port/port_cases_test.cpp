@@ -32,9 +32,9 @@ namespace {
 
 enum class Case { kWidePrompt, kWideFinaleLine, kHudLineBreak, kFinaleBackquote };
 
-// What the port does with the text: draws all of it, draws part of it, or stops (an error, a
-// crash).
-enum class Behaviour { kOk, kCut, kStops };
+// What the port does with the text: draws all of it (ok), draws part of it (cut), or stops (an
+// error, a crash), in the verdicts of our layout.
+using Behaviour = gameview::Verdict;
 
 struct CaseText {
   Case which;
@@ -110,16 +110,8 @@ constexpr PortCase kPortCases[] = {
     {"dsda", Case::kFinaleBackquote, Behaviour::kOk},
 };
 
-const char* BehaviourName(Behaviour behaviour) {
-  switch (behaviour) {
-    case Behaviour::kOk:
-      return "ok";
-    case Behaviour::kCut:
-      return "cut";
-    case Behaviour::kStops:
-      return "stops";
-  }
-  return "?";
+std::string_view BehaviourName(Behaviour behaviour) {
+  return gameview::VerdictWord(behaviour);
 }
 
 std::string CaseName(const PortCase& portCase) {
