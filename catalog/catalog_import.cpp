@@ -20,6 +20,50 @@ std::string Joined(const std::vector<std::string>& items) {
   return text;
 }
 
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  }
+  return text;
+}
+
+std::string CharacterAt(char32_t codePoint, std::size_t position) {
+  return platform::CharacterName(codePoint) + " at character " + std::to_string(position);
+}
+
+// Every character of the text that cannot go in, all in one sentence so that one import names
+// them all: those the map has no byte for, then those whose bytes a message cannot take.
+// Empty when every character goes in.
+std::string CharacterFaults(const BytesOfText& text, const std::string& mapName) {
+  std::vector<std::string> sentences;
+  if (!text.missing.empty()) {
+    std::vector<std::string> named;
+    for (const MissingCharacter& missing : text.missing) {
+      named.push_back(CharacterAt(missing.codePoint, missing.position));
+    }
+    sentences.push_back(Listed(named) + (named.size() == 1 ? " has" : " have") +
+                        " no byte in map " + mapName);
+  }
+  std::vector<std::string> named;
+  std::vector<std::string> bytes;
+  for (std::size_t i = 0; i < text.bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text.bytes[i]);
+    if (model::PatchCarries(model::EntryKind::kMessage, byte)) continue;
+    named.push_back(CharacterAt(text.characters[i], text.positions[i]));
+    bytes.push_back(std::to_string(byte));
+  }
+  if (!named.empty()) {
+    sentences.push_back(Listed(named) +
+                        (named.size() == 1 ? " goes in as byte " : " go in as bytes ") +
+                        Listed(bytes) + ", which this entry cannot take");
+  }
+  std::string faults;
+  for (const std::string& sentence : sentences) faults += (faults.empty() ? "" : "; ") + sentence;
+  return faults;
+}
+
 class CatalogTaking {
  public:
   // Into the table's entries, or (texts given) into texts alone, whatever the slots' room.
@@ -44,7 +88,9 @@ class CatalogTaking {
     for (const PoMessage& message : catalog.messages) {
       if (message.IsHeader() || message.obsolete) continue;
       if (message.HasFlag("fuzzy")) {
-        ++result_.fuzzy;
+        result_.fuzzy.push_back({message.line, -1, message.context.value_or(""),
+                                 message.context ? "the context \"" + *message.context + "\""
+                                                 : "the original \"" + message.id + "\""});
         continue;
       }
       if (message.translations.empty() || message.translations.front().empty()) {
@@ -99,17 +145,8 @@ class CatalogTaking {
   void Take(int line, int n, const std::string& translation) {
     const Original& original = originals_[n];
     const BytesOfText text = BytesOfUtf8(translation, map_, original.cFormat);
-    if (text.missing) {
-      Refused(line, n,
-              platform::CharacterName(*text.missing) + " has no byte in map " + map_.Name());
-      return;
-    }
-    if (const std::size_t at = model::FirstUncarried(model::EntryKind::kMessage, text.bytes);
-        at != std::string::npos) {
-      Refused(line, n,
-              platform::CharacterName(text.characters[at]) + " goes in as byte " +
-                  std::to_string(static_cast<unsigned char>(text.bytes[at])) +
-                  ", which this entry cannot take");
+    if (std::string faults = CharacterFaults(text, map_.Name()); !faults.empty()) {
+      Refused(line, n, std::move(faults));
       return;
     }
     if (original.cFormat) {
@@ -174,11 +211,15 @@ std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
   for (const model::LineNote& note : result.unmatched) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": not matched: " + note.text);
   }
+  for (const model::LineNote& note : result.fuzzy) {
+    lines.push_back(catalogName + ":" + std::to_string(note.line) +
+                    ": fuzzy, left out: " + note.text);
+  }
   lines.push_back(Counted(static_cast<std::size_t>(result.textsTaken), "text", "texts") +
                   " taken, " + std::to_string(result.refused.size()) + " refused, " +
                   std::to_string(result.unmatched.size()) + " not matched, " +
-                  std::to_string(result.fuzzy) + " fuzzy, " + std::to_string(result.untranslated) +
-                  " untranslated");
+                  std::to_string(result.fuzzy.size()) + " fuzzy, " +
+                  std::to_string(result.untranslated) + " untranslated");
   return lines;
 }
 

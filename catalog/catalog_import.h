@@ -22,7 +22,7 @@ struct CatalogImport {
   int textsTaken = 0;                      // message entries given a translation
   std::vector<model::LineNote> refused;    // translations an entry cannot take
   std::vector<model::LineNote> unmatched;  // messages that reach no entry of the table
-  int fuzzy = 0;                           // messages marked fuzzy, left out
+  std::vector<model::LineNote> fuzzy;      // messages marked fuzzy, left out: context or original
   int untranslated = 0;                    // messages with an empty msgstr
 };
 
@@ -32,10 +32,10 @@ struct CatalogImport {
 // is its msgid, where some are), or, where the context names none, every message entry whose
 // original is its msgid; in the order of the catalog, so the later of two that reach one entry
 // wins. Its msgstr goes in through the map (mapped_text.h), stored with model::StoreEntry. It
-// is refused, and the entry keeps its text, for a character the map lacks, a byte the entry
-// cannot take (model::PatchCarries), other printf directives than the original's where the
-// game formats the text (model::IsCFormat), or more bytes than the entry's room; each refusal names
-// the msgstr's line.
+// is refused, and the entry keeps its text, for characters the map lacks or whose bytes the entry
+// cannot take (model::PatchCarries: each such character named with its place, all in one note),
+// other printf directives than the original's where the game formats the text (model::IsCFormat),
+// or more bytes than the entry's room; each refusal names the msgstr's line.
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const model::CharacterMap& map);
 
@@ -49,8 +49,9 @@ struct CatalogTexts {
 CatalogTexts TranslatedTexts(const PoCatalog& catalog, const model::EntryTable& base,
                              const model::CharacterMap& map);
 
-// The report of an import of the catalog file catalogName: each refusal and unmatched message
-// as "catalogName:line: ...", then the summary with the fuzzy and untranslated counts.
+// The report of an import of the catalog file catalogName: each refusal, unmatched message and
+// fuzzy message as "catalogName:line: ...", then the summary with the fuzzy and untranslated
+// counts.
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
                                                   const std::string& catalogName);
 

@@ -28,10 +28,13 @@ BytesOfText BytesOfUtf8(std::string_view text, const model::CharacterMap& map,
                         bool keepPrintfItems) {
   BytesOfText result;
   const std::vector<bool> directive = model::DirectiveBytes(text, keepPrintfItems);
+  std::size_t position = 0;
   for (std::size_t i = 0; i < text.size();) {
+    ++position;
     if (directive[i]) {
       result.bytes += text[i];
       result.characters.push_back(static_cast<unsigned char>(text[i]));
+      result.positions.push_back(position);
       ++i;
       continue;
     }
@@ -42,11 +45,12 @@ BytesOfText BytesOfUtf8(std::string_view text, const model::CharacterMap& map,
     const std::optional<std::uint8_t> byte =
         codePoint == U'\n' ? std::optional<std::uint8_t>(kLineBreak) : map.ByteOf(codePoint);
     if (!byte) {
-      result.missing = codePoint;
-      return result;
+      result.missing.push_back({codePoint, position});
+      continue;
     }
     result.bytes += static_cast<char>(*byte);
     result.characters.push_back(codePoint);
+    result.positions.push_back(position);
   }
   return result;
 }

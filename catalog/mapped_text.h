@@ -26,12 +26,24 @@ struct TextOfBytes {
 TextOfBytes Utf8OfBytes(std::string_view bytes, const model::CharacterMap& map,
                         bool keepPrintfItems);
 
-// The entry bytes of UTF-8 text (valid UTF-8, as a read catalog holds), and the character
-// each byte came from; or the first character the map has no byte for.
+// A character of a text that the map has no byte for, and where the text holds it: the
+// character's place counted in characters from 1 (a printf directive's bytes count one each).
+struct MissingCharacter {
+  char32_t codePoint = 0;
+  std::size_t position = 0;
+
+  bool operator==(const MissingCharacter&) const = default;
+};
+
+// The entry bytes of UTF-8 text (valid UTF-8, as a read catalog holds), the character each
+// byte came from and its place; and every character the map has no byte for, in the text's
+// order, so that one reading names them all. The bytes are the text's only where none is
+// missing: a missing character gives none.
 struct BytesOfText {
   std::string bytes;
-  std::vector<char32_t> characters;  // characters[i] gave bytes[i]
-  std::optional<char32_t> missing;
+  std::vector<char32_t> characters;    // characters[i] gave bytes[i]
+  std::vector<std::size_t> positions;  // bytes[i] came from the text's character positions[i]
+  std::vector<MissingCharacter> missing;
 };
 BytesOfText BytesOfUtf8(std::string_view text, const model::CharacterMap& map,
                         bool keepPrintfItems);

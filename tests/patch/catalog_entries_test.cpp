@@ -160,11 +160,23 @@ TEST_F(CatalogImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
        "its text has " + std::to_string(model::EntryRoom(table, gamma) + 1) +
            " bytes; the entry has room for " + gammaRoom},
       {"missing character", std::string(kGamma), "ЖX", "ascii",
-       "\"Ж\" (U+0416) has no byte in map ascii"},
+       "\"Ж\" (U+0416) at character 1 has no byte in map ascii"},
       {"missing in ru-keyboard", std::string(kGamma), "выйти Q", "ru-keyboard",
-       "\"Q\" (U+0051) has no byte in map ru-keyboard"},
+       "\"Q\" (U+0051) at character 7 has no byte in map ru-keyboard"},
+      // Every character the map lacks is named at once, each where it stands, so that one
+      // import is enough to mend them all.
+      {"three missing", std::string(kGamma), "вЫQйWт\nиE", "ru-keyboard",
+       "\"Q\" (U+0051) at character 3, \"W\" (U+0057) at character 5 and \"E\" (U+0045) at "
+       "character 9 have no byte in map ru-keyboard"},
       {"byte the entry cannot take", std::string(kGamma), "a\u00A0b", "cp437",
-       "\"\u00A0\" (U+00A0) goes in as byte 255, which this entry cannot take"},
+       "\"\u00A0\" (U+00A0) at character 2 goes in as byte 255, which this entry cannot take"},
+      {"two bytes and a missing one", std::string(kGamma), "\u00A0aЖ\u00A0", "cp437",
+       "\"Ж\" (U+0416) at character 3 has no byte in map cp437; \"\u00A0\" (U+00A0) at character "
+       "1 and \"\u00A0\" (U+00A0) at character 4 go in as bytes 255 and 255, which this entry "
+       "cannot take"},
+      // A printf directive's bytes count as the characters they are.
+      {"after a directive", std::string(kQuitPrompt), "%s Ж", "cp437",
+       "\"Ж\" (U+0416) at character 4 has no byte in map cp437"},
       {"dropped %s", std::string(kQuitPrompt), "bye?", "cp437",
        "its printf items (none) are not the original's (%s), which the game fills in"},
       {"%s made %d", std::string(kQuitPrompt), "bye %d?", "cp437",
@@ -192,6 +204,9 @@ TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOrigina
   const int grid = EntryNumber("DOOM 1.9", "grid ON");
   catalog::PoMessage fuzzy = Message("grid OFF", "", "changed", 20);
   fuzzy.flags = {"fuzzy"};
+  catalog::PoMessage fuzzyWithoutContext = Message("", Original(saved), "changed", 23);
+  fuzzyWithoutContext.context.reset();
+  fuzzyWithoutContext.flags = {"fuzzy", "c-format"};
   catalog::PoMessage obsolete = Message("messages ON", Original(gamma), "old", 30);
   obsolete.obsolete = true;
   const std::string gridBefore = table.texts[EntryNumber("DOOM 1.9", "grid OFF")];
@@ -206,6 +221,7 @@ TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOrigina
           Message(std::string(model::EntryDescription(model::FindGameVersion("DOOM 1.9"), grid)),
                   Original(grid), "", 14),
           fuzzy,
+          fuzzyWithoutContext,
           obsolete,
       },
       "ru-keyboard");
@@ -214,14 +230,16 @@ TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOrigina
   EXPECT_EQ(Original(saved), "cj[hfytyj");
   EXPECT_EQ(table.texts[EntryNumber("DOOM 1.9", "grid OFF")], gridBefore);
   EXPECT_EQ(result.textsTaken, 3);
-  EXPECT_EQ(result.fuzzy, 1);
+  EXPECT_EQ(result.fuzzy.size(), 2u);
   EXPECT_EQ(result.untranslated, 1);
   EXPECT_TRUE(result.refused.empty());
   const std::vector<std::string> lines = catalog::CatalogImportReportLines(result, "ru.po");
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "ru.po:11: not matched: the context \"no such entry either\" and the "
                        "original \"no such text\" name no entry of DOOM 1.9",
-                       "3 texts taken, 0 refused, 1 not matched, 1 fuzzy, 1 untranslated"}));
+                       "ru.po:20: fuzzy, left out: the context \"grid OFF\"",
+                       "ru.po:23: fuzzy, left out: the original \"" + fuzzyWithoutContext.id + "\"",
+                       "3 texts taken, 0 refused, 1 not matched, 2 fuzzy, 1 untranslated"}));
   EXPECT_TRUE(table.changed);
 }
 

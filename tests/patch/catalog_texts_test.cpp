@@ -18,7 +18,7 @@ const model::CharacterMap& RuKeyboard() {
 TEST(MappedText, RussianGoesInAsTheBytesOfTheKeysOfItsLetters) {
   const catalog::BytesOfText bytes =
       BytesOfUtf8("вы действительно хотите выйти", RuKeyboard(), false);
-  EXPECT_FALSE(bytes.missing);
+  EXPECT_TRUE(bytes.missing.empty());
   EXPECT_EQ(bytes.bytes, "ds ltqcndbntkmyj [jnbnt dsqnb");
   EXPECT_EQ(Utf8OfBytes(bytes.bytes, RuKeyboard(), false).text, "вы действительно хотите выйти");
   // A capital goes in as the capital key's byte; the game draws both alike.
@@ -40,8 +40,7 @@ TEST(MappedText, PrintfItemsPassAsThemselvesOnlyInAFormattedText) {
   EXPECT_EQ(BytesOfUtf8("выйти %s", RuKeyboard(), true).bytes, "dsqnb %s");
   // Outside a directive a Latin letter is a character the map lacks.
   const catalog::BytesOfText latin = BytesOfUtf8("выйти %s", RuKeyboard(), false);
-  ASSERT_TRUE(latin.missing);
-  EXPECT_EQ(*latin.missing, U's');
+  EXPECT_EQ(latin.missing, (std::vector<catalog::MissingCharacter>{{U's', 8}}));
 }
 
 // Every byte the map lists is carried as its character, a code page's upper half and control
@@ -53,9 +52,13 @@ TEST(MappedText, BytesOutsideTheTextRangeAreTheMapsCharacters) {
 }
 
 TEST(MappedText, NamesWhatTheMapLacks) {
-  const catalog::BytesOfText bytes = BytesOfUtf8("abЖ", model::CharacterMap::Default(), false);
-  ASSERT_TRUE(bytes.missing);
-  EXPECT_EQ(*bytes.missing, U'Ж');
+  // Each character the map lacks, with its place counted in characters from 1, the text read
+  // on past each.
+  const catalog::BytesOfText bytes = BytesOfUtf8("abЖcЯ\nЖ", model::CharacterMap::Default(), false);
+  EXPECT_EQ(bytes.missing,
+            (std::vector<catalog::MissingCharacter>{{U'Ж', 3}, {U'Я', 5}, {U'Ж', 7}}));
+  EXPECT_EQ(bytes.bytes, "abc\n");
+  EXPECT_EQ(bytes.positions, (std::vector<std::size_t>{1, 2, 4, 6}));
   const catalog::TextOfBytes text =
       Utf8OfBytes("ab\xC8", *model::CharacterMap::BuiltIn("ascii"), false);
   ASSERT_TRUE(text.unmapped);

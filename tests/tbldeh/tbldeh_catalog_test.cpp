@@ -112,6 +112,43 @@ TEST_F(CatalogProgramFixture, RussianGoesInThroughRuKeyboardAsRussianDoomWritesI
   EXPECT_EQ(MessageOf(read, kExitMessage)->translations.front(), "вы действительно хотите выйти");
 }
 
+// One import names every fault it can: each character of a translation the map lacks, where it
+// stands, and each fuzzy message it left out.
+TEST_F(CatalogProgramFixture, AnImportNamesEveryBadCharacterAndEveryFuzzyMessage) {
+  const std::string gamma = "gamma level 1";
+  const int gammaEntry = EntryNumber("DOOM 1.9", gamma);
+  const std::string pot = dir.File("doom.pot");
+  ASSERT_EQ(RunTool("tbldeh", {"export", base, base, "--pot", "-o", pot}).exitStatus, 0);
+  catalog::PoCatalog po = ReadCatalog(pot);
+  MessageOf(po, gamma)->translations = {"гQмWа Eя"};
+  for (const std::string_view context : {std::string_view("grid ON"), kExitMessage}) {
+    catalog::PoMessage* fuzzy = MessageOf(po, context);
+    fuzzy->translations = {"выйти"};
+    fuzzy->flags.insert(fuzzy->flags.begin(), "fuzzy");
+  }
+  const std::string path = dir.File("ru.po");
+  support::WriteFileBytes(path, catalog::WritePo(po));
+  po = ReadCatalog(path);
+  const support::ProgramResult run = RunTool(
+      "tbldeh", {"import", path, base, "--charmap", "ru-keyboard", "-o", dir.File("t.etf")});
+  EXPECT_EQ(run.exitStatus, 3) << run.err;
+  std::vector<std::string> wanted = {
+      "tbldeh: " + path + ":" + std::to_string(MessageOf(po, gamma)->translationLine) + ": entry " +
+      std::to_string(gammaEntry) +
+      " (gamma level 1): refused: \"Q\" (U+0051) at character 2, \"W\" (U+0057) at character "
+      "4 and \"E\" (U+0045) at character 7 have no byte in map ru-keyboard"};
+  // In the catalog's order.
+  for (const catalog::PoMessage& message : po.messages) {
+    if (message.IsHeader() || !message.HasFlag("fuzzy")) continue;
+    wanted.push_back("tbldeh: " + path + ":" + std::to_string(message.line) +
+                     ": fuzzy, left out: the context \"" + message.context.value_or("") + "\"");
+  }
+  ASSERT_EQ(wanted.size(), 3u);
+  wanted.push_back("tbldeh: 0 texts taken, 1 refused, 0 not matched, 2 fuzzy, " +
+                   std::to_string(baseTable.firstCheatEntry - 3) + " untranslated");
+  EXPECT_EQ(Lines(run.err), wanted);
+}
+
 TEST_F(CatalogProgramFixture, ExitStatusesAndMessagesOfCatalogs) {
   const std::string gamma = "gamma level 1";
   const int gammaEntry = EntryNumber("DOOM 1.9", gamma);

@@ -156,7 +156,7 @@ class DehRun {
     if (!WriteOutput(line, result.bytes)) return kFailed;
     Lines(patch::ExportReportLines(result));
     if (game) {
-      Lines(GameViewWarnings(base, base.version.KnownRow(), edited, result, game->Font()));
+      Lines(GameViewWarnings(base, edited, result.leftOut, false, game->Font()));
     }
     return patch::EverythingCarried(result) ? kDone : kPartlyDone;
   }
@@ -188,22 +188,26 @@ class DehRun {
   }
 
   // Each exported text as the game would draw it with the WADs' font: a warning for every
-  // line it cuts or whose characters the font lacks. The patch is written all the same.
+  // line it cuts or whose characters the font lacks. The file is written all the same. The
+  // exported texts are those of edited that differ from base's and were not left out, or
+  // (unchangedToo, a template's) base's own as well.
   static std::vector<std::string> GameViewWarnings(const model::EntryTable& base,
-                                                   const model::GameVersion& version,
                                                    const std::vector<std::string>& edited,
-                                                   const patch::PatchExport& result,
+                                                   const std::vector<model::EntryNote>& leftOut,
+                                                   bool unchangedToo,
                                                    const gameview::GameFont& font) {
+    const model::GameVersion& version = base.version.KnownRow();
     model::EntryTable written = base;
     std::vector<int> exported;
     const int count = std::min<int>(base.entryCount, static_cast<int>(edited.size()));
     for (int n = 0; n < count; ++n) {
       const std::string& text = edited[static_cast<std::size_t>(n)];
-      const bool leftOut = std::ranges::any_of(
-          result.leftOut, [n](const model::EntryNote& note) { return note.entry == n; });
-      if (text.empty() || leftOut || !model::KindOfText(version, n) ||
-          model::SplitEntryText(text).visibleText ==
-              model::SplitEntryText(base.texts[static_cast<std::size_t>(n)]).visibleText) {
+      const bool isLeftOut = std::ranges::any_of(
+          leftOut, [n](const model::EntryNote& note) { return note.entry == n; });
+      if (text.empty() || isLeftOut || !model::KindOfText(version, n) ||
+          (!unchangedToo &&
+           model::SplitEntryText(text).visibleText ==
+               model::SplitEntryText(base.texts[static_cast<std::size_t>(n)]).visibleText)) {
         continue;
       }
       written.texts[static_cast<std::size_t>(n)] = text;
@@ -240,6 +244,16 @@ class DehRun {
     const catalog::EntryCatalog result = catalog::MakeEntryCatalog(request);
     if (!WriteOutput(line, catalog::WritePo(result.catalog))) return kFailed;
     Lines(CatalogExportReportLines(result));
+    // The translations as the game would draw them, or a template's originals; warnings, as
+    // a patch's, that leave the status alone.
+    if (font != nullptr) {
+      Lines(line.po
+                ? GameViewWarnings(base, edited, result.leftOut, false, *font)
+                : GameViewWarnings(base,
+                                   std::vector<std::string>(base.texts.begin(),
+                                                            base.texts.begin() + base.entryCount),
+                                   {}, true, *font));
+    }
     return result.leftOut.empty() ? kDone : kPartlyDone;
   }
 
