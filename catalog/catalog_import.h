@@ -24,6 +24,9 @@ struct CatalogImport {
   std::vector<model::LineNote> unmatched;  // messages that reach no entry of the table
   int fuzzy = 0;                           // messages marked fuzzy, left out
   int untranslated = 0;                    // messages with an empty msgstr
+  // Two entries of one original text left with different texts, named at the later line that
+  // gave one of them its text: a patch changes that text once for both, so it carries neither.
+  std::vector<model::LineNote> shared;
 };
 
 // Puts the catalog's translations into the table, whose texts as they are now are the
@@ -49,8 +52,9 @@ struct CatalogTexts {
 CatalogTexts TranslatedTexts(const PoCatalog& catalog, const model::EntryTable& base,
                              const model::CharacterMap& map);
 
-// The report of an import of the catalog file catalogName: each refusal and unmatched message
-// as "catalogName:line: ...", then the summary with the fuzzy and untranslated counts.
+// The report of an import of the catalog file catalogName: each refusal, unmatched message and
+// shared original given two texts as "catalogName:line: ...", then the summary with the fuzzy and
+// untranslated counts.
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
                                                   const std::string& catalogName);
 
