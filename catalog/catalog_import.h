@@ -36,9 +36,9 @@ struct CatalogImport {
 // original is its msgid; in the order of the catalog, so the later of two that reach one entry
 // wins. Its msgstr goes in through the map (mapped_text.h), stored with model::StoreEntry. It
 // is refused, and the entry keeps its text, for a character the map lacks, a byte the entry
-// cannot take (model::PatchCarries), other printf directives than the original's where the
-// game formats the text (model::IsCFormat), or more bytes than the entry's room; each refusal names
-// the msgstr's line.
+// cannot take (model::PatchCarries), a '%' that starts no directive or other directives than
+// the original's where the game formats the text (model::PrintfFault, as msgfmt compares
+// them), or more bytes than the entry's room; each refusal names the msgstr's line.
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const model::CharacterMap& map);
 

@@ -30,8 +30,9 @@ std::vector<bool> PrintfItemBytes(std::string_view text);
 
 // Whether c, typed after before, goes on with a directive begun there: before ends with a '%'
 // that is not the second of "%%", followed by nothing but flags, width, precision and length
-// modifiers, and c is one of those or a conversion letter (or the '%' of "%%"). The entry editor
-// takes such an ASCII character as itself under any character map, as a catalog does.
+// modifiers, and c is one of those or a conversion letter (or the '%' of "%%"). In a text the
+// game formats the entry editor takes such an ASCII character as itself under any character
+// map, as a catalog does.
 bool ContinuesPrintfItem(std::string_view before, char c);
 
 // Where a '%' of the text starts no directive (PrintfItemLength is 0): the game's sprintf
