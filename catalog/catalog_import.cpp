@@ -1,6 +1,7 @@
 #include "catalog/catalog_import.h"
 
 #include <algorithm>
+#include <map>
 
 #include "catalog/mapped_text.h"
 #include "model/entry_characters.h"
@@ -12,13 +13,6 @@
 
 namespace catalog {
 namespace {
-
-std::string Joined(const std::vector<std::string>& items) {
-  if (items.empty()) return "none";
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
-  return text;
-}
 
 // "a", "a and b", "a, b and c".
 std::string Listed(const std::vector<std::string>& items) {
@@ -109,6 +103,7 @@ class CatalogTaking {
       }
       for (const int n : entries) Take(message.translationLine, n, message.translations.front());
     }
+    NoteSharedOriginals();
     return std::move(result_);
   }
 
@@ -138,8 +133,42 @@ class CatalogTaking {
     return same;
   }
 
+  // Entries of one original text that the catalog leaves with different texts: the patch
+  // writer replaces such a text once for both, so it leaves out each of them.
+  void NoteSharedOriginals() {
+    for (const auto& [n, taken] : taken_) {
+      if (originals_[n].bytes.empty()) continue;  // no patch finds an empty original anyway
+      for (int m = 0; m < static_cast<int>(originals_.size()); ++m) {
+        if (m == n || originals_[m].bytes != originals_[n].bytes) continue;
+        const auto other = taken_.find(m);
+        const std::string& otherText =
+            other == taken_.end() ? originals_[m].bytes : other->second.bytes;
+        if (otherText == taken.bytes) continue;
+        // Once per pair, at the later line (or the one translated, where only one is).
+        if (other != taken_.end() &&
+            (other->second.line > taken.line || (other->second.line == taken.line && m > n))) {
+          continue;
+        }
+        result_.shared.push_back(
+            {taken.line, n, originals_[n].description,
+             "shares its original text with entry " + std::to_string(m) + " (" +
+                 originals_[m].description + "), " +
+                 (other == taken_.end() ? "which keeps it" : "which gets another text") +
+                 ": a patch replaces that text once for both, so it carries neither; an "
+                 "executable or entry table takes each"});
+      }
+    }
+  }
+
   void Refused(int line, int n, std::string text) {
     result_.refused.push_back({line, n, originals_[n].description, std::move(text)});
+  }
+
+  // The printf rule of a message the game formats: msgfmt's directives, "%%" for a per cent
+  // sign; in any other message a '%' is a plain character.
+  static std::string DirectiveFault(const Original& original, std::string_view bytes) {
+    if (!original.cFormat) return {};
+    return model::PrintfFault(original.bytes, bytes, model::FormatComparison::kMsgfmt);
   }
 
   void Take(int line, int n, const std::string& translation) {
@@ -149,17 +178,13 @@ class CatalogTaking {
       Refused(line, n, std::move(faults));
       return;
     }
-    if (original.cFormat) {
-      const std::vector<std::string> wanted = model::PrintfItems(original.bytes);
-      if (const std::vector<std::string> given = model::PrintfItems(text.bytes); given != wanted) {
-        Refused(line, n,
-                "its printf items (" + Joined(given) + ") are not the original's (" +
-                    Joined(wanted) + "), which the game fills in");
-        return;
-      }
+    if (const std::string fault = DirectiveFault(original, text.bytes); !fault.empty()) {
+      Refused(line, n, fault);
+      return;
     }
     if (texts_ != nullptr) {
       (*texts_)[static_cast<std::size_t>(n)] = text.bytes;
+      taken_[n] = {line, text.bytes};
       ++result_.textsTaken;
       return;
     }
@@ -171,6 +196,7 @@ class CatalogTaking {
       return;
     }
     model::StoreEntry(*into_, n, text.bytes);
+    taken_[n] = {line, text.bytes};
     ++result_.textsTaken;
   }
 
@@ -179,6 +205,11 @@ class CatalogTaking {
   model::EntryTable* into_;
   std::vector<std::string>* texts_;
   std::vector<Original> originals_;  // of the message entries
+  struct Taken {
+    int line = 0;
+    std::string bytes;
+  };
+  std::map<int, Taken> taken_;  // the entries given a text, with the line that gave it
   CatalogImport result_;
 };
 
@@ -214,6 +245,9 @@ std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
   for (const model::LineNote& note : result.fuzzy) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) +
                     ": fuzzy, left out: " + note.text);
+  for (const model::LineNote& note : result.shared) {
+    lines.push_back(catalogName + ":" + std::to_string(note.line) + ": entry " +
+                    std::to_string(note.entry) + " (" + note.description + ") " + note.text);
   }
   lines.push_back(Counted(static_cast<std::size_t>(result.textsTaken), "text", "texts") +
                   " taken, " + std::to_string(result.refused.size()) + " refused, " +

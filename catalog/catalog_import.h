@@ -24,6 +24,9 @@ struct CatalogImport {
   std::vector<model::LineNote> unmatched;  // messages that reach no entry of the table
   std::vector<model::LineNote> fuzzy;      // messages marked fuzzy, left out: context or original
   int untranslated = 0;                    // messages with an empty msgstr
+  // Two entries of one original text left with different texts, named at the later line that
+  // gave one of them its text: a patch changes that text once for both, so it carries neither.
+  std::vector<model::LineNote> shared;
 };
 
 // Puts the catalog's translations into the table, whose texts as they are now are the
@@ -34,8 +37,9 @@ struct CatalogImport {
 // wins. Its msgstr goes in through the map (mapped_text.h), stored with model::StoreEntry. It
 // is refused, and the entry keeps its text, for characters the map lacks or whose bytes the entry
 // cannot take (model::PatchCarries: each such character named with its place, all in one note),
-// other printf directives than the original's where the game formats the text (model::IsCFormat),
-// or more bytes than the entry's room; each refusal names the msgstr's line.
+// a '%' that starts no directive or other directives than the original's where the game formats
+// the text (model::PrintfFault, as msgfmt compares them), or more bytes than the entry's room;
+// each refusal names the msgstr's line.
 CatalogImport ImportCatalog(const PoCatalog& catalog, model::EntryTable& table,
                             const model::CharacterMap& map);
 
@@ -49,9 +53,9 @@ struct CatalogTexts {
 CatalogTexts TranslatedTexts(const PoCatalog& catalog, const model::EntryTable& base,
                              const model::CharacterMap& map);
 
-// The report of an import of the catalog file catalogName: each refusal, unmatched message and
-// fuzzy message as "catalogName:line: ...", then the summary with the fuzzy and untranslated
-// counts.
+// The report of an import of the catalog file catalogName: each refusal, unmatched message,
+// fuzzy message and shared original given two texts as "catalogName:line: ...", then the
+// summary with the fuzzy and untranslated counts.
 std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
                                                   const std::string& catalogName);
 

@@ -109,6 +109,22 @@ std::vector<std::string> Comments(const std::string& description, int entry, std
   return comments;
 }
 
+// Where another message entry has the same original text, a comment naming it: a patch
+// replaces that text once for both, so the two need one translation.
+std::vector<std::string> SharedOriginalComments(const model::EntryTable& base, int n,
+                                                const std::string& original) {
+  std::vector<std::string> comments;
+  if (original.empty()) return comments;
+  const int messageEntries = std::min<int>(base.firstCheatEntry, base.entryCount);
+  for (int m = 0; m < messageEntries; ++m) {
+    if (m == n || model::SplitEntryText(base.texts[m]).visibleText != original) continue;
+    comments.push_back("shares its original text with entry " + std::to_string(m) + " (" +
+                       model::EntryDescription(base.version.Row(), m) +
+                       "): a patch changes it once for both, so translate the two alike");
+  }
+  return comments;
+}
+
 // The msgstr of entry n: the translation's text where it changes the original, else empty.
 std::string Translation(const EntryCatalogRequest& request, int n, const std::string& original,
                         bool cFormat, EntryCatalog& result) {
@@ -151,6 +167,9 @@ EntryCatalog MakeEntryCatalog(const EntryCatalogRequest& request) {
     if (static_cast<std::size_t>(n) < request.widths.size()) width = request.widths[n];
     message.extractedComments =
         Comments(description, n, model::EntryRoom(base, n), original, width, base.version.Text());
+    for (std::string& comment : SharedOriginalComments(base, n, original)) {
+      message.extractedComments.push_back(std::move(comment));
+    }
     if (cFormat) message.flags.push_back("c-format");
     message.context = description;
     message.id = Utf8OfBytes(original, model::CharacterMap::Default(), cFormat).text;

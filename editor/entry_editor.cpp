@@ -10,6 +10,7 @@
 #include "model/entry_kinds.h"
 #include "model/entry_store.h"
 #include "model/game_version.h"
+#include "model/mapped_bytes.h"
 #include "platform/text_colours.h"
 #include "screen/aborted_answer.h"
 #include "screen/dialogs.h"
@@ -69,9 +70,11 @@ void EntryEditor(EditorState& state, int number) {
   const model::EntryParts parts = SplitEntry(state.table, number);
   const EntryCapacity capacity = EditCapacity(state.table, number);
   state.drawing.LowerPanel("ENTRY EDITOR");
+  screen::EditMarking marking = MarkingOf(state, number);
+  marking.printfDirectives = model::IsFormattedText(parts.visibleText);
   const std::string answer = state.dialogs.EditBox(
       kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kBoxForeground, kBoxBackground, parts.visibleText,
-      capacity.maxLength, *capacity.allowed, MarkingOf(state, number), *state.characterMap);
+      capacity.maxLength, *capacity.allowed, marking, *state.characterMap);
   if (screen::IsAborted(answer)) return;
   model::StoreEntry(state.table, number, answer);
 }

@@ -10,6 +10,7 @@
 #include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
+#include "model/printf_items.h"
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/entry_names.h"
@@ -203,6 +204,15 @@ class PatchTaking {
     if (const std::size_t at = model::FirstUncarried(kind, text); at != std::string::npos) {
       Refused(line, n, RefusedCharacter(text, at, "character code") + " cannot go into this entry");
       return;
+    }
+    // As the port checks a formatted text before it formats it; it keeps the original instead.
+    if (n < MessageCount() && model::IsCFormat(originals_[n])) {
+      const std::string fault =
+          model::PrintfFault(originals_[n], text, model::FormatComparison::kChocolateDoom);
+      if (!fault.empty()) {
+        Refused(line, n, fault);
+        return;
+      }
     }
     const std::size_t room = model::EntryRoom(table_, n);
     if (text.size() > room) {

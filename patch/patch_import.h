@@ -35,10 +35,11 @@ struct PatchImport {
 // lines by name. The pieces are taken in the order of their lines, so the later of two that
 // set one entry wins, as in the ports. Each entry keeps its cheat tail and its stored length
 // (model::StoreEntry); a text longer than that room, or with a byte a patch cannot carry into
-// the entry (model::PatchCarries), is refused whole, and the entry keeps what it had (the
-// refusal names the line that gave it an earlier text). A Text block whose header the ports
-// skip and an INCLUDE line (not followed) are refused too. Sets changed when an entry was given
-// a text.
+// the entry (model::PatchCarries), or, where the game formats the original, with directives
+// Chocolate Doom refuses for it (model::PrintfFault), is refused whole, and the entry keeps
+// what it had (the refusal names the line that gave it an earlier text). A Text block whose
+// header the ports skip and an INCLUDE line (not followed) are refused too. Sets changed when
+// an entry was given a text.
 PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table);
 
 }  // namespace patch

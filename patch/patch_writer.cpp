@@ -13,6 +13,7 @@
 #include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/game_version.h"
+#include "model/printf_items.h"
 #include "patch/ascii_case.h"
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
@@ -156,9 +157,10 @@ class PatchBuilder {
         model::FirstUncarried(model::EntryKind::kMessage, replacement) == std::string::npos;
     // A visible text holds no stop byte, so what a patch cannot carry is a carriage return.
     if (!carried) return "its text holds a carriage return";
-    const std::string items = FormatItems(original);
-    if (!items.empty() && FormatItems(replacement) != items) {
-      return "its text changes the % items " + items + " of the original";
+    if (model::IsCFormat(original)) {
+      const std::string fault =
+          model::PrintfFault(original, replacement, model::FormatComparison::kChocolateDoom);
+      if (!fault.empty()) return fault;
     }
     if (textBlock && original.empty()) {
       return "its original text is empty, so no port could find it";

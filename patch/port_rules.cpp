@@ -48,21 +48,4 @@ bool ReadsMnemonic(const model::GameTarget& target, std::string_view mnemonic) {
   return !numbered || target.readsNumberedQuitMessages;
 }
 
-std::string FormatItems(std::string_view text) {
-  std::string items;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') continue;
-    if (i + 1 == text.size()) {
-      items += '%';
-      break;
-    }
-    if (text[i + 1] != '%') {
-      items += '%';
-      items += text[i + 1];
-    }
-    ++i;
-  }
-  return items;
-}
-
 }  // namespace patch

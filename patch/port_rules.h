@@ -34,8 +34,4 @@ std::string WhyNotShown(const model::GameTarget& target, std::string_view descri
 // reads them, the others wherever it reads [STRINGS] at all.
 bool ReadsMnemonic(const model::GameTarget& target, std::string_view mnemonic);
 
-// The printf items of a text in order ("%s", "%d", ...); "%%" is a plain percent sign and no
-// item. The game fills them in, so a replacement must keep those of its original.
-std::string FormatItems(std::string_view text);
-
 }  // namespace patch

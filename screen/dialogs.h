@@ -36,6 +36,9 @@ struct EditMarking {
   std::function<EditMarks(const std::string& text, int cursorOffset)> marks;
   int warningForeground = 0;
   int noteForeground = 0;  // on the frame's own background
+  // The text is one the game formats: the ASCII letters of a printf directive go in as
+  // themselves under any character map. Elsewhere a '%' is a plain character.
+  bool printfDirectives = false;
 };
 
 // The windows that ask or tell the user something and wait for keys: the message box, the busy

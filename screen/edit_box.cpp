@@ -134,7 +134,7 @@ class Dialogs::EditSession {
     if (rules_.characters) return Type(character);
     std::optional<std::uint8_t> byte = rules_.map->ByteOf(character);
     // A printf directive's letters are ASCII under any map: sprintf reads those bytes.
-    if (!byte && character < 128 &&
+    if (!byte && character < 128 && marking_.printfDirectives &&
         model::ContinuesPrintfItem(
             BytesOf(buffer_.substr(0, std::min<std::size_t>(cursor_.Offset(), buffer_.size()))),
             static_cast<char>(character))) {

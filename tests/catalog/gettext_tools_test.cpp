@@ -9,8 +9,10 @@
 
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
+#include "model/printf_items.h"
 #include "support/file_bytes.h"
 #include "support/po_messages.h"
+#include "support/printf_cases.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -192,6 +194,28 @@ TEST(GettextTools, ATemplateAndMsginitsCatalogOfItRead) {
   EXPECT_NE(ru.HeaderField("Plural-Forms").value_or("").find("nplurals=3"), std::string::npos);
   EXPECT_EQ(ru.messages[1].references, std::vector<std::string>{"DOOM.EXE:1"});
   EXPECT_EQ(ru.messages[2].translations, (std::vector<std::string>{"", "", ""}));
+}
+
+// The printf rule's table through msgfmt --check-format itself: each case a catalog of its own,
+// so that msgfmt's verdict is that case's.
+TEST(GettextTools, MsgfmtChecksTheDirectivesAsOurRuleDoes) {
+  REQUIRE_GETTEXT_TOOL(msgfmt, "msgfmt");
+  support::TempDir dir;
+  for (const support::PrintfCase& c : support::PrintfCases()) {
+    PoCatalog catalog;
+    catalog.messages.push_back(Message("", {"Content-Type: text/plain; charset=UTF-8\n"}));
+    PoMessage message = Message(c.original, {c.translation});
+    message.flags = {"c-format"};
+    catalog.messages.push_back(message);
+    support::WriteFileBytes(dir.File("case.po"), catalog::WritePo(catalog));
+    const support::ProgramResult checked =
+        RunTool(msgfmt, {"--check-format", "-o", "/dev/null", dir.File("case.po")});
+    const bool ours =
+        model::PrintfFault(c.original, c.translation, model::FormatComparison::kMsgfmt).empty();
+    EXPECT_EQ(checked.exitStatus == 0, c.msgfmtTakes)
+        << c.original << " as " << c.translation << ": " << checked.err;
+    EXPECT_EQ(ours, c.msgfmtTakes) << c.original << " as " << c.translation;
+  }
 }
 
 }  // namespace

@@ -114,12 +114,13 @@ TEST_F(PatchCommandsTest, F8WritesThePatchAndF7TakesItBack) {
 }
 
 TEST_F(PatchCommandsTest, F8NamesTheEntriesLeftOut) {
-  const int quit = EntryOf(state.table, "DOOM exit prompt message 1");
-  EditEntry(quit, VisibleOf(quit) + "\n%s");  // a % item the original does not have
+  const char* const kPrompt = "verify quit to dos [%s=random exit message]";
+  const int prompt = EntryOf(state.table, kPrompt);
+  EditEntry(prompt, "%d?");  // a number where the game fills in a text
   ExportAs("left.deh");
   Then([&] {
     EXPECT_TRUE(Showing("0 texts and 0 cheats written, 1 entry left out"));
-    EXPECT_TRUE(Showing("entry " + std::to_string(quit) + " (DOOM exit prompt message 1) left"));
+    EXPECT_TRUE(Showing("entry " + std::to_string(prompt) + " (" + kPrompt + ") left"));
   });
   Answer(kEnter);
   ExitWithoutSaving();

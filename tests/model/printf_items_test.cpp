@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/printf_cases.h"
+
 namespace model {
 namespace {
 
@@ -47,6 +49,36 @@ TEST(PrintfItems, ATypedCharacterContinuesADirectiveBegunBeforeIt) {
   for (const auto& c : cases) {
     EXPECT_EQ(ContinuesPrintfItem(c.before, c.typed), c.continues)
         << '"' << c.before << "\" then " << c.typed;
+  }
+}
+
+// One rule for every formatted text: msgfmt's, and for a patch Chocolate Doom's comparison.
+TEST(PrintfItems, ATranslationKeepsTheOriginalsDirectivesAsMsgfmtAndThePortCheckThem) {
+  for (const support::PrintfCase& c : support::PrintfCases()) {
+    EXPECT_EQ(PrintfFault(c.original, c.translation, FormatComparison::kMsgfmt).empty(),
+              c.msgfmtTakes)
+        << c.original << " as " << c.translation;
+    EXPECT_EQ(PrintfFault(c.original, c.translation, FormatComparison::kChocolateDoom).empty(),
+              c.chocolateDoomTakes)
+        << c.original << " as " << c.translation;
+  }
+}
+
+TEST(PrintfItems, AFaultNamesTheStrayPerCentOrBothListsOfDirectives) {
+  const struct {
+    const char* original;
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"%s done", "%s 100%)",
+       "the '%' at character 7 starts no printf directive (a per cent sign is written %%)"},
+      {"%s at %d", "%d at %s",
+       "its printf directives differ from the original's: it has %d %s, the original %s %d"},
+      {"%s", "100%% gone",
+       "its printf directives differ from the original's: it has no directive, the original %s"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintfFault(c.original, c.text, FormatComparison::kMsgfmt), c.fault) << c.text;
   }
 }
 

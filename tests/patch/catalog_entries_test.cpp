@@ -10,6 +10,7 @@
 #include "model/entry_description.h"
 #include "model/entry_store.h"
 #include "model/game_version.h"
+#include "patch/patch_writer.h"
 #include "patch/port_rules.h"
 #include "support/deh_fixture.h"
 
@@ -91,6 +92,28 @@ TEST(EntryCatalog, CommentsNameTheMnemonicAndWidthAndFlagTheFormattedTexts) {
     return comment.starts_with("BEX") || comment.starts_with("width");
   }));
   EXPECT_NE(finale->id.find('\n'), std::string::npos);
+}
+
+constexpr std::string_view kDoomQuit = "DOOM exit prompt message 1";
+constexpr std::string_view kDoom2Quit = "DOOM II exit prompt message 1";
+
+// The first quit messages of DOOM and DOOM II share one original: each one's comments name the
+// other; a text of its own has no such comment.
+TEST(EntryCatalog, CommentsNameTheOtherEntryOfASharedOriginal) {
+  const model::EntryTable base = SyntheticTable("DOOM 1.9");
+  catalog::EntryCatalogRequest request;
+  request.base = &base;
+  const catalog::PoCatalog po = catalog::MakeEntryCatalog(request).catalog;
+  const auto shares = [](std::string_view other) {
+    return "shares its original text with entry " + std::to_string(EntryNumber("DOOM 1.9", other)) +
+           " (" + std::string(other) +
+           "): a patch changes it once for both, so translate the two alike";
+  };
+  ASSERT_TRUE(MessageOf(po, kDoomQuit) && MessageOf(po, kDoom2Quit) && MessageOf(po, kGamma));
+  EXPECT_TRUE(HasComment(*MessageOf(po, kDoomQuit), shares(kDoom2Quit)));
+  EXPECT_TRUE(HasComment(*MessageOf(po, kDoom2Quit), shares(kDoomQuit)));
+  EXPECT_FALSE(std::ranges::any_of(MessageOf(po, kGamma)->extractedComments,
+                                   [](const std::string& c) { return c.starts_with("shares"); }));
 }
 
 TEST(EntryCatalog, ATranslationHoldsTheChangedTextsThroughTheMap) {
@@ -178,9 +201,11 @@ TEST_F(CatalogImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
       {"after a directive", std::string(kQuitPrompt), "%s Ж", "cp437",
        "\"Ж\" (U+0416) at character 4 has no byte in map cp437"},
       {"dropped %s", std::string(kQuitPrompt), "bye?", "cp437",
-       "its printf items (none) are not the original's (%s), which the game fills in"},
+       "its printf directives differ from the original's: it has no directive, the original %s"},
       {"%s made %d", std::string(kQuitPrompt), "bye %d?", "cp437",
-       "its printf items (%d) are not the original's (%s), which the game fills in"},
+       "its printf directives differ from the original's: it has %d, the original %s"},
+      {"100%) reads as a directive", std::string(kQuitPrompt), "%s 100%)", "cp437",
+       "the '%' at character 7 starts no printf directive (a per cent sign is written %%)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +222,17 @@ TEST_F(CatalogImportFixture, EachRefusalNamesTheLineAndKeepsTheEntry) {
     EXPECT_EQ(table.texts[n], before);
     EXPECT_FALSE(catalog::EverythingCarried(result));
   }
+}
+
+// "%%" is the per cent sign of a formatted text; in a text the game does not format a '%' is a
+// plain character, whatever follows it.
+TEST_F(CatalogImportFixture, APerCentSignIsDoubledOnlyWhereTheGameFormats) {
+  const catalog::CatalogImport result = Import({Message(kQuitPrompt, Original(quit), "%s 100%%", 2),
+                                                Message(kGamma, Original(gamma), "100%) 50%%", 5)});
+  EXPECT_TRUE(result.refused.empty());
+  EXPECT_EQ(result.textsTaken, 2);
+  EXPECT_EQ(Original(quit), "%s 100%%");
+  EXPECT_EQ(Original(gamma), "100%) 50%%");
 }
 
 TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOriginal) {
@@ -241,6 +277,58 @@ TEST_F(CatalogImportFixture, TranslationsGoInThroughTheMapByContextThenByOrigina
                        "ru.po:23: fuzzy, left out: the original \"" + fuzzyWithoutContext.id + "\"",
                        "3 texts taken, 0 refused, 1 not matched, 2 fuzzy, 1 untranslated"}));
   EXPECT_TRUE(table.changed);
+}
+
+// Two entries of one original given different texts (or one given a text, the other none) are
+// named together, and the patch made of the catalog carries neither, as the note says.
+TEST_F(CatalogImportFixture, ASharedOriginalTranslatedTwoWaysIsNamedAndNoPatchCarriesIt) {
+  const int doomQuit = EntryNumber("DOOM 1.9", kDoomQuit);
+  const int doom2Quit = EntryNumber("DOOM 1.9", kDoom2Quit);
+  const std::string original = Original(doomQuit);
+  ASSERT_EQ(original, Original(doom2Quit));
+  const std::string named = [&](int n, std::string_view description, int m,
+                                std::string_view otherDescription, const char* what) {
+    return "entry " + std::to_string(n) + " (" + std::string(description) +
+           ") shares its original text with entry " + std::to_string(m) + " (" +
+           std::string(otherDescription) + "), " + what +
+           ": a patch replaces that text once for both, so it carries neither; an executable or "
+           "entry table takes each";
+  }(doom2Quit, kDoom2Quit, doomQuit, kDoomQuit, "which gets another text");
+  const struct {
+    const char* what;
+    std::vector<catalog::PoMessage> messages;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"the same text for both",
+       {Message(kDoomQuit, original, "go", 2), Message(kDoom2Quit, original, "go", 5)},
+       {}},
+      {"two texts",
+       {Message(kDoomQuit, original, "go", 2), Message(kDoom2Quit, original, "stay", 5)},
+       {"ru.po:6: " + named}},
+      {"one text, the other untranslated",
+       {Message(kDoomQuit, original, "go", 2)},
+       {"ru.po:3: entry " + std::to_string(doomQuit) + " (" + std::string(kDoomQuit) +
+        ") shares its original text with entry " + std::to_string(doom2Quit) + " (" +
+        std::string(kDoom2Quit) +
+        "), which keeps it: a patch replaces that text once for both, so it carries neither; "
+        "an executable or entry table takes each"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    table = SyntheticTable("DOOM 1.9");
+    catalog::PoCatalog po;
+    po.messages = c.messages;
+    const catalog::CatalogTexts texts =
+        catalog::TranslatedTexts(po, table, model::CharacterMap::Default());
+    std::vector<std::string> lines = catalog::CatalogImportReportLines(texts.report, "ru.po");
+    lines.pop_back();  // the summary
+    EXPECT_EQ(lines, c.notes);
+    const patch::PatchExport exported =
+        patch::ExportPatch(table, texts.texts, patch::PatchStyle::kDehacked);
+    EXPECT_EQ(exported.textsWritten, c.notes.empty() ? 2 : 0);
+    // A table takes each text all the same.
+    EXPECT_EQ(Import(c.messages).textsTaken, static_cast<int>(c.messages.size()));
+  }
 }
 
 TEST(CatalogImport, ACatalogOfDoom19GoesIntoUltimateDoomByDescription) {

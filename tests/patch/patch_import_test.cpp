@@ -101,6 +101,40 @@ TEST_F(ImportFixture, TextsThatCannotGoIntoTheirEntryAreRefusedWhole) {
   EXPECT_EQ(result.refused[2].line, 11);
 }
 
+// A formatted text's directives are held to the original's as Chocolate Doom holds them, which
+// keeps its original where it refuses; elsewhere a '%' is a plain character.
+TEST_F(ImportFixture, AFormattedTextKeepsItsDirectivesAsThePortChecksThem) {
+  const int prompt = Entry("verify quit to dos [%s=random exit message]");
+  const int armor = Entry("got armor");
+  const struct {
+    const char* text;
+    const char* refusal;  // or none
+  } cases[] = {
+      {"Leave %s? 100%%", nullptr},
+      {"Leave?", nullptr},  // fewer arguments than the game gives
+      {"Leave %d?", "its printf directives differ from the original's: it has %d, the original %s"},
+      {"Leave %s 100%)",
+       "the '%' at character 13 starts no printf directive (a per cent sign is written %%)"},
+  };
+  for (const auto& c : cases) {
+    SetOriginal(prompt, "Quit %s?");
+    SetOriginal(armor, "Armor");
+    const std::string text = c.text;
+    const patch::PatchImport result = Import(kHeader + "Text 8 " + std::to_string(text.size()) +
+                                             "\nQuit %s?" + text + "\n\nText 5 5\nArmor100%)\n");
+    EXPECT_EQ(VisibleOf(armor), "100%)") << c.text;
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(VisibleOf(prompt), c.text);
+      EXPECT_TRUE(result.refused.empty()) << c.text;
+    } else {
+      EXPECT_EQ(VisibleOf(prompt), "Quit %s?");
+      ASSERT_EQ(result.refused.size(), 1u) << c.text;
+      EXPECT_EQ(result.refused[0].entry, prompt);
+      EXPECT_EQ(result.refused[0].text, c.refusal);
+    }
+  }
+}
+
 // A translator's letter written in a UTF-8 editor is named as written, not by a byte of it.
 TEST_F(ImportFixture, ACheatRefusesAUtf8LetterByItsName) {
   const int chainsaw = Entry("CHEAT CODE: get chainsaw");

@@ -101,8 +101,12 @@ TEST_F(WriterFixture, PercentItemsCarriageReturnsAndEmptyOriginals) {
   };
   const Case cases[] = {
       {"Save over %s now? Y/N", "Overwrite %s? Y/N", true},
-      {"Save over %s now? Y/N", "Overwrite? Y/N", false},
+      // As Chocolate Doom checks a patch's text: fewer arguments than the game gives pass.
+      {"Save over %s now? Y/N", "Overwrite? Y/N", true},
       {"Save over %s now? Y/N", "%s %s over?", false},
+      {"Save over %s now? Y/N", "%d over?", false},
+      {"Save over %s now? Y/N", "%s: 100%% sure? Y/N", true},
+      {"Save over %s now? Y/N", "%s: 100%) sure? Y/N", false},
       {"Spot %s %d marked", "Spot %d %s marked", false},
       {"Spot %s %d marked", "%s and %d", true},
       {"No items here", "Has %s now", true},

@@ -54,18 +54,6 @@ TEST(TargetTextLimitTest, EachLengthRuleGivesItsLimit) {
             std::nullopt);
 }
 
-TEST(FormatItemsTest, ListsThePrintfItemsInOrder) {
-  struct Case {
-    const char* text;
-    const char* items;
-  };
-  const Case cases[] = {
-      {"no items", ""}, {"save %s?", "%s"}, {"%s at spot %d", "%s%d"}, {"100%% done", ""},
-      {"%d%%", "%d"},   {"ends in %", "%"}, {"%%s is literal", ""},    {"%d then %s", "%d%s"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(patch::FormatItems(c.text), c.items) << c.text;
-}
-
 // The key codes DOOM compares typed keys with (its key numbers), written down here
 // independently of the cheat codec.
 TEST(CheatKeysTest, ShownSequencesBecomeTheGamesKeyCodes) {

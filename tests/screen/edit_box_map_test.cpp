@@ -42,9 +42,6 @@ const MapTypingCase kMapTyping[] = {
      model::DigitCharacters(), {"\xd0\x96", "5"}, "5", true},
     {"control keys are bytes under a map", &RuKeyboard(), model::TextCharacters(),
      {"\xd0\x96", kCtrlX, kCtrlEnter}, std::string(";\0\n", 3), false},
-    {"a directive's letters go in as themselves, after its '%' only", &RuKeyboard(),
-     model::TextCharacters(), {"\xd0\xb8", " ", "%", "s", " ", "%", "-", "3", "d", "s"},
-     "b %s %-3d", true},
     {"default map: ASCII refused by the allowed set stays silent",
      &model::CharacterMap::Default(), model::DigitCharacters(), {"x", "7"}, "7", false},
     {"default map: a typed character beyond ASCII goes in as its code page 437 byte",
@@ -71,6 +68,23 @@ TEST(EditBoxThroughAMap, TypedCharactersGoInAsTheMapsBytes) {
                                                  "", 39, c.allowed, EditMarking{}, *c.map);
     EXPECT_EQ(result, c.text) << c.what;
     EXPECT_EQ(!f.machine.speaker.tones.empty(), c.tone) << c.what;
+  }
+}
+
+// In a text the game formats a directive's ASCII letters go in as themselves, after its '%'
+// only; in any other text a '%' is a plain character and the letters after it are the map's.
+TEST(EditBoxThroughAMap, ADirectivesLettersGoInAsThemselvesOnlyInAFormattedText) {
+  for (const bool formatted : {true, false}) {
+    ScreenFixture f;
+    f.TypeAll({"\xd0\xb8", " ", "%", "s", " ", "%", "-", "3", "d", "s"});
+    f.machine.keyboard.Type(kEnter);
+    EditMarking marking;
+    marking.printfDirectives = formatted;
+    const std::string result =
+        f.dialogs.EditBox(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, 15, 2, "", 39,
+                          model::TextCharacters(), marking, RuKeyboard());
+    EXPECT_EQ(result, formatted ? "b %s %-3d" : "b % %-3") << formatted;
+    EXPECT_FALSE(f.machine.speaker.tones.empty()) << formatted;
   }
 }
 

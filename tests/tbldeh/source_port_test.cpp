@@ -127,7 +127,7 @@ int EntryWithRoomPastThePortLimit(const model::EntryTable& base) {
     for (int m = 0; m < base.firstCheatEntry; ++m) {
       shared = shared || (m != n && Visible(base.texts[m]) == original);
     }
-    if (!shared && !original.empty() && patch::FormatItems(original).empty() &&
+    if (!shared && !original.empty() && original.find('%') == std::string::npos &&
         base.texts[n].size() > patch::PortTextLimit(original.size()) + 1) {
       return n;
     }
