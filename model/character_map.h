@@ -16,7 +16,9 @@ namespace model {
 // code page tables work as they are (platform/character_map_file.h reads the file). Several
 // characters may stand for one byte (a capital and a small letter, since the game draws both the
 // same): the first listed is the one shown, and each character goes in as the first byte listed for
-// it.
+// it. A file whose first line is "# extends NAME" (NAME a built-in map's) lists only what it
+// changes: its lines come first, and a built-in line whose byte or character the file lists
+// is dropped, so the file's byte for a character and its character for a byte both win.
 class CharacterMap {
  public:
   // The default map: code page 437, what every screen showed before maps.
@@ -26,7 +28,7 @@ class CharacterMap {
   static const std::vector<std::string>& BuiltInNames();
 
   // The map the text of a mapping file describes, named name; on a fault, none, and error
-  // says what is wrong and on which line ("line 7: ...").
+  // says what is wrong and on which line ("line 7: ..."), an unknown extended map on line 1.
   static std::optional<CharacterMap> FromMappingFile(std::string name, std::string_view text,
                                                      std::string& error);
 

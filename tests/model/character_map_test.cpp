@@ -139,18 +139,66 @@ TEST(MappingFile, ReadsTheUnicodeConsortiumsFormat) {
   }
 }
 
+TEST(MappingFile, ExtendsABuiltInMapWithWhatItChanges) {
+  // German letters on glyphs a translation redraws: { | } ~ and the unused byte 0x5E.
+  const std::string text =
+      "# extends cp437\n"
+      "0x7B\t0x00E4\t# LATIN SMALL LETTER A WITH DIAERESIS\n"
+      "0x7B\t0x00C4\n"
+      "0x7C\t0x00F6\n"
+      "0x7D\t0x00DF\n";
+  std::string error;
+  const std::optional<CharacterMap> map = CharacterMap::FromMappingFile("de.map", text, error);
+  ASSERT_TRUE(map) << error;
+  EXPECT_EQ(map->Name(), "de.map");
+  // Both ways the file's lines win over cp437's (where 0x84 is ä and 0x7B is {).
+  EXPECT_EQ(map->ByteOf(U'ä'), 0x7B);
+  EXPECT_EQ(map->ByteOf(U'Ä'), 0x7B);
+  EXPECT_EQ(map->CharacterOf(0x7B), U'ä');
+  EXPECT_EQ(map->CharacterOf(0x7D), U'ß');
+  // What the file takes away from cp437 is gone: { has no byte, cp437's ä byte no character.
+  EXPECT_EQ(map->ByteOf(U'{'), std::nullopt);
+  EXPECT_EQ(map->CharacterOf(0x84), std::nullopt);
+  EXPECT_EQ(map->ByteOf(U'ß'), 0x7D);  // not cp437's 0xE1
+  // Everything else is cp437's.
+  for (const char32_t c : {U'A', U'z', U'0', U'%', U'~', U'Ç', U'É'}) {
+    EXPECT_EQ(map->ByteOf(c), CharacterMap::Default().ByteOf(c)) << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(map->CharacterOf(0x7E), U'~');
+
+  // Only the first line says what is extended; the same words later are a comment.
+  const std::optional<CharacterMap> plain =
+      CharacterMap::FromMappingFile("plain", "0x41\t0x0424\n# extends cp437\n", error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(plain->ByteOf(U'B'), std::nullopt);
+  // A file that changes nothing is the built-in map itself.
+  const std::optional<CharacterMap> same =
+      CharacterMap::FromMappingFile("same", "# extends ru-keyboard\n", error);
+  ASSERT_TRUE(same) << error;
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(same->CharacterOf(static_cast<std::uint8_t>(byte)),
+              CharacterMap::BuiltIn("ru-keyboard")->CharacterOf(static_cast<std::uint8_t>(byte)));
+  }
+}
+
 TEST(MappingFile, NamesTheLineOfAFault) {
   const std::pair<const char*, const char*> faults[] = {
-      {"0x41\t0x41\nA\t0x0424\n", "line 2: a mapping line starts with a byte such as 0x41"},
+      {"0x41\t0x41\nA\t0x0424\n", "line 2: the byte column holds A, not a byte such as 0x41"},
+      {"0x5G\t0x0424\n", "line 1: the byte column holds 0x5G, not a byte such as 0x41"},
+      {"0x41\t0x04G4\n",
+       "line 1: the character column holds 0x04G4, not a Unicode code point such as 0x0424"},
+      {"# extends cp850\n0x41\t0x0424\n",
+       "line 1: it extends cp850, but no built-in map has that name (cp437, ascii, ru-keyboard)"},
       {"0x8140\t0x3000\n",
        "line 1: 0x8140 is more than one byte; a map gives one byte a character"},
-      {"0x41\tFF\n", "line 1: the byte's character is a Unicode code point such as 0x0424"},
+      {"0x41\tFF\n",
+       "line 1: the character column holds FF, not a Unicode code point such as 0x0424"},
       {"#\n\n0x41\t0xD800\n", "line 3: 0xD800 is not a Unicode character"},
       {"0x41\t0x110000\n", "line 1: 0x110000 is not a Unicode character"},
       {"0x41\t0x0041+0x0301\n",
        "line 1: one byte gives one character; a sequence of characters cannot be mapped"},
       {"0x41\t0x123456789\n",
-       "line 1: the byte's character is a Unicode code point such as 0x0424"},
+       "line 1: the character column holds 0x123456789, not a Unicode code point such as 0x0424"},
       {"# nothing\n", "it maps no byte to a character"},
       {"", "it maps no byte to a character"},
   };

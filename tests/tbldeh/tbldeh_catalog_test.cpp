@@ -149,6 +149,56 @@ TEST_F(CatalogProgramFixture, AnImportNamesEveryBadCharacterAndEveryFuzzyMessage
   EXPECT_EQ(Lines(run.err), wanted);
 }
 
+TEST_F(CatalogProgramFixture, ABuiltInMapPrintedAsAFileGoesInAsTheBuiltInMap) {
+  const int n = EntryNumber("DOOM 1.9", kExitMessage);
+  const std::string po = TranslatedTemplate(kExitMessage, "вы действительно хотите выйти");
+  const support::ProgramResult printed = RunTool("tbldeh", {"charmap", "ru-keyboard"});
+  ASSERT_EQ(printed.exitStatus, 0) << printed.err;
+  EXPECT_EQ(printed.out.substr(0, printed.out.find('\n')), "# extends ru-keyboard");
+  // The listing alone, without the line that extends, is the whole map too.
+  const std::string whole = dir.File("whole.map");
+  const std::string extending = dir.File("ru.map");
+  support::WriteFileBytes(extending, printed.out);
+  support::WriteFileBytes(whole, printed.out.substr(printed.out.find('\n') + 1));
+  std::vector<std::string> tables;
+  for (const std::string& map : {std::string("ru-keyboard"), extending, whole}) {
+    const std::string etf = dir.File("through-" + std::to_string(tables.size()) + ".etf");
+    const support::ProgramResult imported =
+        RunTool("tbldeh", {"import", po, base, "--charmap", map, "-o", etf});
+    ASSERT_EQ(imported.exitStatus, 0) << map << ": " << imported.err;
+    tables.push_back(support::ReadFileBytes(etf));
+  }
+  EXPECT_EQ(Visible(LoadTableFile(dir.File("through-0.etf")).texts[n]),
+            "ds ltqcndbntkmyj [jnbnt dsqnb");
+  EXPECT_EQ(tables[1], tables[0]);
+  EXPECT_EQ(tables[2], tables[0]);
+
+  // A map that extends cp437 by its changes alone: ü on {'s glyph, and every ASCII letter kept.
+  const std::string german = dir.File("de.map");
+  support::WriteFileBytes(german, "# extends cp437\n0x7B\t0x00FC\n");
+  const std::string dePo = TranslatedTemplate(kExitMessage, "Spiel beenden? Dann drück Y", "de.po");
+  const std::string deEtf = dir.File("de.etf");
+  const support::ProgramResult imported =
+      RunTool("tbldeh", {"import", dePo, base, "--charmap", german, "-o", deEtf});
+  ASSERT_EQ(imported.exitStatus, 0) << imported.err;
+  EXPECT_EQ(Visible(LoadTableFile(deEtf).texts[n]), "Spiel beenden? Dann dr{ck Y");
+
+  // A wrong name or a word too many is a usage error; -o writes the same bytes as standard output.
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"charmap", "cp850"},
+                                                {"charmap"},
+                                                {"charmap", "cp437", "ascii"},
+                                                {"charmap", "cp437", "--po"}}) {
+    const support::ProgramResult refused = RunTool("tbldeh", words);
+    EXPECT_EQ(refused.exitStatus, 2) << words.size();
+    EXPECT_TRUE(refused.out.empty());
+  }
+  EXPECT_EQ(Lines(RunTool("tbldeh", {"charmap", "cp850"}).err).front(),
+            "tbldeh: no built-in map cp850: the built-in maps are cp437, ascii, ru-keyboard");
+  const std::string written = dir.File("cp437.map");
+  ASSERT_EQ(RunTool("tbldeh", {"charmap", "cp437", "-o", written}).exitStatus, 0);
+  EXPECT_EQ(support::ReadFileBytes(written), RunTool("tbldeh", {"charmap", "cp437"}).out);
+}
+
 TEST_F(CatalogProgramFixture, ExitStatusesAndMessagesOfCatalogs) {
   const std::string gamma = "gamma level 1";
   const int gammaEntry = EntryNumber("DOOM 1.9", gamma);

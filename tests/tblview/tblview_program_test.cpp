@@ -102,6 +102,62 @@ TEST_F(Program, EveryProblemIsNamedOnStandardErrorWithEntryDescriptionAndLine) {
                         " (game saved), line 1: the font lacks the characters 123");
 }
 
+TEST_F(Program, UnderACharacterMapStandardErrorSpeaksTheTranslatorsAlphabet) {
+  // "приветприветприветпр" and one letter more, as ru-keyboard's bytes; the font draws 20, as
+  // capitals, the game's upper-casing of the bytes.
+  SetText(cut, "ghbdtnghbdtnghbdtnghb");
+  SetText(missing, "A{\xe9");
+  const std::string germanMap = dir.File("de.map");
+  support::WriteFileBytes(germanMap, "# extends cp437\n0x7B\t0x00FC\n");
+  const std::vector<std::string> picks = {"--entry", to_string(cut), "--entry", to_string(missing)};
+  struct Case {
+    std::vector<std::string> charmap;
+    std::string quoted;
+    std::string lacking;
+  };
+  const Case cases[] = {
+      {{}, "GHBDTNGHBDTNGHBDTNGH", "123,233"},
+      // ru-keyboard keeps { and has nothing for 233.
+      {{"--charmap", "ru-keyboard"}, "ПРИВЕТПРИВЕТПРИВЕТПР", "{,233"},
+      {{"--charmap", germanMap}, "GHBDTNGHBDTNGHBDTNGH", "ü,Θ"},
+  };
+  std::string plainList;
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {WriteTable(), "--wad", wad, "--list"};
+    words.insert(words.end(), picks.begin(), picks.end());
+    words.insert(words.end(), c.charmap.begin(), c.charmap.end());
+    const RunResult run = RunTblview(words);
+    EXPECT_EQ(run.status, 3) << run.err;
+    const std::string prefix = "tblview: entry ";
+    const std::string cutLine =
+        prefix + to_string(cut) + " (" + model::EntryDescription(table.version.KnownRow(), cut) +
+        "), line 1: cut: 336 px, 1 of 21 characters left out after \"" + c.quoted + "\"";
+    const std::string missingLine = prefix + to_string(missing) +
+                                    " (game saved), line 1: the font lacks the characters " +
+                                    c.lacking;
+    const std::vector<std::string> lines = Lines(run.err);
+    EXPECT_NE(std::ranges::find(lines, cutLine), lines.end()) << run.err;
+    EXPECT_NE(std::ranges::find(lines, missingLine), lines.end()) << run.err;
+    // --list's codes stay numbers under any map.
+    if (plainList.empty()) plainList = run.out;
+    EXPECT_EQ(run.out, plainList);
+  }
+  // A byte the map lacks is quoted by its number.
+  SetText(cut, std::string(19, 'A') + "\xe9" + "A");
+  const RunResult lacking = RunTblview({WriteTable(), "--wad", wad, "--list", "--entry",
+                                        to_string(cut), "--charmap", "ru-keyboard"});
+  std::string nineteen;
+  for (int i = 0; i < 19; ++i) nineteen += "Ф";
+  EXPECT_NE(lacking.err.find("1 of 21 characters left out after \"" + nineteen + "<233>\""),
+            std::string::npos)
+      << lacking.err;
+
+  const RunResult noMap =
+      RunTblview({WriteTable(), "--wad", wad, "--list", "--charmap", dir.File("none.map")});
+  EXPECT_EQ(noMap.status, 1);
+  EXPECT_EQ(Lines(noMap.err).front().rfind("tblview: no character map ", 0), 0u) << noMap.err;
+}
+
 TEST_F(Program, ExitStatuses) {
   SetText(fits, "AB");
   const std::string source = WriteTable();

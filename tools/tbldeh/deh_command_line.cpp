@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/character_map.h"
+
 namespace tools::tbldeh {
 namespace {
 
@@ -45,9 +47,31 @@ bool CommandFor(const std::string& word, DehCommand& command) {
     command = DehCommand::kImport;
   else if (word == "apply")
     command = DehCommand::kApply;
+  else if (word == "charmap")
+    command = DehCommand::kCharmap;
   else
     return false;
   return true;
+}
+
+// charmap NAME: a built-in map's name and at most -o.
+DehCommandLine CharmapLine(DehCommandLine line, const std::vector<std::string>& names,
+                           bool outputGiven) {
+  std::string builtIn;
+  for (const std::string& name : model::CharacterMap::BuiltInNames()) {
+    builtIn += (builtIn.empty() ? "" : ", ") + name;
+  }
+  if (names.size() != 1) return Problem("charmap takes the name of a built-in map: " + builtIn);
+  if (line.bex || line.pot || line.po || !line.charmap.empty() || !line.ports.empty() ||
+      line.longStrings || !line.wads.empty()) {
+    return Problem("charmap takes no option but -o");
+  }
+  if (model::CharacterMap::BuiltIn(names[0]) == nullptr) {
+    return Problem("no built-in map " + names[0] + ": the built-in maps are " + builtIn);
+  }
+  if (outputGiven && line.output.empty()) return Problem("-o needs a file name");
+  line.first = names[0];
+  return line;
 }
 
 }  // namespace
@@ -99,6 +123,7 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
       return Problem("unknown option " + word);
     }
   }
+  if (line.command == DehCommand::kCharmap) return CharmapLine(std::move(line), names, outputGiven);
   if (names.size() != 2) return Problem(words[0] + " takes two file names");
   if (line.bex && line.command != DehCommand::kExport) return Problem("--bex is for export only");
   if (!line.wads.empty() && line.command != DehCommand::kExport) {

@@ -7,12 +7,12 @@
 
 namespace tools::tbldeh {
 
-enum class DehCommand { kExport, kImport, kApply, kUsageError };
+enum class DehCommand { kExport, kImport, kApply, kCharmap, kUsageError };
 
 // What tbldeh was asked to do.
 struct DehCommandLine {
   DehCommand command = DehCommand::kUsageError;
-  std::string first;              // SOURCE for export, PATCH for import and apply
+  std::string first;              // SOURCE for export, PATCH for import and apply, NAME for charmap
   std::string second;             // BASE.EXE, or DOOM.EXE for apply
   std::string output;             // -o; empty when not given
   bool bex = false;               // --bex
@@ -27,7 +27,8 @@ struct DehCommandLine {
   std::string problem;       // for kUsageError: what is wrong, as one line
 };
 
-// The command word comes first; -o NAME, --bex, --wad NAME, --pot, --po, --charmap NAME,
+// The command word comes first ("charmap NAME [-o FILE]" takes nothing else); -o NAME, --bex, --wad
+// NAME, --pot, --po, --charmap NAME,
 // --port NAME and --long may stand anywhere after it, and "--" makes every later word a name.
 // (--help and --version are the program frame's: it answers them before these words are parsed.)
 DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words);

@@ -58,6 +58,8 @@ class DehRun {
       case DehCommand::kImport:
       case DehCommand::kApply:
         return Import(line);
+      case DehCommand::kCharmap:
+        return PrintCharmap(line);
     }
     return program_frame::kUsageError;
   }
@@ -118,6 +120,15 @@ class DehRun {
     game = gameview_files::LoadGameData(line.wads, error);
     if (!game) Line(error);
     return game.has_value();
+  }
+
+  // A built-in map as a mapping file to edit: the first line makes it one that extends the map,
+  // so a translator may keep only the lines they change.
+  int PrintCharmap(const DehCommandLine& line) {
+    const model::CharacterMap& map = *model::CharacterMap::BuiltIn(line.first);
+    const std::string text =
+        "# extends " + map.Name() + "\n" + std::string(kCharmapFileNote) + map.MappingFileText();
+    return WriteOutput(line, text) ? kDone : kFailed;
   }
 
   int Export(const DehCommandLine& line, std::string_view versionLine) {

@@ -13,7 +13,7 @@ inline constexpr std::string_view kDehUsageLine =
     "usage: tbldeh export SOURCE BASE.EXE [-o OUT] [--bex | --pot | --po [--charmap MAP]] "
     "[--port NAME [--long] [--charmap MAP]] [--wad WAD]... | import PATCH BASE.EXE "
     "[--charmap MAP] [--port NAME]... [-o TABLE.ETF] | apply PATCH DOOM.EXE [--charmap MAP] "
-    "[--port NAME]... (tbldeh --help tells more)";
+    "[--port NAME]... | charmap NAME [-o FILE] (tbldeh --help tells more)";
 
 inline constexpr std::string_view kDehHelpText =
     "tbldeh - DeHackEd patches for source ports from and into the texts of DOOM executables\n"
@@ -44,6 +44,9 @@ inline constexpr std::string_view kDehHelpText =
     "      nor empty go in through the character map MAP (cp437 without)\n"
     "      --port NAME (again for more, all for every target): a patch's texts taken that\n"
     "      the target does not read or never shows are named\n"
+    "  tbldeh charmap NAME [-o FILE]\n"
+    "      the built-in character map NAME (cp437, ascii, ru-keyboard) as a mapping file\n"
+    "      to edit; its first line, # extends NAME, lets a map list only what it changes\n"
     "  tbldeh --help\n"
     "  tbldeh --version\n"
     "\n"
@@ -53,6 +56,12 @@ inline constexpr std::string_view kDehHelpText =
     "\n"
     "Exit status: 0 everything was carried over, 3 the output was written but some\n"
     "entries were left out, 1 nothing was written, 2 a usage error.\n";
+
+// What charmap writes after its first line, for the translator who edits the file.
+inline constexpr std::string_view kCharmapFileNote =
+    "# Each line: a byte, a tab, the Unicode character it shows. A map whose first line is\n"
+    "# \"# extends NAME\" lists only what it changes: delete the lines you keep as they are;\n"
+    "# a line you write wins over the built-in map's for its byte and for its character.\n";
 
 inline constexpr std::string_view kTableExtension = ".ETF";
 

@@ -1,8 +1,41 @@
 #include "tools/tblview/entry_list.h"
 
 #include "gameview/text_problems.h"
+#include "model/mapped_bytes.h"
+#include "platform/unicode_text.h"
 
 namespace tools::tblview {
+namespace {
+
+// The bytes of a line of the entry's text through the map, read as the whole text is (its
+// directives ASCII where the game formats it).
+std::string InCharacters(std::string_view bytes, const model::CharacterMap& map, bool formatted) {
+  std::string text;
+  const std::vector<model::MappedByte> mapped = model::MappedBytes(bytes, map, formatted);
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    text += mapped[i].character ? platform::Utf8Of(*mapped[i].character)
+                                : "<" + std::to_string(byte) + ">";
+  }
+  return text;
+}
+
+// A character the font lacks: the map's, or the byte's number where the map has none.
+std::string LackingCharacter(unsigned char byte, const model::CharacterMap& map) {
+  const std::optional<char32_t> character = model::MappedByteOf(byte, map).character;
+  return character ? platform::Utf8Of(*character) : std::to_string(byte);
+}
+
+// The drawn text of the entry, its lines joined.
+std::string DrawnText(const gameview::LaidOutText& laidOut) {
+  std::string text;
+  for (const gameview::LaidOutLine& line : laidOut.lines) {
+    text += (text.empty() && line.number == 1 ? "" : "\n") + line.text;
+  }
+  return text;
+}
+
+}  // namespace
 
 std::string SecondsText(int tics) {
   // Rounded to the nearest tenth, in whole numbers so that no locale gives a comma.
@@ -28,10 +61,18 @@ std::string ListText(const model::GameTarget& target, const std::vector<ChosenEn
 }
 
 std::vector<std::string> ProblemLines(const std::vector<ChosenEntry>& entries,
-                                      const std::string& prefix) {
+                                      const std::string& prefix, const model::CharacterMap* map) {
   std::vector<std::string> lines;
   for (const ChosenEntry& entry : entries) {
-    for (const gameview::TextProblem& problem : gameview::TextProblems(entry.laidOut)) {
+    const bool formatted = map != nullptr && model::IsFormattedText(DrawnText(entry.laidOut));
+    const std::vector<gameview::TextProblem> problems =
+        map == nullptr
+            ? gameview::TextProblems(entry.laidOut)
+            : gameview::TextProblems(
+                  entry.laidOut,
+                  {[&](std::string_view bytes) { return InCharacters(bytes, *map, formatted); },
+                   [&](unsigned char byte) { return LackingCharacter(byte, *map); }});
+    for (const gameview::TextProblem& problem : problems) {
       lines.push_back(prefix + "entry " + std::to_string(entry.number) + " (" + entry.description +
                       "), line " + std::to_string(problem.line) + ": " + problem.what);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/character_map.h"
 #include "tools/tblview/chosen_entries.h"
 
 namespace tools::tblview {
@@ -20,8 +21,12 @@ std::string SecondsText(int tics);
 
 // One line for each line of an entry that the game cuts or that has characters the font
 // lacks, naming the entry, its description, the line and what is wrong; each starts with
-// `prefix` (the target's name, where one was asked for).
+// `prefix` (the target's name, where one was asked for). With a map, the quoted part of a cut
+// line and the characters the font lacks are the map's characters (a byte the map lacks as
+// its number in angle brackets, <132>, in a quote, and as its number in the list); without
+// one, the bytes themselves and the codes.
 std::vector<std::string> ProblemLines(const std::vector<ChosenEntry>& entries,
-                                      const std::string& prefix);
+                                      const std::string& prefix,
+                                      const model::CharacterMap* map = nullptr);
 
 }  // namespace tools::tblview

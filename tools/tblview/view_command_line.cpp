@@ -32,6 +32,7 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
   bool onlyNames = false;
   bool baseGiven = false;
   bool outputGiven = false;
+  bool charmapGiven = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (onlyNames || word.empty() || word[0] != '-') {
@@ -47,13 +48,14 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
       continue;
     }
     if (word != "--wad" && word != "--base" && word != "--entry" && word != "-o" &&
-        word != "--port") {
+        word != "--port" && word != "--charmap") {
       return Problem("unknown option " + word);
     }
     if (i + 1 == words.size() || words[i + 1].empty()) {
-      return Problem(word + (word == "--entry"  ? " needs an entry number"
-                             : word == "--port" ? " needs a target's name"
-                                                : " needs a file name"));
+      return Problem(word + (word == "--entry"     ? " needs an entry number"
+                             : word == "--port"    ? " needs a target's name"
+                             : word == "--charmap" ? " needs a map's name or a mapping file"
+                                                   : " needs a file name"));
     }
     const std::string& value = words[++i];
     if (word == "--wad") {
@@ -73,6 +75,10 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
         return Problem("--port " + value + ": no such target; the targets are " +
                        std::string(model::GameTargetNames()) + ", and all for every one");
       }
+    } else if (word == "--charmap") {
+      if (charmapGiven) return Problem("--charmap is given twice");
+      line.charmap = value;
+      charmapGiven = true;
     } else if (word == "-o") {
       if (outputGiven) return Problem("-o is given twice");
       line.output = value;

@@ -17,6 +17,7 @@ struct ViewCommandLine {
   std::string base;               // --base; empty when not given
   std::vector<int> entries;       // --entry, in the order given; none: every entry
   std::string output;             // -o; empty when not given
+  std::string charmap;            // --charmap NAME|FILE; empty when not given
   bool list = false;              // --list
   // --port, in the order given, each once ("all" gives every target); the DOS game alone
   // when none is named.

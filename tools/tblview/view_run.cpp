@@ -9,6 +9,7 @@
 #include "model/game_version.h"
 #include "patch/patch_files.h"
 #include "patch/storage_bridge.h"
+#include "platform/character_map_file.h"
 #include "program_frame/program_frame.h"
 #include "storage/line_storage_ui.h"
 #include "tools/tblview/chosen_entries.h"
@@ -47,6 +48,15 @@ class ViewRun {
   void Line(const std::string& text) { frame_.Line(text); }
 
   int View(const ViewCommandLine& line) {
+    const model::CharacterMap* map = nullptr;
+    if (!line.charmap.empty()) {
+      std::string error;
+      map = platform::KeptCharacterMap(line.charmap, error);
+      if (map == nullptr) {
+        Line(error);
+        return kFailed;
+      }
+    }
     model::EntryTable source;
     {
       LineStorageUi ui(err_, kViewLinePrefix, line.source);
@@ -98,7 +108,7 @@ class ViewRun {
         if (!frame_.OutputWritten()) return kFailed;
       }
       const std::string prefix = line.targetsNamed ? std::string(target.name) + ": " : "";
-      const std::vector<std::string> problems = ProblemLines(*entries, prefix);
+      const std::vector<std::string> problems = ProblemLines(*entries, prefix, map);
       for (const std::string& text : problems) Line(text);
       anyProblem = anyProblem || !problems.empty();
     }

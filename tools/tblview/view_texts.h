@@ -11,19 +11,22 @@ inline constexpr std::string_view kViewLinePrefix = "tblview: ";
 // --help; the exit statuses the help's last lines name are the frame's.
 inline constexpr std::string_view kViewUsageLine =
     "usage: tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]... "
-    "[--port NAME]... [-o OUT.png] [--list] (tblview --help tells more)";
+    "[--port NAME]... [--charmap MAP] [-o OUT.png] [--list] (tblview --help tells more)";
 
 inline constexpr std::string_view kViewHelpText =
     "tblview - the texts of a DOOM executable or entry table as the game draws them\n"
     "\n"
     "  tblview SOURCE --wad IWAD [--wad PWAD]... [--base BASE.EXE] [--entry N]...\n"
-    "          [--port NAME]... [-o OUT.png] [--list]\n"
+    "          [--port NAME]... [--charmap MAP] [-o OUT.png] [--list]\n"
     "      SOURCE is an .ETF table or an executable, told apart by content. The font and\n"
     "      palette come from the WADs, the IWAD first, each PWAD overriding those before.\n"
     "  --base BASE.EXE  only the entries whose text differs from BASE.EXE's\n"
     "  --entry N        only entry N (again for more)\n"
     "  --port NAME      the game that draws them: vanilla (the DOS executable, the\n"
     "                   default), chocolate, crispy, woof, dsda, or all (again for more)\n"
+    "  --charmap MAP    standard error quotes texts and names the characters the font\n"
+    "                   lacks through the character map MAP (cp437, ascii, ru-keyboard\n"
+    "                   or a mapping file); a byte the map lacks by its number\n"
     "  --list           one line per drawn line to standard output, tab-separated:\n"
     "                   port, entry, kind, line, width px, limit px, codes the font\n"
     "                   lacks (or -), ok, cut or stops; a finale adds a finale-time\n"
