@@ -245,6 +245,7 @@ std::vector<std::string> CatalogImportReportLines(const CatalogImport& result,
   for (const model::LineNote& note : result.fuzzy) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) +
                     ": fuzzy, left out: " + note.text);
+  }
   for (const model::LineNote& note : result.shared) {
     lines.push_back(catalogName + ":" + std::to_string(note.line) + ": entry " +
                     std::to_string(note.entry) + " (" + note.description + ") " + note.text);
