@@ -1,5 +1,6 @@
 #include "model/game_targets.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -208,6 +209,22 @@ const GameTarget* FindGameTarget(std::string_view name) {
 
 int FinaleTypingTics(const GameTarget& target, std::size_t characters) {
   return target.finaleStartTics + target.finaleTicsPerCharacter * static_cast<int>(characters);
+}
+
+bool AddNamedTargets(std::string_view word, std::vector<const GameTarget*>& targets) {
+  const auto add = [&targets](const GameTarget* target) {
+    if (std::find(targets.begin(), targets.end(), target) == targets.end()) {
+      targets.push_back(target);
+    }
+  };
+  if (word == kEveryTargetWord) {
+    for (const GameTarget& target : kRows) add(&target);
+    return true;
+  }
+  const GameTarget* target = FindGameTarget(word);
+  if (target == nullptr) return false;
+  add(target);
+  return true;
 }
 
 const GameTarget& VanillaTarget() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -111,6 +112,13 @@ extern const std::span<const GameTarget> kGameTargets;
 
 // The target of that name, or none.
 const GameTarget* FindGameTarget(std::string_view name);
+
+// The word that names every target at once on a command line ("--port all").
+inline constexpr std::string_view kEveryTargetWord = "all";
+
+// Adds the targets a command line's word names (one target's name, or kEveryTargetWord for all
+// of them) to targets, each once, in the order named; false for a word that names none.
+bool AddNamedTargets(std::string_view word, std::vector<const GameTarget*>& targets);
 
 // The DOS executable, the target where none is named.
 const GameTarget& VanillaTarget();

@@ -7,24 +7,6 @@
 namespace tools::tbldeh {
 namespace {
 
-constexpr std::string_view kEveryPort = "all";
-
-// The targets NAME stands for, added to ports once each; false for a name no target has.
-bool AddPorts(const std::string& name, std::vector<const model::GameTarget*>& ports) {
-  std::vector<const model::GameTarget*> named;
-  if (name == kEveryPort) {
-    for (const model::GameTarget& target : model::kGameTargets) named.push_back(&target);
-  } else if (const model::GameTarget* target = model::FindGameTarget(name)) {
-    named.push_back(target);
-  } else {
-    return false;
-  }
-  for (const model::GameTarget* target : named) {
-    if (std::ranges::find(ports, target) == ports.end()) ports.push_back(target);
-  }
-  return true;
-}
-
 // The targets whose patches take Text blocks of any length with *allow-long-strings*.
 std::string LongStringsPorts() {
   std::string names;
@@ -107,12 +89,12 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--port") {
       if (i + 1 == words.size() || words[i + 1].empty()) {
         return Problem("--port needs a target: " + std::string(model::GameTargetNames()) + " or " +
-                       std::string(kEveryPort));
+                       std::string(model::kEveryTargetWord));
       }
-      if (!AddPorts(words[++i], line.ports)) {
+      if (!model::AddNamedTargets(words[++i], line.ports)) {
         return Problem("unknown port " + words[i] + ": the targets are " +
-                       std::string(model::GameTargetNames()) + ", or " + std::string(kEveryPort) +
-                       " for every one");
+                       std::string(model::GameTargetNames()) + ", or " +
+                       std::string(model::kEveryTargetWord) + " for every one");
       }
     } else if (word == "--long") {
       line.longStrings = true;

@@ -20,10 +20,6 @@ bool EntryNumberOf(const std::string& word, int& number) {
   return error == std::errc() && at == end && word[0] != '-' && word[0] != '+';
 }
 
-void AddTarget(std::vector<const model::GameTarget*>& targets, const model::GameTarget* target) {
-  if (std::ranges::find(targets, target) == targets.end()) targets.push_back(target);
-}
-
 }  // namespace
 
 ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
@@ -66,12 +62,7 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
       baseGiven = true;
     } else if (word == "--port") {
       line.targetsNamed = true;
-      if (value == "all") {
-        for (const model::GameTarget& target : model::kGameTargets)
-          AddTarget(line.targets, &target);
-      } else if (const model::GameTarget* target = model::FindGameTarget(value)) {
-        AddTarget(line.targets, target);
-      } else {
+      if (!model::AddNamedTargets(value, line.targets)) {
         return Problem("--port " + value + ": no such target; the targets are " +
                        std::string(model::GameTargetNames()) + ", and all for every one");
       }
