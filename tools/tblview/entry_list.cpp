@@ -7,11 +7,11 @@
 namespace tools::tblview {
 namespace {
 
-// The bytes of a line of the entry's text through the map, read as the whole text is (its
-// directives ASCII where the game formats it).
-std::string InCharacters(std::string_view bytes, const model::CharacterMap& map, bool formatted) {
+// The bytes of a drawn line through the map. A drawn line holds no printf directive: the game
+// has filled them in, and it upper-cases the rest, so every byte is one it draws.
+std::string InCharacters(std::string_view bytes, const model::CharacterMap& map) {
   std::string text;
-  const std::vector<model::MappedByte> mapped = model::MappedBytes(bytes, map, formatted);
+  const std::vector<model::MappedByte> mapped = model::MappedBytes(bytes, map, false);
   for (std::size_t i = 0; i < mapped.size(); ++i) {
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
     text += mapped[i].character ? platform::Utf8Of(*mapped[i].character)
@@ -24,15 +24,6 @@ std::string InCharacters(std::string_view bytes, const model::CharacterMap& map,
 std::string LackingCharacter(unsigned char byte, const model::CharacterMap& map) {
   const std::optional<char32_t> character = model::MappedByteOf(byte, map).character;
   return character ? platform::Utf8Of(*character) : std::to_string(byte);
-}
-
-// The drawn text of the entry, its lines joined.
-std::string DrawnText(const gameview::LaidOutText& laidOut) {
-  std::string text;
-  for (const gameview::LaidOutLine& line : laidOut.lines) {
-    text += (text.empty() && line.number == 1 ? "" : "\n") + line.text;
-  }
-  return text;
 }
 
 }  // namespace
@@ -64,14 +55,12 @@ std::vector<std::string> ProblemLines(const std::vector<ChosenEntry>& entries,
                                       const std::string& prefix, const model::CharacterMap* map) {
   std::vector<std::string> lines;
   for (const ChosenEntry& entry : entries) {
-    const bool formatted = map != nullptr && model::IsFormattedText(DrawnText(entry.laidOut));
     const std::vector<gameview::TextProblem> problems =
-        map == nullptr
-            ? gameview::TextProblems(entry.laidOut)
-            : gameview::TextProblems(
-                  entry.laidOut,
-                  {[&](std::string_view bytes) { return InCharacters(bytes, *map, formatted); },
-                   [&](unsigned char byte) { return LackingCharacter(byte, *map); }});
+        map == nullptr ? gameview::TextProblems(entry.laidOut)
+                       : gameview::TextProblems(
+                             entry.laidOut,
+                             {[&](std::string_view bytes) { return InCharacters(bytes, *map); },
+                              [&](unsigned char byte) { return LackingCharacter(byte, *map); }});
     for (const gameview::TextProblem& problem : problems) {
       lines.push_back(prefix + "entry " + std::to_string(entry.number) + " (" + entry.description +
                       "), line " + std::to_string(problem.line) + ": " + problem.what);
