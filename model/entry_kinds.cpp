@@ -229,6 +229,10 @@ std::optional<TextKind> KindOfText(const GameVersion& version, int number) {
   return row->kind;
 }
 
+bool IsQuitMessage(const GameVersion& version, int number) {
+  return CompositionOf(version, number) == Composition::kQuitMessage;
+}
+
 std::string_view FinaleFlat(const GameVersion& version, int number) {
   const KindRow* row = RowOf(version, number);
   return row ? row->flat : std::string_view();

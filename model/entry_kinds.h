@@ -19,6 +19,10 @@ enum class TextKind { kHudMessage, kLevelName, kMenuMessage, kFinaleText };
 // entry or a number outside the version's entries.
 std::optional<TextKind> KindOfText(const GameVersion& version, int number);
 
+// Whether entry n of the version is one of the quit messages the quit prompt shows (its
+// "%s"), which some ports replace with messages of their own.
+bool IsQuitMessage(const GameVersion& version, int number);
+
 // The flat a finale text is drawn on (its lump name, "FLOOR4_8"), or an empty text for an
 // entry that is no finale text.
 std::string_view FinaleFlat(const GameVersion& version, int number);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/entry_characters.h"
+#include "model/entry_kinds.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/letter_case.h"
@@ -184,6 +185,8 @@ class PatchTaking {
         lastPieces_[n] = piece_;
         lastPieces_[n].entry = n;
         lastPieces_[n].description = descriptions_[n];
+        lastPieces_[n].quitMessage =
+            table_.version.Row() != nullptr && model::IsQuitMessage(*table_.version.Row(), n);
         lastPieces_[n].originalLength = originals_[n].size();
       }
     } else {

@@ -17,6 +17,7 @@ struct TakenPiece {
   std::string mnemonic;            // of a [STRINGS] line; empty for a Text block
   std::size_t originalLength = 0;  // the entry's original text
   std::size_t length = 0;          // the text taken
+  bool quitMessage = false;        // the entry is a quit message (model::IsQuitMessage)
 };
 
 struct PatchImport {

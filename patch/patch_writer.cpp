@@ -10,6 +10,7 @@
 
 #include "model/cheat_codec.h"
 #include "model/entry_characters.h"
+#include "model/entry_kinds.h"
 #include "model/entry_store.h"
 #include "model/entry_text.h"
 #include "model/game_version.h"
@@ -196,7 +197,8 @@ class PatchBuilder {
   // A written text the target never shows is named, since the patch cannot change that.
   void NoteUnshown(int n) {
     if (request_.target == nullptr) return;
-    if (const std::string why = WhyNotShown(*request_.target, Description(n)); !why.empty()) {
+    if (const std::string why = WhyNotShown(*request_.target, model::IsQuitMessage(version_, n));
+        !why.empty()) {
       result_.warnings.push_back(
           {n, Description(n), std::string(request_.target->title) + " never shows it: it " + why});
     }

@@ -48,7 +48,7 @@ std::vector<model::LineNote> UnreadByTargets(const PatchImport& result,
       if (const std::string why = WhyNotRead(*target, piece, contents); !why.empty()) {
         notes.push_back({piece.line, piece.entry, piece.description,
                          "taken, but " + title + " does not read it: " + why});
-      } else if (const std::string unseen = WhyNotShown(*target, piece.description);
+      } else if (const std::string unseen = WhyNotShown(*target, piece.quitMessage);
                  !unseen.empty()) {
         notes.push_back({piece.line, piece.entry, piece.description,
                          "taken, but " + title + " never shows it: it " + unseen});

@@ -25,13 +25,8 @@ std::optional<std::size_t> TargetTextLimit(const model::GameTarget& target, bool
   return std::nullopt;
 }
 
-bool IsQuitMessage(std::string_view description) {
-  return description.starts_with("DOOM exit prompt message ") ||
-         description.starts_with("DOOM II exit prompt message ");
-}
-
-std::string WhyNotShown(const model::GameTarget& target, std::string_view description) {
-  if (!target.showsQuitMessages && IsQuitMessage(description)) {
+std::string WhyNotShown(const model::GameTarget& target, bool quitMessage) {
+  if (!target.showsQuitMessages && quitMessage) {
     return "shows a quit message of its own";
   }
   return {};

@@ -22,12 +22,10 @@ std::optional<std::size_t> TargetTextLimit(const model::GameTarget& target, bool
                                            std::size_t originalLength, std::size_t slotRoom,
                                            bool longStrings);
 
-// Whether the entry of that description is one of the quit messages the quit prompt shows.
-bool IsQuitMessage(std::string_view description);
-
-// Why the target never shows the text of the entry of that description, as words after the
-// target's title ("shows a quit message of its own"); an empty text when it shows it.
-std::string WhyNotShown(const model::GameTarget& target, std::string_view description);
+// Why the target never shows the text of an entry, a quit message or not
+// (model::IsQuitMessage), as words after the target's title ("shows a quit message of its
+// own"); an empty text when it shows it.
+std::string WhyNotShown(const model::GameTarget& target, bool quitMessage);
 
 // Whether the target reads that [STRINGS] mnemonic, written in any letter case, for a text of
 // the executables: the numbered quit messages QUITMSG1 to QUITMSG14 only where the target
