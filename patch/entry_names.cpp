@@ -35,13 +35,22 @@ std::shared_ptr<const EntryNames> WorkOut(const model::GameVersion* version) {
 }  // namespace
 
 std::vector<int> EntryNames::NamedBy(std::string_view name) const {
-  const std::string lower = AsciiLowerCase(name);
-  auto at = std::lower_bound(byLowerMnemonic.begin(), byLowerMnemonic.end(), lower,
-                             [](const std::pair<std::string, int>& row, const std::string& key) {
-                               return row.first < key;
+  // The name compared in lower case as it stands, not copied: a patch's name may be long.
+  auto lowerLess = [](std::string_view first, std::string_view second) {
+    return std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end(),
+                                        [](char a, char b) {
+                                          return static_cast<unsigned char>(AsciiLower(a)) <
+                                                 static_cast<unsigned char>(AsciiLower(b));
+                                        });
+  };
+  auto at = std::lower_bound(byLowerMnemonic.begin(), byLowerMnemonic.end(), name,
+                             [&](const std::pair<std::string, int>& row, std::string_view key) {
+                               return lowerLess(row.first, key);
                              });
   std::vector<int> entries;
-  for (; at != byLowerMnemonic.end() && at->first == lower; ++at) entries.push_back(at->second);
+  for (; at != byLowerMnemonic.end() && EqualIgnoringAsciiCase(at->first, name); ++at) {
+    entries.push_back(at->second);
+  }
   return entries;
 }
 

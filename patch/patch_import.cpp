@@ -15,6 +15,7 @@
 #include "patch/cheat_key_codes.h"
 #include "patch/cheat_names.h"
 #include "patch/entry_names.h"
+#include "patch/patch_reader.h"
 #include "patch/quoted_text.h"
 #include "patch/refused_character.h"
 #include "patch/text_index.h"
@@ -22,7 +23,11 @@
 namespace patch {
 namespace {
 
-class PatchTaking {
+AssignmentPiece PieceOf(const Assignment& line) {
+  return {line.line, line.name, line.value, line.parsed};
+}
+
+class PatchTaking final : public PatchPieces {
  public:
   explicit PatchTaking(model::EntryTable& table)
       : table_(table),
@@ -40,35 +45,22 @@ class PatchTaking {
       originals_.push_back(std::string_view(originalBytes_).substr(start, end - start));
       start = end;
     }
-  }
-
-  // In the order of the patch's lines, as the ports apply them: where two pieces set one
-  // entry, the later one wins.
-  PatchImport Run(const PatchContents& contents) {
-    result_.skippedSections = contents.skippedSections;
+    for (int n = 0; n < MessageCount(); ++n) {
+      longestOriginal_ = std::max(longestOriginal_, originals_[n].size());
+    }
     setBy_.assign(originals_.size(), 0);
     lastPieces_.assign(originals_.size(), TakenPiece{});
-    std::size_t text = 0, strings = 0, cheat = 0, include = 0;
-    constexpr int kEnd = std::numeric_limits<int>::max();
-    for (;;) {
-      const int textLine = text < contents.texts.size() ? contents.texts[text].line : kEnd;
-      const int stringsLine =
-          strings < contents.strings.size() ? contents.strings[strings].line : kEnd;
-      const int cheatLine = cheat < contents.cheats.size() ? contents.cheats[cheat].line : kEnd;
-      const int includeLine =
-          include < contents.includes.size() ? contents.includes[include].line : kEnd;
-      const int next = std::min({textLine, stringsLine, cheatLine, includeLine});
-      if (next == kEnd) break;
-      if (next == textLine) {
-        TakeTextBlock(contents.texts[text++]);
-      } else if (next == stringsLine) {
-        TakeStringsLine(contents.strings[strings++]);
-      } else if (next == cheatLine) {
-        TakeCheatLine(contents.cheats[cheat++]);
-      } else {
-        TakeIncludeLine(contents.includes[include++]);
-      }
-    }
+  }
+
+  // Each piece is taken when it is read, so in the order of the patch's lines, as the ports
+  // apply them: where two pieces set one entry, the later one wins.
+  void TextBlockRead(const TextBlockPiece& block) override { TakeTextBlock(block); }
+  void StringsLineRead(const AssignmentPiece& line) override { TakeStringsLine(line); }
+  void CheatLineRead(const AssignmentPiece& line) override { TakeCheatLine(line); }
+  void IncludeLineRead(const IncludeLinePiece& include) override { TakeIncludeLine(include); }
+
+  PatchImport Result(const PatchSummary& summary) {
+    result_.skippedSections = summary.skippedSections;
     for (TakenPiece& piece : lastPieces_) {
       if (piece.line > 0) result_.taken.push_back(std::move(piece));
     }
@@ -88,7 +80,7 @@ class PatchTaking {
         {line, entry, entry < 0 ? std::string() : descriptions_[entry], std::move(text)});
   }
 
-  void TakeTextBlock(const TextBlock& block) {
+  void TakeTextBlock(const TextBlockPiece& block) {
     if (block.headerInOtherCase) {
       Refused(block.line, -1,
               "the Text block is skipped: the ports read its header only as \"Text\" in this "
@@ -104,7 +96,8 @@ class PatchTaking {
       return;
     }
     std::vector<int> entries = EntriesHolding(block.original, false);
-    if (entries.empty()) {
+    // No original longer than any is upper-cased: a long one would be copied for nothing.
+    if (entries.empty() && block.original.size() <= longestOriginal_) {
       entries = EntriesHolding(model::UpperCase(block.original), true);
       for (const int n : entries) {
         result_.caseMatches.push_back(
@@ -119,15 +112,15 @@ class PatchTaking {
     for (const int n : entries) Give(block.line, n, block.replacement);
   }
 
-  void TakeStringsLine(const Assignment& line) {
+  void TakeStringsLine(const AssignmentPiece& line) {
     if (!line.parsed) {
       Unmatched(line.line, "a [STRINGS] line without \"=\"");
       return;
     }
     bool found = false;
-    piece_ = {line.line, -1, {}, line.name, 0, line.value.size()};
     for (const int n : names_->NamedBy(line.name)) {
       if (n >= MessageCount()) break;
+      if (!found) piece_ = {line.line, -1, {}, std::string(line.name), 0, line.value.size()};
       found = true;
       Give(line.line, n, line.value);
     }
@@ -137,7 +130,7 @@ class PatchTaking {
     }
   }
 
-  void TakeCheatLine(const Assignment& line) {
+  void TakeCheatLine(const AssignmentPiece& line) {
     if (!line.parsed) {
       Unmatched(line.line, "a Cheat line without \"=\"");
       return;
@@ -163,7 +156,7 @@ class PatchTaking {
   }
 
   // Not followed: the Boom-family ports disagree on where the named file is.
-  void TakeIncludeLine(const IncludeLine& include) {
+  void TakeIncludeLine(const IncludeLinePiece& include) {
     if (include.unreadable) {
       Refused(include.line, -1, "an INCLUDE line that names no file as the ports read it");
       return;
@@ -176,7 +169,7 @@ class PatchTaking {
   // Take, and where the patch set the entry before and this value cannot go in, the report
   // says that the entry keeps the earlier one (a port would end with this one).
   // (`value` is a text or a Cheat line's shown sequence.)
-  void Give(int line, int n, const std::string& value) {
+  void Give(int line, int n, std::string_view value) {
     const std::size_t refusedBefore = result_.refused.size();
     Take(line, n, value);
     if (result_.refused.size() == refusedBefore) {
@@ -202,7 +195,7 @@ class PatchTaking {
 
   // Takes what a patch carries into an entry and nothing else, so that exporting the entry
   // again writes the same bytes.
-  void Take(int line, int n, const std::string& text) {
+  void Take(int line, int n, std::string_view text) {
     const model::EntryKind kind = model::KindOfEntry(table_, n);
     if (const std::size_t at = model::FirstUncarried(kind, text); at != std::string::npos) {
       Refused(line, n, RefusedCharacter(text, at, "character code") + " cannot go into this entry");
@@ -255,6 +248,7 @@ class PatchTaking {
   const std::vector<std::string>& descriptions_;
   std::string originalBytes_;
   std::vector<std::string_view> originals_;  // into originalBytes_
+  std::size_t longestOriginal_ = 0;          // of the message entries
   std::vector<std::string> upperOriginals_;  // of the message entries
   std::optional<TextIndex> exactly_;         // of the originals of the message entries
   std::optional<TextIndex> ignoringCase_;    // of upperOriginals_
@@ -267,7 +261,40 @@ class PatchTaking {
 }  // namespace
 
 PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table) {
-  return PatchTaking(table).Run(contents);
+  PatchTaking taking(table);
+  // The kept lists merged back into the order of their lines.
+  std::size_t text = 0, strings = 0, cheat = 0, include = 0;
+  constexpr int kEnd = std::numeric_limits<int>::max();
+  for (;;) {
+    const int textLine = text < contents.texts.size() ? contents.texts[text].line : kEnd;
+    const int stringsLine =
+        strings < contents.strings.size() ? contents.strings[strings].line : kEnd;
+    const int cheatLine = cheat < contents.cheats.size() ? contents.cheats[cheat].line : kEnd;
+    const int includeLine =
+        include < contents.includes.size() ? contents.includes[include].line : kEnd;
+    const int next = std::min({textLine, stringsLine, cheatLine, includeLine});
+    if (next == kEnd) break;
+    if (next == textLine) {
+      const TextBlock& block = contents.texts[text++];
+      taking.TextBlockRead({block.line, block.original, block.replacement, block.cutShort,
+                            block.unreadableHeader, block.headerInOtherCase});
+    } else if (next == stringsLine) {
+      taking.StringsLineRead(PieceOf(contents.strings[strings++]));
+    } else if (next == cheatLine) {
+      taking.CheatLineRead(PieceOf(contents.cheats[cheat++]));
+    } else {
+      const IncludeLine& line = contents.includes[include++];
+      taking.IncludeLineRead({line.line, line.file, line.noText, line.unreadable});
+    }
+  }
+  return taking.Result(contents);
+}
+
+PatchImport ImportPatchAsRead(std::string_view bytes, model::EntryTable& table,
+                              PatchSummary& summary) {
+  PatchTaking taking(table);
+  summary = ReadPatchPieces(bytes, taking).value_or(PatchSummary{});
+  return taking.Result(summary);
 }
 
 }  // namespace patch

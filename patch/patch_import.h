@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/entry_notes.h"
@@ -42,5 +43,11 @@ struct PatchImport {
 // header the ports skip and an INCLUDE line (not followed) are refused too. Sets changed when
 // an entry was given a text.
 PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table);
+
+// The same import of a patch's bytes (ones that OpensAsPatch), each piece taken as it is read
+// and none kept, so that the import holds little more than the bytes; summary is what the
+// patch says beside its pieces.
+PatchImport ImportPatchAsRead(std::string_view bytes, model::EntryTable& table,
+                              PatchSummary& summary);
 
 }  // namespace patch

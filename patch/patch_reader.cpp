@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "patch/ascii_case.h"
 #include "patch/patch_format.h"
@@ -72,28 +73,12 @@ std::optional<int64_t> ReadNumber(std::string_view text, std::size_t& at) {
   return negative ? -value : value;
 }
 
-// The part of text from `from` to `to` without its port blanks, in text's own buffer.
-std::string TrimmedPart(std::string text, std::size_t from, std::size_t to) {
-  const std::string_view kept = TrimPortSpace(std::string_view(text).substr(from, to - from));
-  const auto start = static_cast<std::size_t>(kept.data() - text.data());
-  const std::size_t length = kept.size();
-  text.resize(start + length);
-  text.erase(0, start);
-  return text;
-}
-
-// The larger side of "=" keeps the line's buffer, so that a long line is not held twice.
-Assignment SplitAssignment(int line, std::string text) {
+// The two sides of "=", each without its port blanks; a line without "=" is its name whole.
+AssignmentPiece SplitAssignment(int line, std::string_view text) {
   const std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return Assignment{line, std::move(text), {}, false};
-  const std::string_view whole = text;
-  if (equals >= text.size() - equals) {
-    std::string value(TrimPortSpace(whole.substr(equals + 1)));
-    return Assignment{line, TrimmedPart(std::move(text), 0, equals), std::move(value)};
-  }
-  std::string name(TrimPortSpace(whole.substr(0, equals)));
-  const std::size_t end = text.size();
-  return Assignment{line, std::move(name), TrimmedPart(std::move(text), equals + 1, end)};
+  if (equals == std::string_view::npos) return AssignmentPiece{line, text, {}, false};
+  return AssignmentPiece{line, TrimPortSpace(text.substr(0, equals)),
+                         TrimPortSpace(text.substr(equals + 1))};
 }
 
 enum class Section { kNone, kTextRest, kCheat, kStrings, kOther, kOtherBex };
@@ -102,19 +87,40 @@ class PatchParse {
  public:
   explicit PatchParse(std::string_view text) : text_(text) {}
 
-  std::optional<PatchContents> Run() {
-    if (!StartsAsPatch()) return std::nullopt;
+  // Whether the bytes open as a patch; then the reading goes on from its first line to read.
+  bool StartsAsPatch() {
+    if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) at_ = kByteOrderMark.size();
+    const std::size_t start = at_;
+    const std::optional<std::string_view> first = ReadLine(false);
+    if (!first) return false;
+    if (EqualIgnoringAsciiCase(first->substr(0, kHeaderStart.size()), kHeaderStart)) return true;
+    // A BEX file may open with its first section and no header.
+    at_ = start;
+    line_ = 1;
+    for (std::optional<std::string_view> line = ReadLine(false); line; line = ReadLine(false)) {
+      const std::string_view trimmed = TrimPortSpace(*line);
+      if (trimmed.empty() || trimmed.front() == '#') continue;
+      at_ = start;
+      line_ = 1;
+      return trimmed.front() == '[';
+    }
+    return false;
+  }
+
+  // The rest of a patch that StartsAsPatch, each piece handed over as it is read.
+  PatchSummary ReadPieces(PatchPieces& pieces) {
+    pieces_ = &pieces;
     Section current = Section::kNone;
     Section previousBex = Section::kNone;
     for (;;) {
       const std::size_t lineStart = at_;
       const int lineNumber = line_;
-      std::optional<std::string> read = ReadLine(current == Section::kStrings);
+      const std::optional<std::string_view> read = ReadLine(current == Section::kStrings);
       if (!read) break;
-      std::string line = std::move(*read);
+      std::string_view line = *read;
       std::size_t indent = 0;
       while (indent < line.size() && IsPortSpace(line[indent])) ++indent;
-      line.erase(0, indent);
+      line.remove_prefix(indent);
       if (!line.empty() && line.front() == '#') {
         NoteComment(lineNumber, line);
         continue;
@@ -128,7 +134,7 @@ class PatchParse {
         continue;
       }
       if (current != Section::kNone) {
-        SectionLine(current, lineNumber, std::move(line));
+        SectionLine(current, lineNumber, line);
         continue;
       }
       current = SectionStart(lineNumber, line);
@@ -140,7 +146,7 @@ class PatchParse {
         line_ = lineNumber;
       }
     }
-    return std::move(contents_);
+    return summary_;
   }
 
  private:
@@ -156,12 +162,12 @@ class PatchParse {
   // One line as the ports read it, in every section without its code 0 bytes (so a line of
   // nothing else is empty); in a [STRINGS] section \n is a line break, a backslash at the line
   // end continues the value on the next line without its indentation, and a backslash before
-  // any other character is dropped.
-  std::optional<std::string> ReadLine(bool extended) {
+  // any other character is dropped. Valid until the next line is read.
+  std::optional<std::string_view> ReadLine(bool extended) {
     if (at_ >= text_.size()) return std::nullopt;
-    std::string line;
     const std::size_t end = std::min(text_.find('\n', at_), text_.size());
-    // A line with none of the bytes read specially (but a CR of its CRLF) is taken whole.
+    // A line with none of the bytes read specially (but a CR of its CRLF) is a view of the
+    // patch's bytes.
     std::string_view raw = text_.substr(at_, end - at_);
     if (end < text_.size() && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (raw.find('\r') == std::string_view::npos && raw.find('\0') == std::string_view::npos &&
@@ -171,17 +177,20 @@ class PatchParse {
         ++at_;
         ++line_;
       }
-      return std::string(raw);
+      return raw;
     }
-    // Room for the raw line at once: a long line is not grown by doubling.
-    line.reserve(end - at_);
+    // Any other is worked out into the one buffer of lines, with room for the rest of the
+    // file at once: a value continued over many lines is never grown by doubling, and only
+    // the part written takes memory.
+    lineBytes_.clear();
+    lineBytes_.reserve(text_.size() - at_);
     bool continued = false;
     for (;;) {
       int c = Get();
       if (extended && c == '\\') {
         c = Get();
         if (c == 'n') {
-          line.push_back('\n');
+          lineBytes_.push_back('\n');
           continue;
         }
         if (c == '\n') {
@@ -191,38 +200,18 @@ class PatchParse {
       }
       if (continued && c >= 0 && c != '\n' && IsPortSpace(static_cast<char>(c))) continue;
       continued = false;
-      if (c < 0 || c == '\n') return line;
+      if (c < 0 || c == '\n') return std::string_view(lineBytes_);
       if (c == 0) continue;
-      line.push_back(static_cast<char>(c));
+      lineBytes_.push_back(static_cast<char>(c));
     }
   }
 
   void NoteComment(int lineNumber, std::string_view line) {
     for (auto [word, first] :
-         {std::pair{std::string_view("*allow-long-strings*"), &contents_.longStringsLine},
-          std::pair{std::string_view("*allow-extended-strings*"),
-                    &contents_.extendedStringsLine}}) {
+         {std::pair{std::string_view("*allow-long-strings*"), &summary_.longStringsLine},
+          std::pair{std::string_view("*allow-extended-strings*"), &summary_.extendedStringsLine}}) {
       if (*first == 0 && line.find(word) != std::string_view::npos) *first = lineNumber;
     }
-  }
-
-  bool StartsAsPatch() {
-    if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) at_ = kByteOrderMark.size();
-    const std::size_t start = at_;
-    const std::optional<std::string> first = ReadLine(false);
-    if (!first) return false;
-    if (EqualIgnoringAsciiCase(first->substr(0, kHeaderStart.size()), kHeaderStart)) return true;
-    // A BEX file may open with its first section and no header.
-    at_ = start;
-    line_ = 1;
-    for (std::optional<std::string> line = ReadLine(false); line; line = ReadLine(false)) {
-      const std::string_view trimmed = TrimPortSpace(*line);
-      if (trimmed.empty() || trimmed.front() == '#') continue;
-      at_ = start;
-      line_ = 1;
-      return trimmed.front() == '[';
-    }
-    return false;
   }
 
   // As the ports find a section: its word first on the line, in any letter case.
@@ -235,43 +224,42 @@ class PatchParse {
     if (EqualIgnoringAsciiCase(word, kCheatSection)) return Section::kCheat;
     if (EqualIgnoringAsciiCase(word, kStringsSection)) return Section::kStrings;
     if (EqualIgnoringAsciiCase(word, kIncludeWord)) {
-      contents_.includes.push_back(ReadInclude(lineNumber, line));
+      pieces_->IncludeLineRead(ReadInclude(lineNumber, line));
       return Section::kOther;
     }
     if (IsOneOf(word, kOtherBexSections)) {
-      ++contents_.skippedSections;
+      ++summary_.skippedSections;
       return Section::kOtherBex;
     }
     if (IsOneOf(word, kOtherSections)) {
-      ++contents_.skippedSections;
+      ++summary_.skippedSections;
       return Section::kOther;
     }
     return Section::kNone;  // a line outside any section, such as "Doom version = 19"
   }
 
-  void SectionLine(Section section, int lineNumber, std::string line) {
+  void SectionLine(Section section, int lineNumber, std::string_view line) {
     if (section == Section::kStrings) {
-      contents_.strings.push_back(SplitAssignment(lineNumber, std::move(line)));
+      pieces_->StringsLineRead(SplitAssignment(lineNumber, line));
     } else if (section == Section::kCheat) {
-      Assignment cheat = SplitAssignment(lineNumber, std::move(line));
+      AssignmentPiece cheat = SplitAssignment(lineNumber, line);
       // The ports copy the trimmed value up to a code 255, blanks before it included.
-      const std::size_t stop = cheat.value.find('\xFF');
-      if (stop != std::string::npos) cheat.value.resize(stop);
-      contents_.cheats.push_back(std::move(cheat));
+      cheat.value = cheat.value.substr(0, cheat.value.find('\xFF'));
+      pieces_->CheatLineRead(cheat);
     }
   }
 
   // As the Boom family reads "INCLUDE [NOTEXT] file": the words in this letter case, the file
   // name one word.
-  static IncludeLine ReadInclude(int lineNumber, std::string_view line) {
-    IncludeLine include{lineNumber, {}, false};
+  static IncludeLinePiece ReadInclude(int lineNumber, std::string_view line) {
+    IncludeLinePiece include{lineNumber, {}, false};
     std::string_view rest = line;
     bool read = false;
     if (FirstWord(rest) == kIncludeWord) {
       rest = TrimPortSpace(rest.substr(kIncludeWord.size()));
       include.noText = FirstWord(rest) == kNoTextWord;
       if (include.noText) rest = TrimPortSpace(rest.substr(kNoTextWord.size()));
-      include.file = std::string(FirstWord(rest));
+      include.file = FirstWord(rest);
       read = !include.file.empty();
     }
     include.unreadable = !read;
@@ -281,10 +269,10 @@ class PatchParse {
   // The two texts follow the header line's line end directly, counted in characters. The ports
   // read the header with sscanf("Text %i %i"), so only "Text" in this letter case opens one.
   void ReadTextBlock(int lineNumber, bool headerWordRead, std::string_view lengths) {
-    TextBlock block{lineNumber, {}, {}};
+    TextBlockPiece block{lineNumber, {}, {}};
     if (!headerWordRead) {
       block.headerInOtherCase = true;
-      contents_.texts.push_back(std::move(block));
+      pieces_->TextBlockRead(block);
       return;
     }
     std::size_t at = 0;
@@ -293,55 +281,118 @@ class PatchParse {
         fromLength ? ReadNumber(lengths, at) : std::optional<int64_t>();
     if (!toLength || *fromLength < 0 || *toLength < 0) {
       block.unreadableHeader = true;
-      contents_.texts.push_back(std::move(block));
+      pieces_->TextBlockRead(block);
       return;
     }
-    const bool complete =
-        ReadCharacters(*fromLength, block.original) && ReadCharacters(*toLength, block.replacement);
+    bool complete = ReadCharacters(*fromLength, originalBytes_, block.original);
+    complete = complete && ReadCharacters(*toLength, replacementBytes_, block.replacement);
     block.cutShort = !complete;
     // The ports keep both texts as C strings: each ends at its first code 0.
-    for (std::string* text : {&block.original, &block.replacement}) {
-      text->resize(std::min(text->size(), text->find('\0')));
+    for (std::string_view* text : {&block.original, &block.replacement}) {
+      *text = text->substr(0, text->find('\0'));
     }
-    contents_.texts.push_back(std::move(block));
+    pieces_->TextBlockRead(block);
   }
 
-  // False when the file ends first; what there was is kept.
-  bool ReadCharacters(int64_t count, std::string& into) {
-    into.reserve(static_cast<std::size_t>(
-        std::min<int64_t>(count, static_cast<int64_t>(text_.size() - at_))));
+  // The next count characters as a view of the patch's bytes where they hold no CR, otherwise
+  // worked out into `worked`. False when the file ends first; what there was is kept.
+  bool ReadCharacters(int64_t count, std::string& worked, std::string_view& into) {
+    const auto available = static_cast<std::size_t>(
+        std::min<int64_t>(count, static_cast<int64_t>(text_.size() - at_)));
+    const std::string_view rest = text_.substr(at_, available);
+    if (rest.find('\r') == std::string_view::npos) {
+      line_ += static_cast<int>(std::count(rest.begin(), rest.end(), '\n'));
+      at_ += available;
+      into = rest;
+      return static_cast<int64_t>(available) == count;
+    }
+    worked.clear();
+    worked.reserve(available);
+    into = {};
+    bool complete = true;
     while (count > 0) {
       // The bytes up to the next CR are characters each, taken at once; a CR goes by Get.
-      const std::string_view rest =
+      const std::string_view ahead =
           text_.substr(at_, static_cast<std::size_t>(std::min<int64_t>(
                                 count, static_cast<int64_t>(text_.size() - at_))));
-      const std::string_view run = rest.substr(0, rest.find('\r'));
-      for (std::size_t lf = run.find('\n'); lf != std::string_view::npos;
-           lf = run.find('\n', lf + 1)) {
-        ++line_;
-      }
-      into.append(run);
+      const std::string_view run = ahead.substr(0, ahead.find('\r'));
+      line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+      worked.append(run);
       at_ += run.size();
       count -= static_cast<int64_t>(run.size());
       if (count == 0) break;
       const int c = Get();
-      if (c < 0) return false;
-      into.push_back(static_cast<char>(c));
+      if (c < 0) {
+        complete = false;
+        break;
+      }
+      worked.push_back(static_cast<char>(c));
       --count;
     }
-    return true;
+    into = worked;
+    return complete;
   }
 
   std::string_view text_;
   std::size_t at_ = 0;
   int line_ = 1;
+  PatchPieces* pieces_ = nullptr;
+  PatchSummary summary_;
+  // What was worked out of the patch's bytes, each buffer reused for the next piece.
+  std::string lineBytes_;
+  std::string originalBytes_;
+  std::string replacementBytes_;
+};
+
+// Every piece copied into its list.
+class KeptPieces final : public PatchPieces {
+ public:
+  void TextBlockRead(const TextBlockPiece& block) override {
+    contents_.texts.push_back({block.line, std::string(block.original),
+                               std::string(block.replacement), block.cutShort,
+                               block.unreadableHeader, block.headerInOtherCase});
+  }
+  void StringsLineRead(const AssignmentPiece& line) override {
+    contents_.strings.push_back(Kept(line));
+  }
+  void CheatLineRead(const AssignmentPiece& line) override {
+    contents_.cheats.push_back(Kept(line));
+  }
+  void IncludeLineRead(const IncludeLinePiece& include) override {
+    contents_.includes.push_back(
+        {include.line, std::string(include.file), include.noText, include.unreadable});
+  }
+
+  PatchContents Contents(const PatchSummary& summary) {
+    static_cast<PatchSummary&>(contents_) = summary;
+    return std::move(contents_);
+  }
+
+ private:
+  static Assignment Kept(const AssignmentPiece& line) {
+    return {line.line, std::string(line.name), std::string(line.value), line.parsed};
+  }
+
   PatchContents contents_;
 };
 
 }  // namespace
 
+std::optional<PatchSummary> ReadPatchPieces(std::string_view bytes, PatchPieces& pieces) {
+  PatchParse parse(bytes);
+  if (!parse.StartsAsPatch()) return std::nullopt;
+  return parse.ReadPieces(pieces);
+}
+
+bool OpensAsPatch(std::string_view bytes) {
+  return PatchParse(bytes).StartsAsPatch();
+}
+
 std::optional<PatchContents> ReadPatch(std::string_view bytes) {
-  return PatchParse(bytes).Run();
+  KeptPieces kept;
+  const std::optional<PatchSummary> summary = ReadPatchPieces(bytes, kept);
+  if (!summary) return std::nullopt;
+  return kept.Contents(*summary);
 }
 
 }  // namespace patch

@@ -15,10 +15,10 @@ bool Before(int commentLine, int line) {
 
 // Why the target does not take the piece, or an empty text.
 std::string WhyNotRead(const model::GameTarget& target, const TakenPiece& piece,
-                       const PatchContents& contents) {
+                       const PatchSummary& patch) {
   const bool strings = !piece.mnemonic.empty();
   if (strings && !target.readsStrings) return "it reads no [STRINGS] section";
-  if (strings && target.stringsNeedComment && !Before(contents.extendedStringsLine, piece.line)) {
+  if (strings && target.stringsNeedComment && !Before(patch.extendedStringsLine, piece.line)) {
     return "it reads [STRINGS] only after the comment *allow-extended-strings*";
   }
   if (strings && !ReadsMnemonic(target, piece.mnemonic)) {
@@ -27,7 +27,7 @@ std::string WhyNotRead(const model::GameTarget& target, const TakenPiece& piece,
   // The executable's slot held the text, or the import would have refused it.
   const std::optional<std::size_t> limit =
       TargetTextLimit(target, !strings, piece.originalLength, piece.length,
-                      Before(contents.longStringsLine, piece.line));
+                      Before(patch.longStringsLine, piece.line));
   if (limit && piece.length > *limit) {
     return "the text has " + std::to_string(piece.length) + " characters, and it takes at most " +
            std::to_string(*limit) + " for this original" +
@@ -38,14 +38,13 @@ std::string WhyNotRead(const model::GameTarget& target, const TakenPiece& piece,
 
 }  // namespace
 
-std::vector<model::LineNote> UnreadByTargets(const PatchImport& result,
-                                             const PatchContents& contents,
+std::vector<model::LineNote> UnreadByTargets(const PatchImport& result, const PatchSummary& patch,
                                              std::span<const model::GameTarget* const> targets) {
   std::vector<model::LineNote> notes;
   for (const TakenPiece& piece : result.taken) {
     for (const model::GameTarget* target : targets) {
       const std::string title(target->title);
-      if (const std::string why = WhyNotRead(*target, piece, contents); !why.empty()) {
+      if (const std::string why = WhyNotRead(*target, piece, patch); !why.empty()) {
         notes.push_back({piece.line, piece.entry, piece.description,
                          "taken, but " + title + " does not read it: " + why});
       } else if (const std::string unseen = WhyNotShown(*target, piece.quitMessage);

@@ -16,8 +16,7 @@ namespace patch {
 // Chocolate Doom, none before "*allow-extended-strings*") or not that mnemonic, a text longer
 // than the target takes for its original (Chocolate Doom's Text blocks without
 // "*allow-long-strings*", where the whole patch is refused).
-std::vector<model::LineNote> UnreadByTargets(const PatchImport& result,
-                                             const PatchContents& contents,
+std::vector<model::LineNote> UnreadByTargets(const PatchImport& result, const PatchSummary& patch,
                                              std::span<const model::GameTarget* const> targets);
 
 }  // namespace patch

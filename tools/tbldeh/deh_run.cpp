@@ -300,8 +300,8 @@ class DehRun {
       FileFailure(line.first, patch::DescribePatchReadFailure(read));
       return kFailed;
     }
-    const std::optional<patch::PatchContents> contents = patch::ReadPatch(bytes);
-    if (!contents && bytes.size() <= static_cast<std::size_t>(catalog::kCatalogSizeLimit)) {
+    const bool isPatch = patch::OpensAsPatch(bytes);
+    if (!isPatch && bytes.size() <= static_cast<std::size_t>(catalog::kCatalogSizeLimit)) {
       // A catalog under another name: it reads as one and holds a message.
       if (const catalog::PoReading reading = catalog::ReadPo(bytes);
           reading.catalog &&
@@ -311,8 +311,7 @@ class DehRun {
         return ImportCatalog(line, reading);
       }
     }
-    std::string().swap(bytes);  // what was read is in contents; the file's bytes are done with
-    if (!contents) {
+    if (!isPatch) {
       Line(line.first +
            ": not a DeHackEd patch: it opens with neither the DeHackEd header "
            "nor a BEX section");
@@ -325,9 +324,12 @@ class DehRun {
     const bool apply = line.command == DehCommand::kApply;
     model::EntryTable table;
     if (!Load(line.second, table, apply ? Role::kTarget : Role::kBase)) return kFailed;
-    const patch::PatchImport result = patch::ImportPatch(*contents, table);
+    // Each piece goes into the table as it is read, so that only the file's bytes are held.
+    patch::PatchSummary summary;
+    const patch::PatchImport result = patch::ImportPatchAsRead(bytes, table, summary);
+    std::string().swap(bytes);  // the file's bytes are done with
     Lines(patch::ImportReportLines(result, line.first,
-                                   patch::UnreadByTargets(result, *contents, line.ports)));
+                                   patch::UnreadByTargets(result, summary, line.ports)));
     return Save(line, table, patch::EverythingCarried(result));
   }
 
