@@ -7,6 +7,7 @@
 #include "model/game_version.h"
 #include "patch/patch_import.h"
 #include "patch/patch_reader.h"
+#include "patch/patch_report.h"
 #include "patch/patch_writer.h"
 #include "support/fuzz_check_tools.h"
 #include "support/fuzz_checks.h"
@@ -125,6 +126,16 @@ std::string CheckPatchInput(std::string_view input) {
   if (!guarded.GuardsIntact()) return "the import wrote beside the table";
   if (std::string problem = ImportProblems(base, guarded.table, result); !problem.empty()) {
     return problem;
+  }
+  // Each piece taken as it is read, none kept: the same table and the same report.
+  model::EntryTable asRead = base;
+  patch::PatchSummary summary;
+  const patch::PatchImport readResult = patch::ImportPatchAsRead(input, asRead, summary);
+  if (asRead.texts != guarded.table.texts) return "taken as read, the import gives other texts";
+  if (patch::ImportReportLines(readResult, "p") != patch::ImportReportLines(result, "p") ||
+      summary.longStringsLine != contents->longStringsLine ||
+      summary.extendedStringsLine != contents->extendedStringsLine) {
+    return "taken as read, the import reports otherwise";
   }
   const std::vector<std::string> edited(guarded.table.texts.begin(),
                                         guarded.table.texts.begin() + guarded.table.entryCount);
