@@ -182,12 +182,11 @@ std::vector<Figure> ImportMemoryFigures(const BenchSetup& setup) {
       {"CRLF lines", WithCrlf(dehTextBlocks)},
       {"code 0 bytes", Repeated(bexHeader, StringsBody(small, WithCodeZero))},
       {"continuation lines", Repeated(bexHeader, StringsBody(small, Continued))},
-      {"one long [STRINGS] value", bexHeader + "GOTARMOR = " + longValue + "\n"},
-      {"one long value of continuation lines",
-       bexHeader + "GOTARMOR = " + ContinuedEvery(longValue, 64) + "\n"},
-      {"one long Text block of CRLF lines", WithCrlf(longTextBlock)},
-      {"one long Text block", deh.header + "\nText " + std::to_string(longValue.size() / 2) + " " +
-                                  std::to_string(longValue.size() / 2) + "\n" + longValue + "\n"},
+      {"a long [STRINGS] value", bexHeader + "GOTARMOR = " + longValue + "\n"},
+      {"a long continued value", bexHeader + "GOTARMOR = " + ContinuedEvery(longValue, 64) + "\n"},
+      {"a long CRLF Text block", WithCrlf(longTextBlock)},
+      {"a long Text block", deh.header + "\nText " + std::to_string(longValue.size() / 2) + " " +
+                                std::to_string(longValue.size() / 2) + "\n" + longValue + "\n"},
   };
   // The fixed part: the program, the executable and the table, with a patch of one line.
   WriteFile(setup.workDir + "/TINY.BEX", bexHeader + small.front() + "\n");

@@ -20,6 +20,7 @@ std::optional<std::string> KeyCodesForShown(std::string_view shown) {
 
 ShownCheat ShownForKeyCodes(std::string_view keyCodes) {
   ShownCheat cheat;
+  cheat.shown.reserve(keyCodes.size());  // one key each: a long value is not grown by doubling
   for (std::size_t i = 0; i < keyCodes.size(); ++i) {
     const auto code = static_cast<unsigned char>(AsciiLower(keyCodes[i]));
     const std::optional<unsigned char> shown = model::CheatShownForKeyCode(code);

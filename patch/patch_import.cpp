@@ -290,10 +290,9 @@ PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table)
   return taking.Result(contents);
 }
 
-PatchImport ImportPatchAsRead(std::string_view bytes, model::EntryTable& table,
-                              PatchSummary& summary) {
+PatchImport ImportPatchAsRead(std::string& bytes, model::EntryTable& table, PatchSummary& summary) {
   PatchTaking taking(table);
-  summary = ReadPatchPieces(bytes, taking).value_or(PatchSummary{});
+  summary = ReadPatchPiecesInPlace(bytes, taking).value_or(PatchSummary{});
   return taking.Result(summary);
 }
 

@@ -45,9 +45,8 @@ struct PatchImport {
 PatchImport ImportPatch(const PatchContents& contents, model::EntryTable& table);
 
 // The same import of a patch's bytes (ones that OpensAsPatch), each piece taken as it is read
-// and none kept, so that the import holds little more than the bytes; summary is what the
-// patch says beside its pieces.
-PatchImport ImportPatchAsRead(std::string_view bytes, model::EntryTable& table,
-                              PatchSummary& summary);
+// (ReadPatchPiecesInPlace) and none kept, so that the import holds little more than the bytes,
+// which are no longer the patch after it; summary is what the patch says beside its pieces.
+PatchImport ImportPatchAsRead(std::string& bytes, model::EntryTable& table, PatchSummary& summary);
 
 }  // namespace patch

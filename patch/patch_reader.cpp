@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "patch/ascii_case.h"
@@ -85,19 +86,23 @@ enum class Section { kNone, kTextRest, kCheat, kStrings, kOther, kOtherBex };
 
 class PatchParse {
  public:
-  explicit PatchParse(std::string_view text) : text_(text) {}
+  // writable, where given, is text's own bytes: what is worked out of them is written over
+  // those already read.
+  explicit PatchParse(std::string_view text, char* writable = nullptr)
+      : text_(text), writable_(writable) {}
 
   // Whether the bytes open as a patch; then the reading goes on from its first line to read.
   bool StartsAsPatch() {
     if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) at_ = kByteOrderMark.size();
     const std::size_t start = at_;
-    const std::optional<std::string_view> first = ReadLine(false);
+    const std::optional<std::string_view> first = ReadLine(false, false);
     if (!first) return false;
     if (EqualIgnoringAsciiCase(first->substr(0, kHeaderStart.size()), kHeaderStart)) return true;
     // A BEX file may open with its first section and no header.
     at_ = start;
     line_ = 1;
-    for (std::optional<std::string_view> line = ReadLine(false); line; line = ReadLine(false)) {
+    for (std::optional<std::string_view> line = ReadLine(false, false); line;
+         line = ReadLine(false, false)) {
       const std::string_view trimmed = TrimPortSpace(*line);
       if (trimmed.empty() || trimmed.front() == '#') continue;
       at_ = start;
@@ -115,7 +120,9 @@ class PatchParse {
     for (;;) {
       const std::size_t lineStart = at_;
       const int lineNumber = line_;
-      const std::optional<std::string_view> read = ReadLine(current == Section::kStrings);
+      // A line inside a section is never read again, so it may be worked out in place.
+      const std::optional<std::string_view> read =
+          ReadLine(current == Section::kStrings, current != Section::kNone);
       if (!read) break;
       std::string_view line = *read;
       std::size_t indent = 0;
@@ -150,6 +157,44 @@ class PatchParse {
   }
 
  private:
+  // Bytes worked out of the patch's: written over its own bytes from the place the reading
+  // starts (they never get ahead of the bytes read), or into a buffer of the reader's.
+  class Worked {
+   public:
+    Worked(char* inPlace, std::string* buffer) : first_(inPlace), next_(inPlace), buffer_(buffer) {}
+    void Put(char c) {
+      if (next_ != nullptr) {
+        *next_++ = c;
+      } else {
+        buffer_->push_back(c);
+      }
+    }
+    void Append(std::string_view run) {
+      if (next_ != nullptr) {
+        std::memmove(next_, run.data(), run.size());
+        next_ += run.size();
+      } else {
+        buffer_->append(run);
+      }
+    }
+    std::string_view View() const {
+      return next_ != nullptr ? std::string_view(first_, static_cast<std::size_t>(next_ - first_))
+                              : std::string_view(*buffer_);
+    }
+
+   private:
+    char* first_;
+    char* next_;
+    std::string* buffer_;
+  };
+
+  Worked StartWorked(bool inPlace, std::string& buffer, std::size_t room) {
+    if (inPlace && writable_ != nullptr) return Worked(writable_ + at_, nullptr);
+    buffer.clear();
+    buffer.reserve(room);
+    return Worked(nullptr, &buffer);
+  }
+
   // The next character as the ports read one: CRLF comes as LF, a lone CR as itself.
   int Get() {
     if (at_ >= text_.size()) return -1;
@@ -162,8 +207,9 @@ class PatchParse {
   // One line as the ports read it, in every section without its code 0 bytes (so a line of
   // nothing else is empty); in a [STRINGS] section \n is a line break, a backslash at the line
   // end continues the value on the next line without its indentation, and a backslash before
-  // any other character is dropped. Valid until the next line is read.
-  std::optional<std::string_view> ReadLine(bool extended) {
+  // any other character is dropped. Valid until the next line is read (a line worked out in
+  // place, to the end of the reading).
+  std::optional<std::string_view> ReadLine(bool extended, bool inPlace) {
     if (at_ >= text_.size()) return std::nullopt;
     const std::size_t end = std::min(text_.find('\n', at_), text_.size());
     // A line with none of the bytes read specially (but a CR of its CRLF) is a view of the
@@ -179,18 +225,17 @@ class PatchParse {
       }
       return raw;
     }
-    // Any other is worked out into the one buffer of lines, with room for the rest of the
-    // file at once: a value continued over many lines is never grown by doubling, and only
-    // the part written takes memory.
-    lineBytes_.clear();
-    lineBytes_.reserve(text_.size() - at_);
+    // Any other is worked out in place or into the one buffer of lines, given room for the rest
+    // of the file at once: a value continued over many lines is never grown by doubling, and
+    // only the part written takes memory.
+    Worked line = StartWorked(inPlace, lineBytes_, text_.size() - at_);
     bool continued = false;
     for (;;) {
       int c = Get();
       if (extended && c == '\\') {
         c = Get();
         if (c == 'n') {
-          lineBytes_.push_back('\n');
+          line.Put('\n');
           continue;
         }
         if (c == '\n') {
@@ -200,9 +245,9 @@ class PatchParse {
       }
       if (continued && c >= 0 && c != '\n' && IsPortSpace(static_cast<char>(c))) continue;
       continued = false;
-      if (c < 0 || c == '\n') return std::string_view(lineBytes_);
+      if (c < 0 || c == '\n') return line.View();
       if (c == 0) continue;
-      lineBytes_.push_back(static_cast<char>(c));
+      line.Put(static_cast<char>(c));
     }
   }
 
@@ -295,8 +340,8 @@ class PatchParse {
   }
 
   // The next count characters as a view of the patch's bytes where they hold no CR, otherwise
-  // worked out into `worked`. False when the file ends first; what there was is kept.
-  bool ReadCharacters(int64_t count, std::string& worked, std::string_view& into) {
+  // worked out in place or into buffer. False when the file ends first; what there was is kept.
+  bool ReadCharacters(int64_t count, std::string& buffer, std::string_view& into) {
     const auto available = static_cast<std::size_t>(
         std::min<int64_t>(count, static_cast<int64_t>(text_.size() - at_)));
     const std::string_view rest = text_.substr(at_, available);
@@ -306,9 +351,7 @@ class PatchParse {
       into = rest;
       return static_cast<int64_t>(available) == count;
     }
-    worked.clear();
-    worked.reserve(available);
-    into = {};
+    Worked worked = StartWorked(true, buffer, available);
     bool complete = true;
     while (count > 0) {
       // The bytes up to the next CR are characters each, taken at once; a CR goes by Get.
@@ -317,7 +360,7 @@ class PatchParse {
                                 count, static_cast<int64_t>(text_.size() - at_))));
       const std::string_view run = ahead.substr(0, ahead.find('\r'));
       line_ += static_cast<int>(std::count(run.begin(), run.end(), '\n'));
-      worked.append(run);
+      worked.Append(run);
       at_ += run.size();
       count -= static_cast<int64_t>(run.size());
       if (count == 0) break;
@@ -326,19 +369,21 @@ class PatchParse {
         complete = false;
         break;
       }
-      worked.push_back(static_cast<char>(c));
+      worked.Put(static_cast<char>(c));
       --count;
     }
-    into = worked;
+    into = worked.View();
     return complete;
   }
 
   std::string_view text_;
+  char* writable_;
   std::size_t at_ = 0;
   int line_ = 1;
   PatchPieces* pieces_ = nullptr;
   PatchSummary summary_;
-  // What was worked out of the patch's bytes, each buffer reused for the next piece.
+  // What was worked out of the patch's bytes where they are not written over, each buffer
+  // reused for the next piece.
   std::string lineBytes_;
   std::string originalBytes_;
   std::string replacementBytes_;
@@ -380,6 +425,12 @@ class KeptPieces final : public PatchPieces {
 
 std::optional<PatchSummary> ReadPatchPieces(std::string_view bytes, PatchPieces& pieces) {
   PatchParse parse(bytes);
+  if (!parse.StartsAsPatch()) return std::nullopt;
+  return parse.ReadPieces(pieces);
+}
+
+std::optional<PatchSummary> ReadPatchPiecesInPlace(std::string& bytes, PatchPieces& pieces) {
+  PatchParse parse(bytes, bytes.data());
   if (!parse.StartsAsPatch()) return std::nullopt;
   return parse.ReadPieces(pieces);
 }

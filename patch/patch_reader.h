@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "patch/patch_contents.h"
@@ -9,7 +10,8 @@ namespace patch {
 
 // Where the reader hands each piece of a patch as it reads it, in the order of their lines.
 // A piece's bytes are valid only during the call: they view the patch's bytes where the
-// ports take them as they stand, the reader's one buffer where they are worked out.
+// ports take them as they stand, and where they are worked out, the reader's own buffer or
+// (read in place) the patch's bytes they were worked out of.
 class PatchPieces {
  public:
   virtual ~PatchPieces() = default;
@@ -25,6 +27,11 @@ class PatchPieces {
 // neither empty nor a comment opens a BEX section such as [STRINGS]. Gives none for bytes
 // that are no patch, before any piece.
 std::optional<PatchSummary> ReadPatchPieces(std::string_view bytes, PatchPieces& pieces);
+
+// The same reading with what is worked out of the bytes (a line's code 0 bytes, escapes and
+// continuations, a Text block's CRLF) written over the bytes already read, so that nothing
+// is held beside them. Afterwards the bytes are no longer the patch.
+std::optional<PatchSummary> ReadPatchPiecesInPlace(std::string& bytes, PatchPieces& pieces);
 
 // Whether ReadPatchPieces reads the bytes as a patch; only its first lines are looked at.
 bool OpensAsPatch(std::string_view bytes);

@@ -120,6 +120,44 @@ TEST(PatchPiecesTest, WorkedOutPiecesShareOneBuffer) {
               pieces.seen[4].starts[1] < bytes.data() + bytes.size());
 }
 
+// Read in place, the worked-out bytes are written over the patch's own: every piece then lies
+// in the bytes, and each is what the reading from unchanged bytes gives.
+TEST(PatchPiecesTest, ReadInPlaceEveryPieceLiesInThePatchBytes) {
+  const std::string patches[] = {
+      kHeader + "[STRINGS]\n" +
+          "GOTARMOR = V\0est\n"s
+          "GOTMEGA = Blue \\\n    armor\\n\\\n\\\n  !\n"
+          "GOTSTIM = a\\nb\r\n"
+          "\0\n"
+          "GOTMSPHERE=x\n"
+          "\n"
+          "Text 3 4\na\r\rbwx\r\ry\n\n"
+          "Text 4 2\r\nab\r\ncd\r\n\r\n"
+          "Cheat 0\nGod mode = id\0dqd\r\xff\n",
+      // A line outside any section is read again once a BEX section goes on past an empty
+      // line: it must not have been written over.
+      "[STRINGS]\nGOTARMOR = a\n\nGOT\0MEGA = b\\\n c\n"s,
+  };
+  for (const std::string& patch : patches) {
+    SCOPED_TRACE(patch);
+    RecordedPieces fromConst(patch);
+    ASSERT_TRUE(patch::ReadPatchPieces(patch, fromConst).has_value());
+    std::string bytes = patch;
+    RecordedPieces inPlace(bytes);
+    ASSERT_TRUE(patch::ReadPatchPiecesInPlace(bytes, inPlace).has_value());
+    ASSERT_EQ(inPlace.seen.size(), fromConst.seen.size());
+    for (std::size_t i = 0; i < inPlace.seen.size(); ++i) {
+      EXPECT_EQ(inPlace.seen[i].line, fromConst.seen[i].line) << i;
+      EXPECT_EQ(inPlace.seen[i].texts, fromConst.seen[i].texts) << i;
+      EXPECT_TRUE(inPlace.seen[i].inTheBytes) << i;
+    }
+  }
+  RecordedPieces last(patches[1]);
+  ASSERT_TRUE(patch::ReadPatchPieces(patches[1], last).has_value());
+  ASSERT_EQ(last.seen.size(), 2u);
+  EXPECT_EQ(last.seen[1].texts, (std::vector<std::string>{"GOTMEGA", "bc"}));
+}
+
 TEST(PatchPiecesTest, BytesThatAreNoPatchGiveNoPiece) {
   const std::string cases[] = {
       "",
@@ -188,7 +226,8 @@ TEST(PatchPiecesTest, ImportAsReadEndsAsTheImportOfTheKeptPieces) {
     const patch::PatchImport fromKept = patch::ImportPatch(*contents, kept);
     model::EntryTable asRead = base;
     patch::PatchSummary summary;
-    const patch::PatchImport fromRead = patch::ImportPatchAsRead(c.patch, asRead, summary);
+    std::string bytes = c.patch;
+    const patch::PatchImport fromRead = patch::ImportPatchAsRead(bytes, asRead, summary);
     EXPECT_EQ(Visible(asRead.texts[c.entry]), c.visible);
     EXPECT_EQ(asRead.texts, kept.texts);
     EXPECT_EQ(asRead.changed, kept.changed);

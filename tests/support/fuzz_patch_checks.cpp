@@ -130,7 +130,8 @@ std::string CheckPatchInput(std::string_view input) {
   // Each piece taken as it is read, none kept: the same table and the same report.
   model::EntryTable asRead = base;
   patch::PatchSummary summary;
-  const patch::PatchImport readResult = patch::ImportPatchAsRead(input, asRead, summary);
+  std::string bytes(input);  // worked on in place
+  const patch::PatchImport readResult = patch::ImportPatchAsRead(bytes, asRead, summary);
   if (asRead.texts != guarded.table.texts) return "taken as read, the import gives other texts";
   if (patch::ImportReportLines(readResult, "p") != patch::ImportReportLines(result, "p") ||
       summary.longStringsLine != contents->longStringsLine ||
