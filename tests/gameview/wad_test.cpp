@@ -31,9 +31,9 @@ TEST(ReadWad, GivesTheLumpsInDirectoryOrderWithTheirBytes) {
   EXPECT_TRUE(wad.iwad);
   ASSERT_EQ(wad.lumps.size(), 3u);
   EXPECT_EQ(wad.lumps[0].name, "PLAYPAL");
-  EXPECT_EQ(wad.lumps[0].bytes, "colours");
+  EXPECT_EQ(wad.BytesOf(wad.lumps[0]), "colours");
   EXPECT_EQ(wad.lumps[2].name, "STCFN034");
-  EXPECT_EQ(wad.lumps[2].bytes, "glyph\"");
+  EXPECT_EQ(wad.BytesOf(wad.lumps[2]), "glyph\"");
   EXPECT_FALSE(ReadOk(WadBuilder(false).Lump("A", "").Bytes()).iwad);
 }
 
@@ -50,7 +50,8 @@ TEST(ReadWad, TakesAnEmptyWadAndLumpsThatShareBytes) {
   std::string bytes = builder.Bytes();
   PutInt32(bytes, builder.DirectoryEntry(2), 12);  // the third lump points at the first's bytes
   PutInt32(bytes, builder.DirectoryEntry(2) + 4, 7);
-  EXPECT_EQ(ReadOk(bytes).lumps[2].bytes, "colours");
+  const Wad shared = ReadOk(bytes);
+  EXPECT_EQ(shared.BytesOf(shared.lumps[2]), "colours");
 }
 
 struct Damage {
@@ -163,14 +164,12 @@ TEST(WadStack, TakesALumpFromTheLastWadThatHasItAndTheLastOfItsNameThere) {
                        .Bytes()));
   stack.Add(ReadOk(WadBuilder(false).Lump("STCFN034", "second pwad").Bytes()));
   EXPECT_FALSE(stack.Empty());
-  ASSERT_NE(stack.Find("STCFN033"), nullptr);
-  EXPECT_EQ(*stack.Find("STCFN033"), "first pwad again");
-  ASSERT_NE(stack.Find("playpal"), nullptr);
-  EXPECT_EQ(*stack.Find("playpal"), "iwad palette");
-  EXPECT_EQ(*stack.Find("StCfN034"), "second pwad");
-  EXPECT_EQ(stack.Find("STCFN035"), nullptr);
-  EXPECT_EQ(stack.Find("STCFN03"), nullptr);
-  EXPECT_EQ(stack.Find(""), nullptr);
+  EXPECT_EQ(stack.Find("STCFN033"), "first pwad again");
+  EXPECT_EQ(stack.Find("playpal"), "iwad palette");
+  EXPECT_EQ(stack.Find("StCfN034"), "second pwad");
+  EXPECT_FALSE(stack.Find("STCFN035"));
+  EXPECT_FALSE(stack.Find("STCFN03"));
+  EXPECT_FALSE(stack.Find(""));
 }
 
 }  // namespace
