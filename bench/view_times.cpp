@@ -142,9 +142,8 @@ std::vector<Figure> ViewFigures(const BenchSetup& setup) {
           : -1;
   const bool listMeasured = list.listSeconds >= 0 && list.catSeconds > 0;
   return {
-      Figure{"tblview --list > /dev/null, every entry of a DOOM 1.9 table, freedoom2.wad "
-             "(median of 15)",
-             Milliseconds(list.listSeconds), "cat freedoom2.wad > /dev/null, in turn with it",
+      Figure{"tblview --list, every entry of a DOOM 1.9 table, freedoom2.wad (median of 15)",
+             Milliseconds(list.listSeconds), "cat freedoom2.wad > /dev/null, run in turn with it",
              Milliseconds(list.catSeconds), Ratio(list.listSeconds, list.catSeconds),
              listMeasured ? "at most 1.00x" : "",
              listMeasured && list.listSeconds <= list.catSeconds},
