@@ -3,13 +3,16 @@
 // beside the WAD's size), and the picture beside the list.
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "figures.h"
@@ -41,19 +44,20 @@ double WholeRun(const support::ProgramRun& run) {
   return result.timedOut || !Written(result.exitStatus) ? -1 : seconds;
 }
 
-// One run with every standard stream on /dev/null, as `program ARGS > /dev/null` in a shell:
-// no pipe's reader sets the pace. Its seconds and its peak resident memory (VmHWM, from the
-// rusage the wait gives), or -1 for both when it did not end with a status `ended` accepts.
-struct DiscardedRun {
-  double seconds = -1;
-  double peakKiB = -1;
-};
-
-DiscardedRun RunDiscarded(const std::vector<std::string>& words, const std::string& folder,
-                          const std::function<bool(int)>& ended) {
+// The words as an argv, valid while they are.
+std::vector<char*> ArgvOf(const std::vector<std::string>& words) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
+  return argv;
+}
+
+// Seconds of one run with every standard stream on /dev/null, as `program ARGS > /dev/null`
+// in a shell: no pipe's reader sets the pace. -1 when it did not end with a status `ended`
+// accepts.
+double DiscardedRun(const std::vector<std::string>& words, const std::string& folder,
+                    const std::function<bool(int)>& ended) {
+  std::vector<char*> argv = ArgvOf(words);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -65,15 +69,63 @@ DiscardedRun RunDiscarded(const std::vector<std::string>& words, const std::stri
   pid_t child = -1;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {};
+  if (spawned != 0) return -1;
   int status = 0;
-  struct rusage usage {};
-  while (wait4(child, &status, 0, &usage) < 0) {
-    if (errno != EINTR) return {};
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
   const double seconds = SteadySeconds() - start;
-  if (!WIFEXITED(status) || !ended(WEXITSTATUS(status))) return {};
-  return {seconds, static_cast<double>(usage.ru_maxrss)};
+  return WIFEXITED(status) && ended(WEXITSTATUS(status)) ? seconds : -1;
+}
+
+// The VmHWM line of /proc/PID/status in KiB, or -1.
+double VmHwmKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr);
+  }
+  return -1;
+}
+
+// The program's own peak resident memory (VmHWM), its streams on /dev/null: read from /proc
+// as it exits, stopped there by ptrace (PTRACE_O_TRACEEXIT) with its memory still in place.
+// The maximum resident set that a wait reports cannot serve: the kernel keeps there the
+// larger of the program's peak and that of the memory it was started from, this bench's
+// copied by the fork. -1 when it did not end with a status `ended` accepts.
+double PeakResidentKiB(const std::vector<std::string>& words, const std::string& folder,
+                       const std::function<bool(int)>& ended) {
+  std::vector<char*> argv = ArgvOf(words);
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(null, stream);
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    execv(argv[0], argv.data());  // stops the traced child with SIGTRAP once it has run
+    _exit(127);
+  }
+  double peak = -1;
+  int status = 0;
+  bool started = false;
+  while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+    int passed = 0;
+    if (!started) {
+      started = true;
+      ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT);
+    } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peak = VmHwmKiB(child);
+    } else {
+      // A signal of its own goes on to it; a stop would only come back here again.
+      const int signal = WSTOPSIG(status);
+      const bool stop =
+          signal == SIGSTOP || signal == SIGTSTP || signal == SIGTTIN || signal == SIGTTOU;
+      passed = stop ? 0 : signal;
+    }
+    ptrace(PTRACE_CONT, child, nullptr, passed);
+  }
+  return WIFEXITED(status) && ended(WEXITSTATUS(status)) ? peak : -1;
 }
 
 double MedianOfRuns(int runs, const std::function<double()>& run) {
@@ -109,14 +161,16 @@ ListFigures MeasureList(const BenchSetup& setup, int runs) {
   std::vector<double> listSeconds;
   std::vector<double> listPeaks;
   std::vector<double> catSeconds;
+  const auto done = [](int status) { return status == 0; };
   for (int i = 0; i < runs; ++i) {
-    const DiscardedRun listed = RunDiscarded(list, setup.workDir, Written);
-    const DiscardedRun read =
-        RunDiscarded(cat, setup.workDir, [](int status) { return status == 0; });
-    if (listed.seconds < 0 || read.seconds < 0) return {};
-    listSeconds.push_back(listed.seconds);
-    listPeaks.push_back(listed.peakKiB);
-    catSeconds.push_back(read.seconds);
+    const double listed = DiscardedRun(list, setup.workDir, Written);
+    const double read = DiscardedRun(cat, setup.workDir, done);
+    // Apart from the timed runs: a traced process runs slower.
+    const double peak = PeakResidentKiB(list, setup.workDir, Written);
+    if (listed < 0 || read < 0 || peak < 0) return {};
+    listSeconds.push_back(listed);
+    listPeaks.push_back(peak);
+    catSeconds.push_back(read);
   }
   return {Median(listSeconds), Median(listPeaks), Median(catSeconds)};
 }

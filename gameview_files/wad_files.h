@@ -26,6 +26,7 @@ inline constexpr std::string_view kWadTooLargeText =
 inline constexpr std::string_view kWadCannotOpenText = "unable to open file";
 inline constexpr std::string_view kWadReadFailedText = "an error occurred while loading";
 
+// One WAD file held open for its lumps, read when they are first used (in wad_files.cpp).
 class WadFile;
 
 // The WADs of a run, stacked in the order named (the IWAD first, then the PWADs that
