@@ -36,8 +36,9 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+// A figure or a reference not measured (negative) has no ratio.
 std::string Ratio(double value, double reference) {
-  if (reference <= 0) return "-";
+  if (value < 0 || reference <= 0) return "-";
   return Fixed(value / reference, 2) + "x";
 }
 

@@ -7,8 +7,8 @@
 namespace gameview {
 
 std::optional<Flat> LoadFlat(const WadStack& wads, std::string_view name, std::string& error) {
-  const std::string* bytes = wads.Find(name);
-  if (bytes == nullptr) {
+  const std::optional<std::string_view> bytes = wads.Find(name);
+  if (!bytes) {
     error = "the WADs have no flat " + ShownName(name);
     return std::nullopt;
   }

@@ -43,8 +43,8 @@ std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
   bool any = false;
   for (int i = 0; i < GameFont::kCount; ++i) {
     const std::string name = GlyphLumpName(i);
-    const std::string* bytes = wads.Find(name);
-    if (bytes == nullptr) continue;
+    const std::optional<std::string_view> bytes = wads.Find(name);
+    if (!bytes) continue;
     std::string problem;
     glyphs[i] = ReadPicture(*bytes, problem);
     if (!glyphs[i]) {
@@ -55,7 +55,7 @@ std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
   }
   // Only the ports read STCFN096; one that is no picture is left out as the DOS game leaves it.
   std::optional<Picture> backquote;
-  if (const std::string* bytes = wads.Find(GlyphLumpName(GameFont::kCount))) {
+  if (const std::optional<std::string_view> bytes = wads.Find(GlyphLumpName(GameFont::kCount))) {
     std::string problem;
     backquote = ReadPicture(*bytes, problem);
   }
@@ -69,8 +69,8 @@ std::optional<GameFont> LoadGameFont(const WadStack& wads, std::string& error) {
   for (const model::GameTarget& target : model::kGameTargets) {
     const std::string_view name = target.hudMessageColours;
     if (name.empty() || font.Translation(name) != nullptr) continue;
-    const std::string* bytes = wads.Find(std::string(name));
-    if (bytes == nullptr || bytes->size() < 256) continue;
+    const std::optional<std::string_view> bytes = wads.Find(std::string(name));
+    if (!bytes || bytes->size() < 256) continue;
     GameFont::ColourTranslation translation;
     std::copy_n(bytes->begin(), translation.size(), translation.begin());
     font.AddTranslation(std::string(name), translation);

@@ -3,8 +3,8 @@
 namespace gameview {
 
 std::optional<Palette> LoadPalette(const WadStack& wads, std::string& error) {
-  const std::string* bytes = wads.Find("PLAYPAL");
-  if (bytes == nullptr) {
+  const std::optional<std::string_view> bytes = wads.Find("PLAYPAL");
+  if (!bytes) {
     error = "the WADs have no palette (lump PLAYPAL)";
     return std::nullopt;
   }

@@ -1,14 +1,10 @@
 #include "gameview/wad.h"
 
-#include <cstdint>
-
 #include "gameview/wad_bytes.h"
 
 namespace gameview {
 namespace {
 
-constexpr std::int64_t kHeaderSize = 12;
-constexpr std::int64_t kDirectoryEntrySize = 16;
 constexpr std::size_t kNameSize = 8;
 
 // The name as the game compares it: the 8 bytes up to the first NUL.
@@ -22,80 +18,123 @@ std::string LumpLabel(std::int64_t index, const std::string& name) {
   return "lump " + std::to_string(index) + " (" + ShownName(name) + ")";
 }
 
+// A whole WAD file held in memory, each lump a view of it.
+class HeldWadBytes final : public WadBytes {
+ public:
+  explicit HeldWadBytes(std::string_view bytes) : bytes_(bytes) {}
+  std::optional<std::string_view> Read(std::int64_t offset, std::int64_t size) const override {
+    return std::string_view(bytes_).substr(static_cast<std::size_t>(offset),
+                                           static_cast<std::size_t>(size));
+  }
+
+ private:
+  std::string bytes_;
+};
+
 }  // namespace
 
-std::optional<Wad> ReadWad(std::string_view bytes, WadError& error) {
-  const auto size = static_cast<std::int64_t>(bytes.size());
-  if (size < kHeaderSize) {
-    error.text = "the file is " + std::to_string(size) + " bytes long, too short for a WAD's " +
-                 std::to_string(kHeaderSize) + "-byte header";
+std::optional<std::string_view> Wad::BytesOf(const WadLump& lump) const {
+  if (lump.size == 0) return std::string_view();
+  return bytes ? bytes->Read(lump.offset, lump.size) : std::nullopt;
+}
+
+std::optional<WadHeader> ReadWadHeader(std::string_view headerBytes, std::int64_t fileSize,
+                                       WadError& error) {
+  if (fileSize < kWadHeaderSize || static_cast<std::int64_t>(headerBytes.size()) < kWadHeaderSize) {
+    error.text = "the file is " + std::to_string(fileSize) + " bytes long, too short for a WAD's " +
+                 std::to_string(kWadHeaderSize) + "-byte header";
     return std::nullopt;
   }
-  const std::string_view magic = bytes.substr(0, 4);
+  const std::string_view magic = headerBytes.substr(0, 4);
   if (magic != "IWAD" && magic != "PWAD") {
     error.text = "the file does not start with IWAD or PWAD: no WAD";
     return std::nullopt;
   }
-  const std::int64_t count = LittleInt32(bytes, 4);
-  const std::int64_t directory = LittleInt32(bytes, 8);
-  if (count < 0) {
-    error.text = "the header gives a negative lump count (" + std::to_string(count) + ")";
+  WadHeader header;
+  header.iwad = magic == "IWAD";
+  header.lumpCount = LittleInt32(headerBytes, 4);
+  header.directoryOffset = LittleInt32(headerBytes, 8);
+  if (header.lumpCount < 0) {
+    error.text =
+        "the header gives a negative lump count (" + std::to_string(header.lumpCount) + ")";
     return std::nullopt;
   }
-  if (directory < 0) {
-    error.text = "the header gives a negative directory offset (" + std::to_string(directory) + ")";
+  if (header.directoryOffset < 0) {
+    error.text = "the header gives a negative directory offset (" +
+                 std::to_string(header.directoryOffset) + ")";
     return std::nullopt;
   }
   // Both are at most 2^31, so the directory's end cannot overflow 64 bits; the count is
-  // refused before anything is allocated for it.
-  const std::int64_t directoryEnd = directory + count * kDirectoryEntrySize;
-  if (directoryEnd > size) {
-    error.text = "the directory of " + std::to_string(count) + " lumps at offset " +
-                 std::to_string(directory) + " runs past the end of the file (" +
-                 std::to_string(size) + " bytes)";
+  // refused before anything is allocated or read for it.
+  if (header.directoryOffset + header.DirectorySize() > fileSize) {
+    error.text = "the directory of " + std::to_string(header.lumpCount) + " lumps at offset " +
+                 std::to_string(header.directoryOffset) + " runs past the end of the file (" +
+                 std::to_string(fileSize) + " bytes)";
     return std::nullopt;
   }
+  return header;
+}
 
+std::optional<Wad> ReadWadDirectory(const WadHeader& header, std::string_view directoryBytes,
+                                    std::int64_t fileSize, std::shared_ptr<const WadBytes> bytes,
+                                    WadError& error) {
+  if (static_cast<std::int64_t>(directoryBytes.size()) < header.DirectorySize()) {
+    error.text = "the directory of " + std::to_string(header.lumpCount) + " lumps is " +
+                 std::to_string(directoryBytes.size()) + " bytes long, not " +
+                 std::to_string(header.DirectorySize());
+    return std::nullopt;
+  }
   Wad wad;
-  wad.iwad = magic == "IWAD";
-  wad.lumps.reserve(static_cast<std::size_t>(count));
-  for (std::int64_t i = 0; i < count; ++i) {
-    const auto entry = static_cast<std::size_t>(directory + i * kDirectoryEntrySize);
-    const std::int64_t offset = LittleInt32(bytes, entry);
-    const std::int64_t length = LittleInt32(bytes, entry + 4);
-    std::string name = LumpName(bytes, entry + 8);
-    if (offset < 0) {
-      error.text = LumpLabel(i, name) + " has a negative offset (" + std::to_string(offset) + ")";
+  wad.iwad = header.iwad;
+  wad.bytes = std::move(bytes);
+  wad.lumps.reserve(static_cast<std::size_t>(header.lumpCount));
+  for (std::int64_t i = 0; i < header.lumpCount; ++i) {
+    const auto entry = static_cast<std::size_t>(i * kWadDirectoryEntrySize);
+    WadLump lump{LumpName(directoryBytes, entry + 8), LittleInt32(directoryBytes, entry),
+                 LittleInt32(directoryBytes, entry + 4)};
+    if (lump.offset < 0) {
+      error.text =
+          LumpLabel(i, lump.name) + " has a negative offset (" + std::to_string(lump.offset) + ")";
       return std::nullopt;
     }
-    if (length < 0) {
-      error.text = LumpLabel(i, name) + " has a negative size (" + std::to_string(length) + ")";
+    if (lump.size < 0) {
+      error.text =
+          LumpLabel(i, lump.name) + " has a negative size (" + std::to_string(lump.size) + ")";
       return std::nullopt;
     }
-    if (offset + length > size) {
-      error.text = LumpLabel(i, name) + " of " + std::to_string(length) + " bytes at offset " +
-                   std::to_string(offset) + " runs past the end of the file (" +
-                   std::to_string(size) + " bytes)";
+    if (lump.offset + lump.size > fileSize) {
+      error.text = LumpLabel(i, lump.name) + " of " + std::to_string(lump.size) +
+                   " bytes at offset " + std::to_string(lump.offset) +
+                   " runs past the end of the file (" + std::to_string(fileSize) + " bytes)";
       return std::nullopt;
     }
-    wad.lumps.push_back(
-        {std::move(name), std::string(bytes.substr(static_cast<std::size_t>(offset),
-                                                   static_cast<std::size_t>(length)))});
+    wad.lumps.push_back(std::move(lump));
   }
   return wad;
+}
+
+std::optional<Wad> ReadWad(std::string_view bytes, WadError& error) {
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  const std::optional<WadHeader> header =
+      ReadWadHeader(bytes.substr(0, kWadHeaderSize), size, error);
+  if (!header) return std::nullopt;
+  const std::string_view directory =
+      bytes.substr(static_cast<std::size_t>(header->directoryOffset),
+                   static_cast<std::size_t>(header->DirectorySize()));
+  return ReadWadDirectory(*header, directory, size, std::make_shared<HeldWadBytes>(bytes), error);
 }
 
 void WadStack::Add(Wad wad) {
   wads_.push_back(std::move(wad));
 }
 
-const std::string* WadStack::Find(std::string_view name) const {
+std::optional<std::string_view> WadStack::Find(std::string_view name) const {
   for (auto wad = wads_.rbegin(); wad != wads_.rend(); ++wad) {
     for (auto lump = wad->lumps.rbegin(); lump != wad->lumps.rend(); ++lump) {
-      if (SameLumpName(lump->name, name)) return &lump->bytes;
+      if (SameLumpName(lump->name, name)) return wad->BytesOf(*lump);
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace gameview

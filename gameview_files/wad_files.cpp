@@ -1,20 +1,101 @@
 #include "gameview_files/wad_files.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 #include "gameview/picture.h"
 #include "gameview/wad_bytes.h"
-#include "platform/whole_file.h"
+#include "platform/file_services.h"
 
 namespace gameview_files {
-namespace {
 
 using platform::FileResult;
 
-std::string ReadFailure(const platform::WholeFileRead& read) {
-  if (read.tooLarge) return std::string(kWadTooLargeText);
+// A WAD file kept open for the run: a lump's bytes are read by one positioned read when it is
+// first asked for, then held, so a lump looked up again is not read again.
+class WadFile final : public gameview::WadBytes {
+ public:
+  explicit WadFile(platform::File file) : file_(std::move(file)) {}
+
+  std::optional<std::string_view> Read(std::int64_t offset, std::int64_t size) const override {
+    const std::pair<std::int64_t, std::int64_t> where{offset, size};
+    auto held = held_.find(where);
+    if (held == held_.end()) {
+      std::string bytes;
+      // Fewer bytes than the directory gives: the file was cut short since it was read.
+      if (file_.ReadAt(offset, static_cast<std::size_t>(size), bytes) != FileResult::kOk ||
+          static_cast<std::int64_t>(bytes.size()) != size) {
+        failed_ = true;
+        return std::nullopt;
+      }
+      held = held_.emplace(where, std::move(bytes)).first;
+    }
+    return std::string_view(held->second);
+  }
+
+  // Some lump's bytes could not be read.
+  bool Failed() const { return failed_; }
+
+ private:
+  // Reading a lump changes neither the WAD nor its bytes; the file and what it gave are the
+  // cache behind the const view of the WAD.
+  mutable platform::File file_;
+  mutable std::map<std::pair<std::int64_t, std::int64_t>, std::string> held_;
+  mutable bool failed_ = false;
+};
+
+namespace {
+
+std::string OpenFailure(FileResult result) {
   const bool notOpened =
-      read.result == FileResult::kFileNotFound || read.result == FileResult::kPathNotFound ||
-      read.result == FileResult::kAccessDenied || read.result == FileResult::kTooManyOpenFiles;
+      result == FileResult::kFileNotFound || result == FileResult::kPathNotFound ||
+      result == FileResult::kAccessDenied || result == FileResult::kTooManyOpenFiles;
   return std::string(notOpened ? kWadCannotOpenText : kWadReadFailedText);
+}
+
+// The file's header and directory, the directory's lumps read from the file when used.
+std::optional<gameview::Wad> OpenWad(const std::string& fileName,
+                                     std::shared_ptr<const WadFile>& opened, std::string& error) {
+  platform::File file;
+  FileResult result = platform::OpenForReading(fileName, file);
+  if (result != FileResult::kOk) {
+    error = OpenFailure(result);
+    return std::nullopt;
+  }
+  std::int64_t length = 0;
+  if (file.Length(length) != FileResult::kOk) {
+    error = std::string(kWadReadFailedText);
+    return std::nullopt;
+  }
+  if (length > kWadSizeLimit) {
+    error = std::string(kWadTooLargeText);
+    return std::nullopt;
+  }
+  std::string header;
+  if (file.ReadAt(0, gameview::kWadHeaderSize, header) != FileResult::kOk) {
+    error = std::string(kWadReadFailedText);
+    return std::nullopt;
+  }
+  gameview::WadError wadError;
+  const std::optional<gameview::WadHeader> checked =
+      gameview::ReadWadHeader(header, length, wadError);
+  if (!checked) {
+    error = wadError.text;
+    return std::nullopt;
+  }
+  std::string directory;
+  if (file.ReadAt(checked->directoryOffset, static_cast<std::size_t>(checked->DirectorySize()),
+                  directory) != FileResult::kOk ||
+      static_cast<std::int64_t>(directory.size()) != checked->DirectorySize()) {
+    error = std::string(kWadReadFailedText);
+    return std::nullopt;
+  }
+  opened = std::make_shared<const WadFile>(std::move(file));
+  std::optional<gameview::Wad> wad =
+      gameview::ReadWadDirectory(*checked, directory, length, opened, wadError);
+  if (!wad) error = wadError.text;
+  return wad;
 }
 
 // The font's lump that LoadGameFont found no picture in: the first, in its order, that is
@@ -22,9 +103,9 @@ std::string ReadFailure(const platform::WholeFileRead& read) {
 std::string FaultyGlyphLump(const gameview::WadStack& wads) {
   for (int i = 0; i < gameview::GameFont::kCount; ++i) {
     const std::string name = gameview::GlyphLumpName(i);
-    const std::string* bytes = wads.Find(name);
+    const std::optional<std::string_view> bytes = wads.Find(name);
     std::string problem;
-    if (bytes != nullptr && !gameview::ReadPicture(*bytes, problem)) return name;
+    if (bytes && !gameview::ReadPicture(*bytes, problem)) return name;
   }
   return {};
 }
@@ -33,8 +114,8 @@ std::string FaultyGlyphLump(const gameview::WadStack& wads) {
 
 std::string GameData::FileOfLump(std::string_view name) const {
   for (std::size_t file = fileNames_.size(); file-- > 0;) {
-    for (const std::string& lump : lumpNames_[file]) {
-      if (gameview::SameLumpName(lump, name)) return fileNames_[file];
+    for (const gameview::WadLump& lump : wads_.Wads()[file].lumps) {
+      if (gameview::SameLumpName(lump.name, name)) return fileNames_[file];
     }
   }
   return AllFileNames();
@@ -46,9 +127,19 @@ std::string GameData::AllFileNames() const {
   return all;
 }
 
+std::string GameData::UnreadFile() const {
+  for (std::size_t file = 0; file < files_.size(); ++file) {
+    if (files_[file]->Failed()) return fileNames_[file];
+  }
+  return {};
+}
+
 std::optional<gameview::Flat> GameData::LoadFlat(std::string_view name, std::string& error) const {
   std::optional<gameview::Flat> flat = gameview::LoadFlat(wads_, name, error);
-  if (!flat) error = FileOfLump(name) + ": " + error;
+  if (flat) return flat;
+  const std::string unread = UnreadFile();
+  error = unread.empty() ? FileOfLump(name) + ": " + error
+                         : unread + ": " + std::string(kWadReadFailedText);
   return flat;
 }
 
@@ -56,32 +147,30 @@ std::optional<GameData> LoadGameData(const std::vector<std::string>& fileNames,
                                      std::string& error) {
   GameData data;
   for (const std::string& fileName : fileNames) {
-    std::string bytes;
-    const platform::WholeFileRead read = platform::ReadWholeFile(fileName, kWadSizeLimit, bytes);
-    if (!read.Ok()) {
-      error = fileName + ": " + ReadFailure(read);
-      return std::nullopt;
-    }
-    gameview::WadError wadError;
-    std::optional<gameview::Wad> wad = gameview::ReadWad(bytes, wadError);
+    std::shared_ptr<const WadFile> file;
+    std::optional<gameview::Wad> wad = OpenWad(fileName, file, error);
     if (!wad) {
-      error = fileName + ": " + wadError.text;
+      error = fileName + ": " + error;
       return std::nullopt;
     }
-    std::vector<std::string> names;
-    names.reserve(wad->lumps.size());
-    for (const gameview::WadLump& lump : wad->lumps) names.push_back(lump.name);
     data.fileNames_.push_back(fileName);
-    data.lumpNames_.push_back(std::move(names));
+    data.files_.push_back(std::move(file));
     data.wads_.Add(std::move(*wad));
   }
   std::optional<gameview::GameFont> font = gameview::LoadGameFont(data.wads_, error);
+  std::optional<gameview::Palette> palette;
+  if (font) palette = gameview::LoadPalette(data.wads_, error);
+  // A lump that could not be read looks absent to the font and the palette; the file's
+  // failure is what is wrong.
+  if (const std::string unread = data.UnreadFile(); !unread.empty()) {
+    error = unread + ": " + std::string(kWadReadFailedText);
+    return std::nullopt;
+  }
   if (!font) {
     const std::string lump = FaultyGlyphLump(data.wads_);
     error = (lump.empty() ? data.AllFileNames() : data.FileOfLump(lump)) + ": " + error;
     return std::nullopt;
   }
-  std::optional<gameview::Palette> palette = gameview::LoadPalette(data.wads_, error);
   if (!palette) {
     error = data.FileOfLump("PLAYPAL") + ": " + error;
     return std::nullopt;

@@ -138,6 +138,28 @@ FileResult File::Read(std::size_t count, std::string& bytes) {
   return FileResult::kOk;
 }
 
+FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = pread(descriptor_, bytes.data() + done, count - done,
+                              static_cast<off_t>(offset + static_cast<int64_t>(done)));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      bytes.resize(done);
+      return error == EIO ? FileResult::kReadFault : ResultOfErrno(error);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return FileResult::kOk;
+}
+
 FileResult File::Write(std::string_view bytes) {
   if (!IsOpen()) return FileResult::kInvalidHandle;
   std::size_t done = 0;

@@ -192,6 +192,34 @@ FileResult File::Read(std::size_t count, std::string& bytes) {
   return FileResult::kOk;
 }
 
+// An OVERLAPPED's offset on a handle opened for synchronous use reads from there; the file
+// pointer moves past what was read, which no caller of ReadAt relies on either way.
+FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  bytes.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
+    const auto at = static_cast<std::uint64_t>(offset) + done;
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+    where.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD got = 0;
+    if (!ReadFile(HandleOf(descriptor_), bytes.data() + done, want, &got, &where)) {
+      const DWORD error = GetLastError();
+      bytes.resize(done);
+      if (error == ERROR_HANDLE_EOF) return FileResult::kOk;
+      return ResultOfError(error);
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  bytes.resize(done);
+  return FileResult::kOk;
+}
+
 FileResult File::Write(std::string_view bytes) {
   if (!IsOpen()) return FileResult::kInvalidHandle;
   std::size_t done = 0;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "support/wad_builder.h"
 
@@ -31,9 +35,9 @@ TEST(ReadWad, GivesTheLumpsInDirectoryOrderWithTheirBytes) {
   EXPECT_TRUE(wad.iwad);
   ASSERT_EQ(wad.lumps.size(), 3u);
   EXPECT_EQ(wad.lumps[0].name, "PLAYPAL");
-  EXPECT_EQ(wad.lumps[0].bytes, "colours");
+  EXPECT_EQ(wad.BytesOf(wad.lumps[0]), "colours");
   EXPECT_EQ(wad.lumps[2].name, "STCFN034");
-  EXPECT_EQ(wad.lumps[2].bytes, "glyph\"");
+  EXPECT_EQ(wad.BytesOf(wad.lumps[2]), "glyph\"");
   EXPECT_FALSE(ReadOk(WadBuilder(false).Lump("A", "").Bytes()).iwad);
 }
 
@@ -50,7 +54,8 @@ TEST(ReadWad, TakesAnEmptyWadAndLumpsThatShareBytes) {
   std::string bytes = builder.Bytes();
   PutInt32(bytes, builder.DirectoryEntry(2), 12);  // the third lump points at the first's bytes
   PutInt32(bytes, builder.DirectoryEntry(2) + 4, 7);
-  EXPECT_EQ(ReadOk(bytes).lumps[2].bytes, "colours");
+  const Wad shared = ReadOk(bytes);
+  EXPECT_EQ(shared.BytesOf(shared.lumps[2]), "colours");
 }
 
 struct Damage {
@@ -163,14 +168,85 @@ TEST(WadStack, TakesALumpFromTheLastWadThatHasItAndTheLastOfItsNameThere) {
                        .Bytes()));
   stack.Add(ReadOk(WadBuilder(false).Lump("STCFN034", "second pwad").Bytes()));
   EXPECT_FALSE(stack.Empty());
-  ASSERT_NE(stack.Find("STCFN033"), nullptr);
-  EXPECT_EQ(*stack.Find("STCFN033"), "first pwad again");
-  ASSERT_NE(stack.Find("playpal"), nullptr);
-  EXPECT_EQ(*stack.Find("playpal"), "iwad palette");
-  EXPECT_EQ(*stack.Find("StCfN034"), "second pwad");
-  EXPECT_EQ(stack.Find("STCFN035"), nullptr);
-  EXPECT_EQ(stack.Find("STCFN03"), nullptr);
-  EXPECT_EQ(stack.Find(""), nullptr);
+  EXPECT_EQ(stack.Find("STCFN033"), "first pwad again");
+  EXPECT_EQ(stack.Find("playpal"), "iwad palette");
+  EXPECT_EQ(stack.Find("StCfN034"), "second pwad");
+  EXPECT_FALSE(stack.Find("STCFN035"));
+  EXPECT_FALSE(stack.Find("STCFN03"));
+  EXPECT_FALSE(stack.Find(""));
+}
+
+// A file's bytes that note every range asked for, and fail for the ranges named.
+class RecordingBytes final : public WadBytes {
+ public:
+  RecordingBytes(std::string bytes, std::vector<std::int64_t> failingOffsets = {})
+      : bytes_(std::move(bytes)), failing_(std::move(failingOffsets)) {}
+  std::optional<std::string_view> Read(std::int64_t offset, std::int64_t size) const override {
+    reads.emplace_back(offset, size);
+    if (std::find(failing_.begin(), failing_.end(), offset) != failing_.end()) return std::nullopt;
+    return std::string_view(bytes_).substr(static_cast<std::size_t>(offset),
+                                           static_cast<std::size_t>(size));
+  }
+  mutable std::vector<std::pair<std::int64_t, std::int64_t>> reads;
+
+ private:
+  std::string bytes_;
+  std::vector<std::int64_t> failing_;
+};
+
+// The WAD as a file's reader makes it: the header and the directory from their bytes, the
+// lumps from `file`.
+Wad FromParts(const std::string& bytes, std::shared_ptr<const RecordingBytes> file) {
+  WadError error;
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  const std::optional<WadHeader> header = ReadWadHeader(bytes.substr(0, 12), size, error);
+  EXPECT_TRUE(header) << error.text;
+  if (!header) return {};
+  std::optional<Wad> wad =
+      ReadWadDirectory(*header,
+                       bytes.substr(static_cast<std::size_t>(header->directoryOffset),
+                                    static_cast<std::size_t>(header->DirectorySize())),
+                       size, std::move(file), error);
+  EXPECT_TRUE(wad) << error.text;
+  return wad ? std::move(*wad) : Wad{};
+}
+
+TEST(WadStack, ReadsOnlyTheLumpItFindsAndOnlyWhenAskedForIt) {
+  const std::string iwadBytes = ThreeLumps().Bytes();
+  const std::string pwadBytes =
+      WadBuilder(false).Lump("STCFN033", "older").Lump("STCFN033", "newer").Bytes();
+  // The PWAD's lump at 12 + 5 = 17 fails to be read.
+  auto iwadFile = std::make_shared<const RecordingBytes>(iwadBytes);
+  auto pwadFile = std::make_shared<const RecordingBytes>(pwadBytes, std::vector<std::int64_t>{17});
+  WadStack stack;
+  stack.Add(FromParts(iwadBytes, iwadFile));
+  stack.Add(FromParts(pwadBytes, pwadFile));
+  EXPECT_TRUE(iwadFile->reads.empty());
+  EXPECT_TRUE(pwadFile->reads.empty());
+
+  EXPECT_EQ(stack.Find("STCFN034"), "glyph\"");
+  const std::vector<std::pair<std::int64_t, std::int64_t>> third = {{25, 6}};
+  EXPECT_EQ(iwadFile->reads, third);
+  EXPECT_TRUE(pwadFile->reads.empty());
+
+  // The last STCFN033 overrides the rest; it cannot be read, and none other is read for it.
+  EXPECT_FALSE(stack.Find("STCFN033"));
+  const std::vector<std::pair<std::int64_t, std::int64_t>> newer = {{17, 5}};
+  EXPECT_EQ(pwadFile->reads, newer);
+  EXPECT_EQ(iwadFile->reads, third);
+
+  EXPECT_FALSE(stack.Find("COLORMAP"));
+  EXPECT_EQ(iwadFile->reads, third);
+}
+
+TEST(ReadWadDirectory, RefusesFewerBytesThanTheHeaderGivesIt) {
+  const std::string bytes = ThreeLumps().Bytes();
+  WadError error;
+  const std::optional<WadHeader> header = ReadWadHeader(bytes.substr(0, 12), 79, error);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->DirectorySize(), 48);
+  EXPECT_FALSE(ReadWadDirectory(*header, bytes.substr(31, 47), 79, nullptr, error));
+  EXPECT_EQ(error.text, "the directory of 3 lumps is 47 bytes long, not 48");
 }
 
 }  // namespace

@@ -132,5 +132,35 @@ TEST_F(WadFiles, AFlatsErrorNamesItsFile) {
   EXPECT_EQ(error, iwad + ", " + pwad + ": the WADs have no flat RROCK14");
 }
 
+// Only the header and the directory are read at the load; a flat is read from the file, which
+// stays open, when it is first drawn, and a file cut short since gives the load's failure.
+TEST_F(WadFiles, ALumpIsReadFromTheOpenFileWhenFirstUsed) {
+  const auto withFlat = [](char colour) {
+    return support::WadBuilder(true)
+        .Lump("PLAYPAL", Playpal())
+        .Lump("STCFN033", support::SolidPictureBytes(2, 7, 4))
+        .Lump("FLOOR4_8", std::string(4096, colour))
+        .Lump("SLIME16", std::string(4096, colour));
+  };
+  const std::string iwad = Write("flats.wad", withFlat('\x05'));
+  std::string error;
+  const std::optional<GameData> data = LoadGameData({iwad}, error);
+  ASSERT_TRUE(data) << error;
+  Write("flats.wad", withFlat('\x09'));  // the same file, rewritten in place
+  std::optional<gameview::Flat> flat = data->LoadFlat("FLOOR4_8", error);
+  ASSERT_TRUE(flat) << error;
+  EXPECT_EQ(flat->At(10, 20), 9);
+  EXPECT_EQ(data->UnreadFile(), "");
+
+  // Once read, a lump is held; one not read yet now lies past the file's end.
+  std::filesystem::resize_file(support::Utf8Path(iwad), 100);
+  flat = data->LoadFlat("FLOOR4_8", error);
+  ASSERT_TRUE(flat) << error;
+  EXPECT_EQ(flat->At(63, 63), 9);
+  EXPECT_FALSE(data->LoadFlat("SLIME16", error));
+  EXPECT_EQ(error, iwad + ": " + std::string(kWadReadFailedText));
+  EXPECT_EQ(data->UnreadFile(), iwad);
+}
+
 }  // namespace
 }  // namespace gameview_files

@@ -48,6 +48,40 @@ TEST(FileServices, ReadingAtTheEndGivesFewerBytesWithoutFailing) {
   EXPECT_EQ(bytes, "");
 }
 
+TEST(FileServices, APositionedReadTakesItsBytesFromTheOffsetAndLeavesThePosition) {
+  TempDir dir;
+  support::WriteFileBytes(dir.File("a.bin"), "abcdefgh");
+  File file;
+  std::string bytes = "left over";
+  EXPECT_EQ(file.ReadAt(0, 4, bytes), FileResult::kInvalidHandle);
+  EXPECT_EQ(bytes, "");
+  ASSERT_EQ(OpenForReading(dir.File("a.bin"), file), FileResult::kOk);
+  struct Case {
+    int64_t offset;
+    std::size_t count;
+    FileResult result;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {2, 3, FileResult::kOk, "cde"},
+      {0, 8, FileResult::kOk, "abcdefgh"},
+      {6, 10, FileResult::kOk, "gh"},
+      {8, 1, FileResult::kOk, ""},
+      {100, 4, FileResult::kOk, ""},
+      {3, 0, FileResult::kOk, ""},
+      {-1, 2, FileResult::kGeneralFailure, ""},
+  };
+  ASSERT_EQ(file.Seek(1), FileResult::kOk);
+  for (const Case& c : cases) {
+    bytes = "left over";
+    EXPECT_EQ(file.ReadAt(c.offset, c.count, bytes), c.result) << c.offset << " " << c.count;
+    EXPECT_EQ(bytes, c.bytes) << c.offset << " " << c.count;
+  }
+  // The file's own position is where the seek put it: the positioned reads made no seek.
+  EXPECT_EQ(file.Read(2, bytes), FileResult::kOk);
+  EXPECT_EQ(bytes, "bc");
+}
+
 TEST(FileServices, ReadOnlyFilesRefuseWritingAndDeletingButNotReadingOrRenaming) {
   TempDir dir;
   const std::string name = dir.File("ro.etf");

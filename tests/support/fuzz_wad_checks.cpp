@@ -37,7 +37,7 @@ std::string LumpProblems(std::string_view input, const gameview::Wad& wad) {
       return "lump " + std::to_string(i) + " read from outside the file";
     }
     const gameview::WadLump& lump = wad.lumps[static_cast<std::size_t>(i)];
-    if (lump.bytes !=
+    if (wad.BytesOf(lump) !=
         input.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(size))) {
       return "lump " + std::to_string(i) + " has other bytes than its directory entry gives";
     }
@@ -98,13 +98,13 @@ std::string FontProblems(const gameview::WadStack& stack) {
 std::string PaletteProblems(const gameview::WadStack& stack) {
   std::string error;
   const std::optional<gameview::Palette> palette = gameview::LoadPalette(stack, error);
-  const std::string* lump = stack.Find("PLAYPAL");
+  const std::optional<std::string_view> lump = stack.Find("PLAYPAL");
   if (!palette) {
     if (error.empty()) return "a palette refused without a message";
-    if (lump != nullptr && lump->size() >= 768) return "a palette of 768 bytes refused: " + error;
+    if (lump && lump->size() >= 768) return "a palette of 768 bytes refused: " + error;
     return {};
   }
-  if (lump == nullptr || lump->size() < 768) return "a palette from too few bytes";
+  if (!lump || lump->size() < 768) return "a palette from too few bytes";
   for (std::size_t i = 0; i < palette->colours.size(); ++i) {
     const gameview::Rgb wanted{static_cast<std::uint8_t>((*lump)[3 * i]),
                                static_cast<std::uint8_t>((*lump)[3 * i + 1]),
@@ -117,16 +117,15 @@ std::string PaletteProblems(const gameview::WadStack& stack) {
 std::string FlatProblems(const gameview::WadStack& stack, const std::string& name) {
   std::string error;
   const std::optional<gameview::Flat> flat = gameview::LoadFlat(stack, name, error);
-  const std::string* lump = stack.Find(name);
+  const std::optional<std::string_view> lump = stack.Find(name);
   if (!flat) {
     if (error.empty()) return "a flat refused without a message";
-    if (lump != nullptr && lump->size() >= 4096) return "a flat of 4096 bytes refused: " + error;
+    if (lump && lump->size() >= 4096) return "a flat of 4096 bytes refused: " + error;
     return {};
   }
-  if (lump == nullptr ||
-      lump->compare(0, 4096,
-                    std::string_view(reinterpret_cast<const char*>(flat->pixels.data()),
-                                     flat->pixels.size())) != 0) {
+  if (!lump || lump->compare(0, 4096,
+                             std::string_view(reinterpret_cast<const char*>(flat->pixels.data()),
+                                              flat->pixels.size())) != 0) {
     return "the flat " + name + " is not its lump's first 4096 bytes";
   }
   gameview::Canvas canvas;
@@ -147,7 +146,7 @@ std::string CheckWadInput(std::string_view input) {
   for (std::size_t i = 0; i < wad->lumps.size() && i < 64; ++i) {
     std::string pictureError;
     const std::optional<gameview::Picture> picture =
-        gameview::ReadPicture(wad->lumps[i].bytes, pictureError);
+        gameview::ReadPicture(wad->BytesOf(wad->lumps[i]).value_or(""), pictureError);
     if (!picture && pictureError.empty()) return "a picture refused without a message";
     if (picture) {
       if (std::string problem = PictureProblems(*picture, "lump " + std::to_string(i));

@@ -58,10 +58,10 @@ TEST_F(Freedoom, ItsOwnPatchNamesTheTextsTheGameCuts) {
   ASSERT_TRUE(wad) << wadError.text;
   gameview::WadStack stack;
   stack.Add(*wad);
-  const std::string* dehacked = stack.Find("DEHACKED");
-  ASSERT_NE(dehacked, nullptr);
+  const std::optional<std::string_view> dehacked = stack.Find("DEHACKED");
+  ASSERT_TRUE(dehacked);
   const std::string patch = dir.File("freedoom.deh");
-  support::WriteFileBytes(patch, *dehacked);
+  support::WriteFileBytes(patch, std::string(*dehacked));
   const std::string imported = dir.File("freedoom.etf");
   std::ostringstream out;
   std::ostringstream err;

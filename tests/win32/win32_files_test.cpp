@@ -82,6 +82,33 @@ TEST(WindowsFiles, UnicodeNamesAreUtf8InsideAndTheSameFilesOutside) {
   EXPECT_EQ(listed, expected);
 }
 
+TEST(WindowsFiles, APositionedReadTakesItsBytesFromTheOffset) {
+  support::TempDir dir;
+  WriteWide(dir.File("a.bin"), "abcdefgh");
+  File file;
+  ASSERT_EQ(OpenForReading(dir.File("a.bin"), file), FileResult::kOk);
+  struct Case {
+    int64_t offset;
+    std::size_t count;
+    FileResult result;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {2, 3, FileResult::kOk, "cde"},
+      {0, 8, FileResult::kOk, "abcdefgh"},
+      {6, 10, FileResult::kOk, "gh"},
+      {8, 1, FileResult::kOk, ""},
+      {100, 4, FileResult::kOk, ""},
+      {3, 0, FileResult::kOk, ""},
+      {-1, 2, FileResult::kGeneralFailure, ""},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "left over";
+    EXPECT_EQ(file.ReadAt(c.offset, c.count, bytes), c.result) << c.offset << " " << c.count;
+    EXPECT_EQ(bytes, c.bytes) << c.offset << " " << c.count;
+  }
+}
+
 TEST(WindowsFiles, NamesThatAreNoUtf8NameNoFile) {
   support::TempDir dir;
   File file;

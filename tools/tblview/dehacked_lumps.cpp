@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gameview/wad_bytes.h"
+#include "gameview_files/wad_files.h"
 #include "patch/ascii_case.h"
 #include "patch/patch_import.h"
 #include "patch/patch_reader.h"
@@ -108,17 +109,25 @@ TargetTexts ApplyDehackedLumps(const model::GameTarget& target, const gameview::
   const std::string prefix = std::string(target.name) + ": ";
   for (const std::size_t index : LoadedWads(target, wads.Wads())) {
     const std::string& fileName = fileNames[index];
-    for (const gameview::WadLump& lump : wads.Wads()[index].lumps) {
+    const gameview::Wad& wad = wads.Wads()[index];
+    for (const gameview::WadLump& lump : wad.lumps) {
       if (!gameview::SameLumpName(lump.name, "DEHACKED")) continue;
-      std::optional<patch::PatchContents> contents = patch::ReadPatch(lump.bytes);
+      const std::optional<std::string_view> bytes = wad.BytesOf(lump);
+      if (!bytes) {
+        notes.push_back(prefix + fileName +
+                        ": lump DEHACKED: " + std::string(gameview_files::kWadReadFailedText) +
+                        "; the view goes on without it");
+        continue;
+      }
+      std::optional<patch::PatchContents> contents = patch::ReadPatch(*bytes);
       if (!contents) {
         notes.push_back(prefix + fileName + ": lump DEHACKED, line " +
-                        std::to_string(FirstPatchLine(lump.bytes)) +
+                        std::to_string(FirstPatchLine(*bytes)) +
                         ": no DeHackEd or BEX patch; the view goes on without it");
         continue;
       }
       if (!target.readsStrings || (target.stringsNeedComment &&
-                                   lump.bytes.find(kExtendedStringsComment) == std::string::npos)) {
+                                   bytes->find(kExtendedStringsComment) == std::string::npos)) {
         contents->strings.clear();
       }
       int flats = 0;
