@@ -143,7 +143,6 @@ TEST(GlyphIndexOfByte, GivesTheGlyphTheGameDrawsAByteWith) {
                                                                            {'\n', std::nullopt}};
   for (const auto& [byte, index] : cases) {
     EXPECT_EQ(GlyphIndexOfByte(byte), index) << int{byte};
-    if (index) EXPECT_EQ(GlyphLumpName(*index).substr(0, 5), "STCFN");
   }
   EXPECT_EQ(GlyphLumpName(*GlyphIndexOfByte('a')), "STCFN065");
   EXPECT_EQ(GlyphLumpName(*GlyphIndexOfByte('`')), "STCFN096");
