@@ -44,6 +44,11 @@ std::vector<Target> Targets() {
       {"po_reader",
        [](std::string_view input, const std::string&) { return support::CheckPoInput(input); },
        support::PoSeeds},
+      {"glyph_sheet",
+       [](std::string_view input, const std::string&) {
+         return support::CheckGlyphSheetInput(input);
+       },
+       support::GlyphSheetSeeds},
   };
 }
 
