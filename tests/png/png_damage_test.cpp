@@ -1,6 +1,7 @@
 // Damaged and impossible files: each codec refuses them in words, and none of them crashes it.
 #include <gtest/gtest.h>
 
+#include "png/codec/png_codec.h"
 #include "png_builder.h"
 #include "png_codecs.h"
 
@@ -94,6 +95,14 @@ TEST(ReadPng, ReadsTheUndamagedFileTheDamagesAreMadeFrom) {
     std::string error;
     EXPECT_TRUE(codec.read(good, error)) << codec.name << ": " << error;
   }
+}
+
+TEST(CodecReadPng, RefusesAnInterlacedPictureSayingSo) {
+  // libpng reads these; the codec on zlib does not.
+  const std::string file = File(Ihdr(1, 1, 8, 2, 1), {}, Rows({1, 2, 3}, 3, 8));
+  std::string error;
+  EXPECT_FALSE(png::codec::ReadPng(file, error));
+  EXPECT_NE(error.find("interlaced"), std::string::npos) << error;
 }
 
 }  // namespace
