@@ -193,23 +193,38 @@ void Convert(Decoding& decoding, std::span<const std::uint8_t> row) {
   }
 }
 
-// The next IDAT's data inflated into rows; false with `error` set on damaged data.
+// The next IDAT's data inflated into rows; false with `error` set on damaged data. Past the
+// last row the stream is still inflated to its end (into `rest`), as libpng does: it must end
+// in the run of IDAT chunks, though damage there no longer matters.
 bool TakeImageData(Decoding& decoding, z_stream& stream, std::string_view data,
                    std::string& error) {
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
+  std::array<std::uint8_t, 256> rest;
   // zlib may hold output back for want of room, so it is asked again after each full row
   // until it gives nothing more for the input it has.
-  while (!decoding.streamEnded && decoding.rowsDone < decoding.header.height) {
-    stream.next_out = decoding.row.data() + decoding.rowFilled;
-    stream.avail_out = static_cast<uInt>(decoding.row.size() - decoding.rowFilled);
+  while (!decoding.streamEnded) {
+    const bool rowsDone = decoding.rowsDone == decoding.header.height;
+    stream.next_out = rowsDone ? rest.data() : decoding.row.data() + decoding.rowFilled;
+    stream.avail_out =
+        static_cast<uInt>(rowsDone ? rest.size() : decoding.row.size() - decoding.rowFilled);
     const int result = inflate(&stream, Z_NO_FLUSH);
-    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+    const bool failed = result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR;
+    if (failed && rowsDone) {
+      // Damage past every row's bytes is passed over, as libpng passes it over.
+      decoding.streamEnded = true;
+      break;
+    }
+    if (failed) {
       error = std::string("its image data is damaged (zlib: ") +
               (stream.msg != nullptr ? stream.msg : "error " + std::to_string(result)) + ")";
       return false;
     }
     decoding.streamEnded = result == Z_STREAM_END;
+    if (rowsDone) {
+      if (stream.avail_in == 0 || result == Z_BUF_ERROR) break;
+      continue;
+    }
     decoding.rowFilled = decoding.row.size() - stream.avail_out;
     if (decoding.rowFilled == decoding.row.size()) {
       const std::span<std::uint8_t> pixels = std::span(decoding.row).subspan(1);
@@ -255,26 +270,47 @@ std::optional<PngImage> Read(std::string_view bytes, std::string& error) {
   const std::size_t bitsPerPixel = static_cast<std::size_t>(header.channels * header.depth);
   decoding.rowBytes = (bitsPerPixel * header.width + 7) / 8;
   decoding.step = bitsPerPixel < 8 ? 1 : bitsPerPixel / 8;
+  if (error = DataSizeFault(decoding.rowBytes, header.height, bytes.size()); !error.empty()) {
+    return std::nullopt;
+  }
   PngImage& image = decoding.image;
   image.width = static_cast<int>(header.width);
   image.height = static_cast<int>(header.height);
   image.indexed = header.colourType == kPalette;
   bool paletteSeen = false;
   bool dataSeen = false;
+  bool dataEnded = false;
   Inflater inflater;
   while (true) {
     chunk = chunks.Next(error);
     if (!chunk) return std::nullopt;
     const std::string_view type = chunk->type;
     const std::string_view data = chunk->data;
-    if (type == "IEND") break;
+    if (dataSeen && !dataEnded && type != "IDAT") {
+      // The image data is one run of IDAT chunks, and its stream ends in it.
+      dataEnded = true;
+      if (decoding.rowsDone < header.height || !decoding.streamEnded) {
+        error = decoding.rowsDone < header.height
+                    ? "its image data ends after " + std::to_string(decoding.rowsDone) +
+                          " of its " + std::to_string(header.height) + " rows"
+                    : "its image data stops before the end of its zlib stream";
+        return std::nullopt;
+      }
+    }
     if (type == "IHDR") {
       error = "it has a second IHDR chunk";
       return std::nullopt;
     }
+    if (type == "IEND") break;
+    // Once the image is whole, libpng passes over whatever comes before the end but a second
+    // header, and so does this reader.
+    if (dataEnded) continue;
     if (type == "PLTE") {
-      if (paletteSeen || dataSeen) {
-        error = dataSeen ? "its PLTE chunk comes after the image data" : "it has two PLTE chunks";
+      // A picture not of a palette may suggest one for a display of few colours; it is passed
+      // over, whatever it holds, as libpng does.
+      if (!image.indexed) continue;
+      if (paletteSeen) {
+        error = "it has two PLTE chunks";
         return std::nullopt;
       }
       paletteSeen = true;
@@ -283,7 +319,6 @@ std::optional<PngImage> Read(std::string_view bytes, std::string& error) {
                 " bytes, not 3 for each of 1 to 256 entries";
         return std::nullopt;
       }
-      if (!image.indexed) continue;  // a suggestion for a display of few colours
       // A palette longer than the depth can reach is cut to what it can, as libpng does.
       const std::size_t reachable = std::size_t{1} << header.depth;
       const std::size_t entries = std::min(data.size() / 3, reachable);
@@ -297,7 +332,6 @@ std::optional<PngImage> Read(std::string_view bytes, std::string& error) {
     }
     if (type == "tRNS") {
       // A transparency chunk that does not fit the picture is passed over, as libpng does.
-      if (dataSeen) continue;
       if (image.indexed && paletteSeen && data.size() <= image.palette.size()) {
         for (std::size_t i = 0; i < data.size(); ++i) {
           image.paletteAlpha[i] = static_cast<std::uint8_t>(data[i]);
@@ -309,6 +343,9 @@ std::optional<PngImage> Read(std::string_view bytes, std::string& error) {
           colour[c] = static_cast<std::uint16_t>((static_cast<unsigned char>(data[2 * c]) << 8) |
                                                  static_cast<unsigned char>(data[2 * c + 1]));
         }
+        // A value past the depth is taken by its low bits, as libpng takes it.
+        const unsigned mask = header.depth == 16 ? 0xffff : (1u << header.depth) - 1;
+        for (std::uint16_t& sample : colour) sample = static_cast<std::uint16_t>(sample & mask);
         decoding.transparent = colour;
       }
       continue;
@@ -341,11 +378,6 @@ std::optional<PngImage> Read(std::string_view bytes, std::string& error) {
   }
   if (!dataSeen) {
     error = "it has no image data (no IDAT chunk)";
-    return std::nullopt;
-  }
-  if (decoding.rowsDone < header.height) {
-    error = "its image data ends after " + std::to_string(decoding.rowsDone) + " of its " +
-            std::to_string(header.height) + " rows";
     return std::nullopt;
   }
   if (image.indexed) {

@@ -1,8 +1,6 @@
 #include "png_codecs.h"
 
-#if defined(QUILL_PNG_CODEC_APART)
 #include "png/codec/png_codec.h"
-#endif
 
 namespace png_test {
 namespace {
