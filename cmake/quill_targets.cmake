@@ -109,6 +109,29 @@ if(NOT WIN32)
   target_include_directories(quill_platform PRIVATE ${CURSES_INCLUDE_DIRS})
   target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
 endif()
+# PNG pictures: on Debian's libpng, or on Windows (where Debian packages no libpng for mingw,
+# only zlib) on the codec of png/codec/, which on other systems is a library of its own so that
+# its tests compare it with libpng there.
+if(WIN32)
+  set(QUILL_PNG_BACKEND png/codec png/codec_backend)
+else()
+  set(QUILL_PNG_BACKEND png/libpng)
+endif()
+quill_layer(png FOLDERS png ${QUILL_PNG_BACKEND})
+if(WIN32)
+  # Linked statically, as everything on Windows is: the programs need no zlib DLL.
+  find_library(QUILL_ZLIB_STATIC libz.a REQUIRED)
+  find_path(QUILL_ZLIB_INCLUDE_DIR zlib.h REQUIRED)
+  target_include_directories(quill_png SYSTEM PRIVATE ${QUILL_ZLIB_INCLUDE_DIR})
+  target_link_libraries(quill_png PRIVATE ${QUILL_ZLIB_STATIC})
+else()
+  find_package(PNG REQUIRED)
+  find_package(ZLIB REQUIRED)
+  target_link_libraries(quill_png PRIVATE PNG::PNG)
+  file(GLOB codec_sources CONFIGURE_DEPENDS ${QUILL_ROOT}/png/codec/*.cpp)
+  add_library(quill_png_codec STATIC EXCLUDE_FROM_ALL ${codec_sources})
+  target_link_libraries(quill_png_codec PUBLIC quill_png PRIVATE ZLIB::ZLIB)
+endif()
 quill_layer(catalog USES model patch platform)
 quill_layer(storage USES model platform)
 quill_layer(screen USES model platform)
@@ -166,18 +189,12 @@ quill_program(tblconv   tools/tblconv   USES model storage platform        INSTA
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch catalog gameview
                                         gameview_files program_frame INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
-                                        program_frame INSTALL)
+                                        program_frame png INSTALL)
+quill_program(tblfont   tools/tblfont   USES model gameview gameview_files png storage platform patch
+                                        catalog program_frame INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
 
-# tblview writes its pictures with Debian's header-only stb_image_write.h (libstb-dev); the
-# same header serves the Windows build, so it is looked for outside a cross build's root too.
-find_path(QUILL_STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include/stb NO_DEFAULT_PATH
-          NO_CMAKE_FIND_ROOT_PATH)
-if(NOT QUILL_STB_INCLUDE_DIR)
-  message(FATAL_ERROR "stb_image_write.h is missing: install Debian's package libstb-dev")
-endif()
-target_include_directories(quill_tblview SYSTEM PRIVATE ${QUILL_STB_INCLUDE_DIR})
 
 # Once every program is defined: the target user_programs builds the user programs alone, and on
 # Windows windows_zip packs them with the README for users.
