@@ -30,12 +30,18 @@ endif()
 
 # The Linux programs carry the part of the C++ runtime they call, as the Windows build does:
 # the shared libstdc++ and libgcc_s cost each process their whole relocated, resident pages
-# and the loader's work, for the little of them a program uses. make check's build keeps the
-# shared runtime, the one the sanitizers' own runtime is made to sit beside.
+# and the loader's work, for the little of them a program uses. The relocations of a
+# position-independent program packed (where the linker can) keep the loader from reading and
+# touching tens of kilobytes of them at every start. make check's build keeps the shared
+# runtime, the one the sanitizers' own runtime is made to sit beside.
+set(QUILL_PROGRAM_LINK_OPTIONS)
 if(NOT QUILL_ON_DEMAND AND UNIX AND NOT APPLE AND NOT QUILL_SANITIZE)
   set(QUILL_PROGRAM_LINK_OPTIONS -static-libstdc++ -static-libgcc)
-else()
-  set(QUILL_PROGRAM_LINK_OPTIONS)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs QUILL_LINKER_PACKS_RELOCATIONS)
+  if(QUILL_LINKER_PACKS_RELOCATIONS)
+    list(APPEND QUILL_PROGRAM_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
+  endif()
 endif()
 
 if(QUILL_ON_DEMAND)
