@@ -73,9 +73,7 @@ std::string Megabytes(long kilobytes) {
 
 Figure PeakFigure(long quillon, const std::string& peer, long peerPeak) {
   Figure figure;
-  figure.measure =
-      "QUILLON's peak memory (VmHWM) at its first complete screen on a DOOM 1.9 "
-      "executable (median of 5)";
+  figure.measure = "QUILLON's peak memory (VmHWM) at its first complete screen (median of 5)";
   figure.value = Megabytes(quillon);
   figure.reference = peer + ", the same way";
   figure.referenceValue = Megabytes(peerPeak);
@@ -122,9 +120,7 @@ std::vector<Figure> MemoryFigures(const BenchSetup& setup) {
   });
 
   Figure share;
-  share.measure =
-      "QUILLON's proportional share of memory (Pss) at its first complete screen "
-      "(median of 5)";
+  share.measure = "QUILLON's proportional share (Pss) at its first complete screen (median of 5)";
   share.value = Megabytes(quillon.proportionalKilobytes);
   share.reference = "nano, the same way";
   share.referenceValue = Megabytes(nano.proportionalKilobytes);
