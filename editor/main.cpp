@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
                                       {true, platform::TerminalTypeName()});
   }
   platform::TerminalSession session;
-  if (!session.Start())
+  if (!session.Start()) {
     return editor::RunWithoutTerminal(arguments, platform::StandardOutput(),
                                       platform::StandardError());
+  }
   const platform::Console console = session.console();
   screen::Drawing drawing(console);
   screen::Dialogs dialogs(drawing, console);
