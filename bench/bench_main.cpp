@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   std::vector<bench::Figure> figures;
   for (auto section : {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures,
                        bench::KeyByteFigures, bench::StorageFigures, bench::StartFigures,
-                       bench::FuzzRateFigures, bench::ViewFigures, bench::ImportMemoryFigures}) {
+                       bench::FuzzRateFigures, bench::ViewFigures, bench::ImportMemoryFigures,
+                       bench::MemoryFigures}) {
     for (bench::Figure& figure : section(setup)) figures.push_back(std::move(figure));
   }
   bench::PrintTable(figures);

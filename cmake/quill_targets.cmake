@@ -28,6 +28,22 @@ if(NOT QUILL_ON_DEMAND AND UNIX AND NOT APPLE)
   add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 
+# The Linux programs carry the part of the C++ runtime they call, as the Windows build does:
+# the shared libstdc++ and libgcc_s cost each process their whole relocated, resident pages
+# and the loader's work, for the little of them a program uses. The relocations of a
+# position-independent program packed (where the linker can) keep the loader from reading and
+# touching tens of kilobytes of them at every start. make check's build keeps the shared
+# runtime, the one the sanitizers' own runtime is made to sit beside.
+set(QUILL_PROGRAM_LINK_OPTIONS)
+if(NOT QUILL_ON_DEMAND AND UNIX AND NOT APPLE AND NOT QUILL_SANITIZE)
+  set(QUILL_PROGRAM_LINK_OPTIONS -static-libstdc++ -static-libgcc)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs QUILL_LINKER_PACKS_RELOCATIONS)
+  if(QUILL_LINKER_PACKS_RELOCATIONS)
+    list(APPEND QUILL_PROGRAM_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
+  endif()
+endif()
+
 if(QUILL_ON_DEMAND)
   set(QUILL_EXCLUDE EXCLUDE_FROM_ALL)
 else()
@@ -156,6 +172,7 @@ function(quill_program name folder)
   endif()
   add_executable(${name} ${QUILL_ROOT}/${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE quill_${leaf})
+  target_link_options(${name} PRIVATE ${QUILL_PROGRAM_LINK_OPTIONS})
   set_property(GLOBAL APPEND PROPERTY QUILL_PROGRAMS ${name})
   if(arg_INSTALL)
     quill_install_program(${name})

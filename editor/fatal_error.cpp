@@ -24,7 +24,7 @@ int FatalError(const platform::Console& console, const FatalErrorExit& exit, int
   const std::string number = screen::NumText(static_cast<int16_t>(code));
   for (char c : number) screen.WriteCharacter(static_cast<unsigned char>(c));
   screen.PlaceCursor(1, screen.CursorRow() + 1);
-  exit.message << platform::kTerminatedText << number << std::endl;
+  exit.messageStream() << platform::kTerminatedText << number << std::endl;
   console.speaker.Tone(kToneHertz, kToneTicks);
   return code;
 }

@@ -8,10 +8,11 @@
 namespace editor {
 
 // How the fatal-error ending reaches the user: the terminal is given back first, so that the
-// message is printed on the user's own screen, where it stays.
+// message is printed on the user's own screen, where it stays. The stream is asked for only
+// then, so that a run that ends well never makes it.
 struct FatalErrorExit {
   std::function<void()> releaseTerminal;
-  std::ostream& message;
+  std::function<std::ostream&()> messageStream;
 };
 
 // Runs body. A failure escaping it gives the terminal back, clears the console's screen, prints

@@ -130,7 +130,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 const model::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
-                                                   std::ostream& err) {
+                                                   std::string& errorLine) {
   if (commandLine.helpRequest) return &model::CharacterMap::Default();
   std::string error = commandLine.fault;
   const model::CharacterMap* map = nullptr;
@@ -138,7 +138,7 @@ const model::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLin
     if (commandLine.characterMap.empty()) return &model::CharacterMap::Default();
     map = platform::KeptCharacterMap(commandLine.characterMap, error);
   }
-  if (map == nullptr) err << "quillon: " << error << '\n';
+  if (map == nullptr) errorLine = "quillon: " + error + '\n';
   return map;
 }
 

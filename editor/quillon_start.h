@@ -34,9 +34,10 @@ bool IsHelpRequest(const std::string& argument);
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 // The character map the command line chooses: the one --charmap names, else the default map
-// (a help request needs none). None after a line on err that says what is wrong.
+// (a help request needs none). None, with the line for standard error that says what is wrong
+// in errorLine (the caller prints it, so that no stream is made where all is well).
 const model::CharacterMap* CommandLineCharacterMap(const CommandLine& commandLine,
-                                                   std::ostream& err);
+                                                   std::string& errorLine);
 
 // Whether a named file is loaded as a DOOM executable: its extension is ".exe" in any case.
 // Every other name is loaded as an entry table file.

@@ -11,10 +11,16 @@ namespace platform {
 // A file name can hold characters that code page 437 lacks (see display_text.h): such a cell
 // keeps the character itself as a Unicode code point in `unicode`, and a stand-in byte in
 // `character` for whatever can show only bytes. Every other cell has `unicode` 0.
-struct Cell {
+//
+// A code point takes 21 bits, so the cell is packed into five bytes rather than padded to
+// eight: the screen, the backend's copy of what the terminal shows and every save slot hold
+// 2000 of them.
+struct [[gnu::packed]] Cell {
+  static constexpr int kUnicodeBits = 21;  // up to U+10FFFF
+
   std::uint8_t character = ' ';
   std::uint8_t attribute = 0x07;
-  char32_t unicode = 0;
+  char32_t unicode : kUnicodeBits = 0;
   bool operator==(const Cell&) const = default;
 };
 

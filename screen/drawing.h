@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/devices.h"
@@ -80,7 +81,12 @@ class Drawing {
   platform::TextScreen& screen_;
   platform::Palette& palette_;
   std::string frame_;
-  std::array<ScreenRegion, ScreenRegion::kSlotCount> slots_{};
+  // Each slot is made when first used: most runs use two or three of the seven, and a screen's
+  // worth of cells for each would otherwise be held, and touched, from the start.
+  std::array<std::unique_ptr<ScreenRegion>, ScreenRegion::kSlotCount> slots_;
+
+  // Slot 0 to 6, made blank (cursor at 1,1) the first time.
+  ScreenRegion& Slot(int slot);
 };
 
 }  // namespace screen

@@ -2,8 +2,14 @@
 
 namespace screen {
 
+ScreenRegion& Drawing::Slot(int slot) {
+  std::unique_ptr<ScreenRegion>& region = slots_.at(slot);
+  if (!region) region = std::make_unique<ScreenRegion>();
+  return *region;
+}
+
 void Drawing::SaveRegion(int slot, int left, int top, int right, int bottom) {
-  ScreenRegion& region = slots_.at(slot);
+  ScreenRegion& region = Slot(slot);
   region.cursorColumn = screen_.CursorColumn();
   region.cursorRow = screen_.CursorRow();
   for (int row = top; row <= bottom; ++row) {
@@ -14,7 +20,7 @@ void Drawing::SaveRegion(int slot, int left, int top, int right, int bottom) {
 }
 
 void Drawing::RestoreRegion(int slot, int left, int top, int right, int bottom) {
-  ScreenRegion& region = slots_.at(slot);
+  ScreenRegion& region = Slot(slot);
   for (int row = top; row <= bottom; ++row) {
     for (int column = left; column <= right; ++column) {
       const platform::Cell saved = region.At(column, row);

@@ -80,6 +80,22 @@ TEST(VersionLine, EveryProgramPrintsOnlyTheLineOnATerminal) {
   }
 }
 
+// On a full disk the line is not written, and the status says so.
+TEST(VersionLine, AFailingStandardOutputIsNoSuccess) {
+  for (const VersionCase& c : kVersionCases) {
+    if (c.program == "tblconv") continue;  // its console writes without a check
+    SCOPED_TRACE(c.program + " " + ::testing::PrintToString(c.arguments));
+    support::TempDir dir;
+    support::ProgramRun run;
+    run.program = "/bin/sh";
+    run.arguments = {"-c", "exec \"$@\" >/dev/full", "sh", support::ProjectProgram(c.program)};
+    run.arguments.insert(run.arguments.end(), c.arguments.begin(), c.arguments.end());
+    run.workingDirectory = dir.path();
+    run.timeoutSeconds = 20;
+    EXPECT_NE(support::RunProgram(run).exitStatus, 0);
+  }
+}
+
 // A name that only looks like the request is a name.
 TEST(VersionLine, NearMissesAreNoRequest) {
   for (const char* word : {"--versions", "-version", "--VERSION"}) {

@@ -16,7 +16,8 @@ class FatalErrorTest : public QuillonTest {
  protected:
   std::ostringstream message;
   std::string messageWhenReleased = "not released";
-  FatalErrorExit fatalExit{[this] { messageWhenReleased = message.str(); }, message};
+  FatalErrorExit fatalExit{[this] { messageWhenReleased = message.str(); },
+                           [this]() -> std::ostream& { return message; }};
 };
 
 TEST_F(FatalErrorTest, GivesTheTerminalBackThenPrintsTheCodeAndBeeps) {

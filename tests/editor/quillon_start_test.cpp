@@ -122,16 +122,16 @@ TEST(CommandLineCharacterMap, GivesTheNamedMapOrSaysWhatIsWrong) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
-    std::ostringstream err;
+    std::string err;
     const model::CharacterMap* map = CommandLineCharacterMap(ReadCommandLine(c.arguments), err);
     if (c.mapName.empty()) {
       EXPECT_EQ(map, nullptr);
-      EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
-      EXPECT_TRUE(err.str().ends_with("\n")) << err.str();
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+      EXPECT_TRUE(err.ends_with("\n")) << err;
     } else {
-      ASSERT_NE(map, nullptr) << err.str();
+      ASSERT_NE(map, nullptr) << err;
       EXPECT_EQ(map->Name(), c.mapName);
-      EXPECT_EQ(err.str(), "");
+      EXPECT_EQ(err, "");
     }
   }
 }

@@ -66,15 +66,30 @@ void ExpectDebianNameAndFields(const std::string& package) {
   EXPECT_NE(ControlField(package, "Description"), "");
 }
 
+// Whether the build the package is made from is make check's, built with the sanitizers
+// (cmake/quill_targets.cmake): it fortifies no calls and links the shared C++ runtime.
+bool BuildIsSanitized() {
+  const std::string cache =
+      support::ReadFileBytes(std::string(QUILL_BUILD_DIR) + "/CMakeCache.txt");
+  return cache.find("\nQUILL_SANITIZE:BOOL=ON\n") != std::string::npos;
+}
+
 // The programs link ncurses' terminfo library (they write the screen themselves from the
-// terminal's capabilities) and the C and C++ runtimes: without these packages they would not
-// start.
+// terminal's capabilities) and the C library: without these packages they would not start.
+// The C++ runtime and GCC's support library are linked into the programs, so the package
+// asks for neither (but for make check's build, which keeps them shared).
 void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   const std::string depends = ControlField(package, "Depends");
   const std::vector<std::string> names = DependedOnNames(depends);
-  for (const char* needed : {"libtinfo6", "libc6", "libstdc++6"}) {
-    EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end())
-        << needed << " missing from " << depends;
+  auto dependsOn = [&names](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const char* needed : {"libtinfo6", "libc6"}) {
+    EXPECT_TRUE(dependsOn(needed)) << needed << " missing from " << depends;
+  }
+  if (BuildIsSanitized()) return;
+  for (const char* carried : {"libstdc++6", "libgcc-s1"}) {
+    EXPECT_FALSE(dependsOn(carried)) << carried << " is linked in, yet in " << depends;
   }
 }
 
@@ -125,14 +140,6 @@ void ExpectContentsThatRunUnpacked(const std::string& package) {
   ExpectEveryProgramToRunFrom(root.File("usr/bin"));
 }
 
-// Whether the build the package is made from fortifies the C library's calls: every build but
-// make check's, whose AddressSanitizer checks those calls itself (cmake/quill_targets.cmake).
-bool BuildIsFortified() {
-  const std::string cache =
-      support::ReadFileBytes(std::string(QUILL_BUILD_DIR) + "/CMakeCache.txt");
-  return cache.find("\nQUILL_SANITIZE:BOOL=ON\n") == std::string::npos;
-}
-
 // Debian's own check of a package finds nothing to complain of: no error (E:), no warning (W:),
 // and, among its notes (I:), none on the hardening of the programs, which the build gives them
 // as Debian's own packages have it (checked calls of the C library, relocations read-only and
@@ -140,7 +147,8 @@ bool BuildIsFortified() {
 void ExpectLintianToFindNothingWrong(const std::string& package) {
   const support::ProgramResult checked =
       RunTool("lintian", {"--display-info", "--tag-display-limit", "0", package}, {}, 300);
-  const bool fortified = BuildIsFortified();
+  // make check's AddressSanitizer checks the C library's calls itself, unfortified.
+  const bool fortified = !BuildIsSanitized();
   std::istringstream lines(checked.out);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_NE(line.rfind("E: ", 0), 0u) << line;

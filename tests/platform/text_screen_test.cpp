@@ -56,6 +56,37 @@ TEST(TextScreen, WritingPastColumn80GoesToTheNextRow) {
   EXPECT_EQ(screen.CursorRow(), 4);
 }
 
+// A cell keeps every code point a foreign character can have, to the last plane, beside its
+// stand-in byte and its attribute, and gives each back as written.
+TEST(TextScreen, ACellKeepsItsCharacterAttributeAndCodePoint) {
+  struct Case {
+    std::uint8_t character;
+    int foreground, background;
+    char32_t unicode;
+  };
+  const Case cases[] = {
+      {'?', 15, 7, U'\u0416'},
+      {'?', 31, 7, U'\U0001F600'},
+      {'?', 0, 0, U'\U0010FFFF'},
+      {'?', 12, 4, U'\U000FFFFD'},
+      {219, 31, 7, 0},
+      {0, 0, 0, 0},
+  };
+  TextScreen screen;
+  screen.PlaceCursor(1, 1);
+  for (const Case& c : cases) {
+    screen.SetColours(c.foreground, c.background);
+    screen.WriteCharacter(c.character, c.unicode);
+  }
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const Case& c = cases[i];
+    const Cell cell = screen.At(1 + i, 1);
+    EXPECT_EQ(cell.character, c.character) << i;
+    EXPECT_EQ(cell.attribute, MakeAttribute(c.foreground, c.background)) << i;
+    EXPECT_EQ(cell.unicode, c.unicode) << i;
+  }
+}
+
 TEST(TextScreen, RevisionMovesOnlyOnChange) {
   TextScreen screen;
   auto before = screen.Revision();

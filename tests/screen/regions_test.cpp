@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "screen_fixture.h"
 
 namespace screen::testing {
@@ -63,6 +65,36 @@ TEST(Regions, EachOfTheSevenSlotsKeepsItsOwnCopy) {
     EXPECT_EQ(f.machine.screen.CursorColumn(), slot + 1) << "slot " << slot;
     EXPECT_EQ(f.machine.screen.CursorRow(), slot + 2) << "slot " << slot;
   }
+}
+
+// A slot holds blanks in light grey on black and the cursor at 1,1 until it is saved into, and
+// only its saved rectangle changes then; a slot number past the seven is refused.
+TEST(Regions, ASlotHoldsBlanksUntilSavedAndTheSevenAreAll) {
+  struct Case {
+    int slot;
+    bool savedFirst;
+  };
+  for (const Case c : {Case{0, false}, Case{4, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.slot);
+    ScreenFixture f;
+    f.FillPattern(3);
+    f.machine.screen.PlaceCursor(20, 10);
+    if (c.savedFirst) f.drawing.SaveRegion(c.slot, 5, 5, 6, 6);
+    const Screenshot pattern = f.Shot();
+    f.drawing.RestoreRegion(c.slot, 1, 1, 80, 25);
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        const bool saved = c.savedFirst && column >= 5 && column <= 6 && row >= 5 && row <= 6;
+        const Cell expected = saved ? CellOf(pattern, column, row) : Cell{' ', MakeAttribute(7, 0)};
+        EXPECT_EQ(f.machine.screen.At(column, row), expected) << column << "," << row;
+      }
+    }
+    EXPECT_EQ(f.machine.screen.CursorColumn(), c.savedFirst ? 20 : 1);
+    EXPECT_EQ(f.machine.screen.CursorRow(), c.savedFirst ? 10 : 1);
+  }
+  ScreenFixture f;
+  EXPECT_THROW(f.drawing.SaveRegion(7, 1, 1, 80, 25), std::out_of_range);
+  EXPECT_THROW(f.drawing.RestoreRegion(-1, 1, 1, 80, 25), std::out_of_range);
 }
 
 }  // namespace
