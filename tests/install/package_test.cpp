@@ -75,7 +75,8 @@ bool BuildIsSanitized() {
 }
 
 // The programs link ncurses' terminfo library (they write the screen themselves from the
-// terminal's capabilities) and the C library: without these packages they would not start.
+// terminal's capabilities), libpng (tblview's and tblfont's pictures) and the C library:
+// without these packages they would not start.
 // The C++ runtime and GCC's support library are linked into the programs, so the package
 // asks for neither (but for make check's build, which keeps them shared).
 void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
@@ -84,7 +85,7 @@ void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   auto dependsOn = [&names](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  for (const char* needed : {"libtinfo6", "libc6"}) {
+  for (const char* needed : {"libtinfo6", "libpng16-16", "libc6"}) {
     EXPECT_TRUE(dependsOn(needed)) << needed << " missing from " << depends;
   }
   if (BuildIsSanitized()) return;
