@@ -39,6 +39,7 @@ std::vector<Figure> StorageFigures(const BenchSetup& setup);
 std::vector<Figure> StartFigures(const BenchSetup& setup);
 std::vector<Figure> FuzzRateFigures(const BenchSetup& setup);
 std::vector<Figure> ViewFigures(const BenchSetup& setup);
+std::vector<Figure> SheetMemoryFigures(const BenchSetup& setup);
 
 // A synthetic DOOM 1.9 executable and the table file of its texts, in the work folder.
 std::string WriteBenchExe(const BenchSetup& setup, const std::string& name);

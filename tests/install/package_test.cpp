@@ -67,12 +67,12 @@ void ExpectDebianNameAndFields(const std::string& package) {
 }
 
 // The programs link ncurses' terminfo library (they write the screen themselves from the
-// terminal's capabilities) and the C and C++ runtimes: without these packages they would not
-// start.
+// terminal's capabilities), libpng (tblview's pictures) and the C and C++ runtimes: without
+// these packages they would not start.
 void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   const std::string depends = ControlField(package, "Depends");
   const std::vector<std::string> names = DependedOnNames(depends);
-  for (const char* needed : {"libtinfo6", "libc6", "libstdc++6"}) {
+  for (const char* needed : {"libtinfo6", "libpng16-16", "libc6", "libstdc++6"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end())
         << needed << " missing from " << depends;
   }
