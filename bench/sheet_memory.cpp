@@ -24,14 +24,14 @@ std::vector<Figure> SheetMemoryFigures(const BenchSetup& setup) {
   if (std::filesystem::exists(kFreedoom2)) {
     WriteBenchTable(setup, "SHEET.ETF");
     wadSize = static_cast<double>(std::filesystem::file_size(kFreedoom2)) / (1024 * 1024);
-    // The synthetic table's invented texts are cut here and there: status 3, as with real ones.
+    // Written whole (status 0) or with some text cut (3): the sheet is the same work.
     const support::ProgramResult result =
         support::RunProgram({setup.binDir + "/tblview",
                              {"SHEET.ETF", "--wad", kFreedoom2, "-o", "SHEET.PNG"},
                              "",
                              setup.workDir,
                              120});
-    if (!result.timedOut && result.exitStatus == 3) {
+    if (!result.timedOut && (result.exitStatus == 0 || result.exitStatus == 3)) {
       peak = static_cast<double>(result.peakMemoryKiB) / 1024;
     }
   }
