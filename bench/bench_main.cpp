@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
   support::TempDir work;
   const bench::BenchSetup setup{binDir, work.path()};
   std::vector<bench::Figure> figures;
-  for (auto section : {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures,
-                       bench::KeyByteFigures, bench::StorageFigures, bench::StartFigures,
-                       bench::FuzzRateFigures, bench::ViewFigures, bench::ImportMemoryFigures,
-                       bench::MemoryFigures}) {
+  for (auto section :
+       {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures, bench::KeyByteFigures,
+        bench::StorageFigures, bench::StartFigures, bench::FuzzRateFigures, bench::ViewFigures,
+        bench::ImportMemoryFigures, bench::MemoryFigures, bench::SheetMemoryFigures}) {
     for (bench::Figure& figure : section(setup)) figures.push_back(std::move(figure));
   }
   bench::PrintTable(figures);

@@ -41,6 +41,7 @@ std::vector<Figure> FuzzRateFigures(const BenchSetup& setup);
 std::vector<Figure> ViewFigures(const BenchSetup& setup);
 std::vector<Figure> ImportMemoryFigures(const BenchSetup& setup);
 std::vector<Figure> MemoryFigures(const BenchSetup& setup);
+std::vector<Figure> SheetMemoryFigures(const BenchSetup& setup);
 
 // A synthetic DOOM 1.9 executable and the table file of its texts, in the work folder.
 std::string WriteBenchExe(const BenchSetup& setup, const std::string& name);

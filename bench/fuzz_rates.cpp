@@ -59,6 +59,7 @@ std::vector<Figure> FuzzRateFigures(const BenchSetup& setup) {
       {"the key decoder", support::CheckKeyDecoderInput, support::KeyDecoderSeeds()},
       {"the patch reader", support::CheckPatchInput, support::PatchSeeds()},
       {"the PO reader", support::CheckPoInput, support::PoSeeds()},
+      {"PNG reading (libpng and the codec on zlib)", support::CheckPngInput, support::PngSeeds()},
   };
   std::vector<double> rates;
   for (const Target& target : targets) rates.push_back(InputsPerSecond(target));

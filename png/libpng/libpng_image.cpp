@@ -54,7 +54,7 @@ void FlushNothing(png_structp) {}
 struct Reader {
   png_structp png = nullptr;
   png_infop info = nullptr;
-  Reader(Fault& fault) {
+  explicit Reader(Fault& fault) {
     png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &fault, OnError, OnWarning);
     if (png != nullptr) info = png_create_info_struct(png);
   }
@@ -66,7 +66,7 @@ struct Reader {
 struct Writer {
   png_structp png = nullptr;
   png_infop info = nullptr;
-  Writer(Fault& fault) {
+  explicit Writer(Fault& fault) {
     png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fault, OnError, OnWarning);
     if (png != nullptr) info = png_create_info_struct(png);
   }

@@ -115,13 +115,29 @@ TEST(ReadPng, ReadsTheUndamagedFileTheDamagesAreMadeFrom) {
   }
 }
 
+// 2 by 2, interlaced: of the seven passes the first holds pixel (0, 0), the sixth (1, 0) and
+// the seventh the second row; the others hold none.
+std::string InterlacedFile() {
+  const std::string raw = std::string("\0\1\2\3", 4) + std::string("\0\4\5\6", 4) +
+                          std::string("\0\7\10\11\12\13\14", 7);
+  return File(Ihdr(2, 2, 8, 2, 1), {}, raw);
+}
+
 TEST(CodecReadPng, RefusesAnInterlacedPictureSayingSo) {
-  // libpng reads these; the codec on zlib does not.
-  const std::string file = File(Ihdr(1, 1, 8, 2, 1), {}, Rows({1, 2, 3}, 3, 8));
   std::string error;
-  EXPECT_FALSE(png::codec::ReadPng(file, error));
+  EXPECT_FALSE(png::codec::ReadPng(InterlacedFile(), error));
   EXPECT_NE(error.find("interlaced"), std::string::npos) << error;
 }
+
+#if defined(QUILL_PNG_CODEC_APART)
+TEST(LibpngReadPng, ReadsAnInterlacedPicture) {
+  std::string error;
+  const std::optional<png::PngImage> image = png::ReadPng(InterlacedFile(), error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->rgba,
+            (std::vector<std::uint8_t>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255}));
+}
+#endif
 
 }  // namespace
 }  // namespace png_test
