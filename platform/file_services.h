@@ -53,6 +53,11 @@ class File {
   FileResult Read(std::size_t count, std::string& bytes);
   // The whole buffer at the current position, or a failure.
   FileResult Write(std::string_view bytes);
+  // Read and Write at a 0-based absolute offset in one call each, without a seek first. Where
+  // the current position is afterwards is left open (the backends differ): a Read or Write
+  // that follows one of these seeks first.
+  FileResult ReadAt(int64_t offset, std::size_t count, std::string& bytes);
+  FileResult WriteAt(int64_t offset, std::string_view bytes);
   FileResult Length(int64_t& length) const;
   // Closes even when it reports a failure; closing a closed file does nothing.
   FileResult Close();

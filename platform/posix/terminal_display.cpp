@@ -294,9 +294,9 @@ void TerminalDisplay::SetPaletteEntry(int entry, int value) {
   const int colour = TerminalColourOf(entry);
   if (colour >= TerminfoNumber("colors")) return;
   const ColourLevels levels = EgaColourLevels(value & 63);
+  // Held with the next update, so that every entry set at start goes in the first frame's write.
   output_.Send(TerminfoCommand("initc", colour, levels.red, levels.green, levels.blue));
   paletteChanged_ = true;
-  Write(output_.Take());
 }
 
 void TerminalDisplay::Write(const std::string& bytes) {

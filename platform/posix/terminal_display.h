@@ -35,7 +35,8 @@ class TerminalDisplay {
   void Show(const TextScreen& textScreen);
   // Rings the bell with the next update (one write for both).
   void Bell();
-  // Palette entry 0 to 15 gets a 6-bit EGA value, where the terminal can change its colours.
+  // Palette entry 0 to 15 gets a 6-bit EGA value, where the terminal can change its colours;
+  // sent with the next Show.
   void SetPaletteEntry(int entry, int value);
 
   // The bytes that leave full-screen mode, for a signal handler that cannot call curses.

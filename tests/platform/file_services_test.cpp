@@ -48,6 +48,37 @@ TEST(FileServices, ReadingAtTheEndGivesFewerBytesWithoutFailing) {
   EXPECT_EQ(bytes, "");
 }
 
+// A positioned read needs no seek before it: inside the file, across its end, past it; a
+// positioned write changes just its bytes, and one past the end leaves zeros between.
+TEST(FileServices, PositionedReadsAndWritesNeedNoSeek) {
+  TempDir dir;
+  support::WriteFileBytes(dir.File("a.bin"), "0123456789");
+  File file;
+  ASSERT_EQ(OpenForReadWrite(dir.File("a.bin"), file), FileResult::kOk);
+  struct Case {
+    int64_t offset;
+    std::size_t count;
+    const char* bytes;
+  };
+  for (const Case& read : {Case{3, 4, "3456"}, Case{0, 1, "0"}, Case{8, 5, "89"}, Case{10, 3, ""},
+                           Case{50, 2, ""}, Case{6, 0, ""}}) {
+    std::string bytes = "stale";
+    EXPECT_EQ(file.ReadAt(read.offset, read.count, bytes), FileResult::kOk) << read.offset;
+    EXPECT_EQ(bytes, read.bytes) << read.offset;
+  }
+  std::string bytes;
+  EXPECT_EQ(file.ReadAt(-1, 2, bytes), FileResult::kGeneralFailure);
+  EXPECT_EQ(file.WriteAt(2, "ab"), FileResult::kOk);
+  EXPECT_EQ(file.WriteAt(12, "Z"), FileResult::kOk);
+  EXPECT_EQ(file.WriteAt(-1, "x"), FileResult::kGeneralFailure);
+  EXPECT_EQ(file.ReadAt(1, 3, bytes), FileResult::kOk);
+  EXPECT_EQ(bytes, "1ab");
+  EXPECT_EQ(file.Close(), FileResult::kOk);
+  EXPECT_EQ(support::ReadFileBytes(dir.File("a.bin")), std::string("01ab456789\0\0Z", 13));
+  EXPECT_EQ(file.ReadAt(0, 1, bytes), FileResult::kInvalidHandle);
+  EXPECT_EQ(file.WriteAt(0, "x"), FileResult::kInvalidHandle);
+}
+
 TEST(FileServices, ReadOnlyFilesRefuseWritingAndDeletingButNotReadingOrRenaming) {
   TempDir dir;
   const std::string name = dir.File("ro.etf");
