@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
   support::TempDir work;
   const bench::BenchSetup setup{binDir, work.path()};
   std::vector<bench::Figure> figures;
-  for (auto section :
-       {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures, bench::KeyByteFigures,
-        bench::StorageFigures, bench::StartFigures, bench::FuzzRateFigures, bench::ViewFigures}) {
+  for (auto section : {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures,
+                       bench::KeyByteFigures, bench::StorageFigures, bench::StartFigures,
+                       bench::FirstScreenFigures, bench::FuzzRateFigures, bench::ViewFigures}) {
     for (bench::Figure& figure : section(setup)) figures.push_back(std::move(figure));
   }
   bench::PrintTable(figures);

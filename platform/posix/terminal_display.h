@@ -55,14 +55,17 @@ class TerminalDisplay {
 
   void SetUpColours();
   void SetUpGlyphs();
-  // What the terminal is sent for the cell.
-  Glyph GlyphOf(Cell cell) const;
+  // What the terminal is sent for the cell; valid until the next call.
+  const Glyph& GlyphOf(Cell cell) const;
   void ApplyTerminalSize();
   void DrawNotice();
   CellLook LookOf(Cell cell) const;
   // Draws the changed cells of one row, rewriting a few unchanged ones between them where
-  // that is shorter than moving over them.
+  // that is shorter than moving over them, and erasing a long run of equal blanks at once.
   void DrawRow(const TextScreen& textScreen, int row);
+  // The length of the run of equal blank cells from column on that is erased in one command
+  // (changed or not: erasing a cell that shows already does no harm); 0 where none is.
+  int BlankRun(const TextScreen& textScreen, int row, int column) const;
   void PutBackColours();
   void Write(const std::string& bytes);
 
@@ -73,12 +76,15 @@ class TerminalDisplay {
   int terminalColumns_ = 0;
   ColourMode colourMode_ = ColourMode::kNone;
   std::array<Glyph, 256> glyphs_{};
+  // The glyph of the last cell GlyphOf gave a character of its own.
+  mutable Glyph otherGlyph_;
   std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
   std::uint64_t shownRevision_ = 0;
   bool repaintAll_ = true;
   bool sizeKnown_ = false;
   bool tooSmall_ = false;
   bool hasReverse_ = false;
+  bool erasesInColour_ = false;
   bool paletteChanged_ = false;
 };
 

@@ -33,10 +33,11 @@ bool TerminalKeyboard::KeyWaiting() {
 
 namespace {
 
-// How long after a rest that found no input the looks that follow take that answer. The
-// looks of one pass of a caller's loop (the key read after the wait, the next wait's first
-// look) fit many times over; a key that comes within it is read by the next rest, which
-// returns at once, and a caller that only looked, never resting, would still see it after it.
+// How long after a rest that found no input, or a read that took all there was, the looks that
+// follow take that answer. The looks of one pass of a caller's loop (the key read after the
+// wait, the next wait's first look) fit many times over; a key that comes within it is read by
+// the next rest, which returns at once, and a caller that only looked, never resting, would
+// still see it after it.
 constexpr double kQuietAfterRest = 0.002;
 
 }  // namespace
@@ -97,9 +98,15 @@ void TerminalKeyboard::ReadWaitingBytes(bool ready) {
     const ssize_t count = read(fd_, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return EndInput();
-    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), SteadySeconds());
-    // A read short of the buffer took all there was; what comes later the next rest finds.
-    if (static_cast<std::size_t>(count) < sizeof buffer) return;
+    const double now = SteadySeconds();
+    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), now);
+    // A read short of the buffer took all there was: the looks right after it need not ask
+    // again, so the screen update the key causes goes out first; the next rest finds what
+    // comes later.
+    if (static_cast<std::size_t>(count) < sizeof buffer) {
+      quietUntil_ = now + kQuietAfterRest;
+      return;
+    }
     ready = false;
   }
 }

@@ -18,8 +18,9 @@ namespace platform {
 //
 // A rest costs one call: the window size change signal is held back from the first rest on and
 // let through only inside pselect, and the looks at the input right after a rest that ended
-// with none waiting take that answer instead of asking again. So a blinking cursor's change is
-// one wait and one write.
+// with none waiting, or after a read that took all there was, take that answer instead of
+// asking again. So a blinking cursor's change is one wait and one write, and a key one wait, one
+// read and one write.
 class TerminalKeyboard : public Keyboard {
  public:
   // atWaitPoint runs before every rest and again after a signal cut one short (a window size
@@ -64,7 +65,8 @@ class TerminalKeyboard : public Keyboard {
   // The signal mask from before the window size change was held back, which pselect waits in.
   bool resizeHeld_ = false;
   sigset_t waitMask_{};
-  // Until this steady time, a look at the input takes the last rest's answer that none waits.
+  // Until this steady time, a look at the input takes the answer of the last rest or read that
+  // none waits.
   double quietUntil_ = 0;
 };
 

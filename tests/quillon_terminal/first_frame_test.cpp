@@ -1,10 +1,15 @@
 // What the terminal gets before the first screen: the switch to full screen, then one frame
-// that is the entry menu itself, with the start's palette in front of it.
+// that is the entry menu itself, with the start's palette in front of it; and long runs of
+// blanks erased in their colour rather than sent one by one.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/quillon_tmux.h"
 
@@ -60,6 +65,48 @@ TEST_F(QuillonFirstFrame, IsTheMenuItselfWithThePaletteBeforeIt) {
   }
   const std::string entries = untilMenu.substr(firstEntry, lastEnd + 2 - firstEntry);
   EXPECT_EQ(entries.find(" "), std::string::npos) << "nothing else among the palette entries";
+  ExitQuillon();
+  ExpectUserScreenBack();
+}
+
+// The list's rows end in long runs of blanks, which xterm's erase of a few characters clears
+// in the current background: as the bar moves, every cell of the bar's row is red and every
+// cell of the other rows blue, the erased ones too.
+TEST_F(QuillonFirstFrame, ErasedBlanksTakeTheirRowsBackground) {
+  constexpr int kAnsiRed = 1, kAnsiBlue = 4;
+  WriteExe("DOOM.EXE", "DOOM 1.9");
+  tmux_->RecordOutput(File("output.log"));
+  ASSERT_TRUE(StartOn("DOOM.EXE"));
+  const std::vector<std::vector<std::string>> moves = {
+      {"Down"}, {"Down", "Down"}, {"PageDown"}, {"End"}, {"Up"}, {"Home"}, {"PageDown", "Up"}};
+  for (const std::vector<std::string>& keys : moves) {
+    const std::string before = ReadAll(File("output.log"));
+    Keys(keys);
+    ASSERT_TRUE(tmux_->WaitFor(
+        [&](const std::string&) { return ReadAll(File("output.log")).size() > before.size(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const std::vector<std::vector<support::PaneCell>> screen = ProgramScreen();
+    int barRows = 0;
+    for (int row = 4; row <= 10; ++row) {
+      const int background = screen[row - 1][3].background;
+      barRows += background == kAnsiRed;
+      EXPECT_TRUE(background == kAnsiRed || background == kAnsiBlue) << "row " << row;
+      for (int column = 4; column <= 77; ++column) {
+        EXPECT_EQ(screen[row - 1][column - 1].background, background)
+            << keys[0] << ": row " << row << ", column " << column;
+      }
+    }
+    EXPECT_EQ(barRows, 1) << keys[0];
+  }
+  const std::string output = ReadAll(File("output.log"));
+  bool erased = false;
+  for (std::size_t at = output.find("\x1b["); at != std::string::npos && !erased;
+       at = output.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < output.size() && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+    erased = end > at + 2 && end < output.size() && output[end] == 'X';
+  }
+  EXPECT_TRUE(erased) << "no run of blanks was erased";
   ExitQuillon();
   ExpectUserScreenBack();
 }
