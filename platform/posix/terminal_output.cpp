@@ -11,14 +11,23 @@ constexpr const char* kCommandNames[] = {"cup", "cub", "cuf", "hpa", "setaf", "s
 }  // namespace
 
 const std::string& TerminalOutput::Filled(Command command, int first, int second) const {
+  const char* const name = kCommandNames[static_cast<int>(command)];
+  // The commands of one number are kept by it, straight (a deque, whose growth moves none
+  // handed out); the cursor's address by both.
+  constexpr int kLargestKept = 1024;
+  if (command != Command::kCursorAddress && first >= 0 && first < kLargestKept) {
+    std::deque<std::optional<std::string>>& kept = filledByNumber_[static_cast<int>(command)];
+    if (kept.size() <= static_cast<std::size_t>(first)) kept.resize(first + 1);
+    std::optional<std::string>& filled = kept[first];
+    if (!filled) filled = TerminfoCommand(name, first);
+    return *filled;
+  }
   const std::uint64_t key = (static_cast<std::uint64_t>(command) << 48) |
                             (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 24) |
                             static_cast<std::uint32_t>(second & 0xFFFFFF);
   const auto found = filled_.find(key);
   if (found != filled_.end()) return found->second;
-  return filled_
-      .emplace(key, TerminfoCommand(kCommandNames[static_cast<int>(command)], first, second))
-      .first->second;
+  return filled_.emplace(key, TerminfoCommand(name, first, second)).first->second;
 }
 
 void TerminalOutput::SetUp() {
@@ -35,6 +44,7 @@ void TerminalOutput::SetUp() {
   movesInModes_ = TerminfoFlag("msgr");
   scrollsAtLastCell_ = TerminfoFlag("am") && !TerminfoFlag("xenl");
   filled_.clear();
+  for (auto& kept : filledByNumber_) kept.clear();
   Forget();
 }
 

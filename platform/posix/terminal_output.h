@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -80,6 +83,7 @@ class TerminalOutput {
   bool movesInModes_ = false;
   bool scrollsAtLastCell_ = false;
   mutable std::unordered_map<std::uint64_t, std::string> filled_;
+  mutable std::array<std::deque<std::optional<std::string>>, 7> filledByNumber_;
 };
 
 }  // namespace platform
