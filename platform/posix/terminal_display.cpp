@@ -206,7 +206,7 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
         }
       }
     }
-    const int blanks = BlankRun(textScreen, row, column);
+    const int blanks = BlankRun(textScreen, row, column, shownRow);
     output_.MoveTo(row - 1, column - 1);
     output_.SetLook(LookOf(cell));
     if (blanks > 0) {
@@ -223,19 +223,25 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
   }
 }
 
-int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column) const {
-  // Shorter runs cost less as blanks than as the erase and the move after it.
-  constexpr int kShortestErase = 8;
+int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
+                              const Cell* shownRow) const {
+  // Fewer changed blanks cost less sent as blanks than as the erase and the move after it.
+  constexpr int kFewestErased = 8;
   if (!erasesInColour_) return 0;
   const Cell first = textScreen.At(column, row);
   if (first.character != ' ' || first.unicode != 0) return 0;
   // Erased cells take the background colour only: no reverse video.
   const CellLook look = LookOf(first);
   if (look.reverse || look.lineDrawing) return 0;
-  int end = column;
-  while (end <= TextScreen::kColumns && textScreen.At(end, row) == first) ++end;
-  const int length = end - column;
-  return length >= kShortestErase ? length : 0;
+  int changed = 0;
+  int end = column;  // just after the last changed blank of the run
+  for (int at = column; at <= TextScreen::kColumns && textScreen.At(at, row) == first; ++at) {
+    if (repaintAll_ || !(shownRow[at - 1] == first)) {
+      ++changed;
+      end = at + 1;
+    }
+  }
+  return changed >= kFewestErased ? end - column : 0;
 }
 
 const TerminalDisplay::Glyph& TerminalDisplay::GlyphOf(Cell cell) const {
