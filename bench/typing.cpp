@@ -69,11 +69,16 @@ Presses MenuMoves(support::PtySession& session) {
   return presses;
 }
 
-// The same key over and over in two programs by turns, each from the top of a list (or a
-// file) longer than the presses reach: whatever else the machine does meanwhile falls on both
-// alike.
+// The same key over and over in two programs by turns, in a list (or a file) longer than the
+// presses reach, after `unmeasured` presses of it that are not counted: whatever else the
+// machine does meanwhile falls on both alike.
 void ByTurns(support::PtySession& ours, support::PtySession& theirs, const std::string& key,
-             Presses& oursPresses, Presses& theirsPresses) {
+             int unmeasured, Presses& oursPresses, Presses& theirsPresses) {
+  Presses notCounted;
+  for (int i = 0; i < unmeasured; ++i) {
+    Press(ours, key, false, notCounted);
+    Press(theirs, key, false, notCounted);
+  }
   for (int i = 0; i < kPresses; ++i) {
     Press(ours, key, false, oursPresses);
     Press(theirs, key, false, theirsPresses);
@@ -151,18 +156,19 @@ std::vector<Figure> TypingFigures(const BenchSetup& setup) {
     nano->Signal(SIGKILL);
     nano->WaitForExit();
   }
-  // The list of 186 rows (seven a page) and the file of 1000 lines, which 21 DOWNs and 21
-  // pages from the top do not reach the end of; nano only views the file.
+  // The list of 186 rows (seven a page) and the file of 1000 lines, which the presses below do
+  // not reach the end of; nano only views the file. The DOWNs counted all scroll, in both: 30
+  // first bring the bar to the list's last row and nano's cursor to the screen's.
   auto lister = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir);
   auto viewer =
       Started(FindProgram("nano"), {"-I", "-v", setup.workDir + "/long.txt"}, setup.workDir);
   if (lister && viewer) {
-    ByTurns(*lister, *viewer, down, menuDowns, nanoDowns);
+    ByTurns(*lister, *viewer, down, 30, menuDowns, nanoDowns);
     lister->Send("\x1b[1~");    // HOME
     viewer->Send("\x1b[1;5H");  // CTRL+HOME: the top of the file
     lister->WaitForQuiet(0.1);
     viewer->WaitForQuiet(0.1);
-    ByTurns(*lister, *viewer, pageDown, menuPages, nanoPages);
+    ByTurns(*lister, *viewer, pageDown, 0, menuPages, nanoPages);
   }
   for (auto* session : {&lister, &viewer}) {
     if (!*session) continue;
@@ -171,8 +177,8 @@ std::vector<Figure> TypingFigures(const BenchSetup& setup) {
   }
   std::vector<Figure> figures = {
       LatencyFigure("DOWN and UP in the entry menu", menuKeys, "dialog --menu", dialogKeys),
-      LatencyFigure("DOWN in the entry menu, from its top", menuDowns,
-                    "nano, DOWN from the top of a 1000-line file", nanoDowns, true),
+      LatencyFigure("DOWN scrolling the entry menu's list", menuDowns,
+                    "nano, DOWN scrolling a 1000-line file", nanoDowns, true),
       LatencyFigure("PGDN in the entry menu, from its top", menuPages,
                     "nano, PGDN from the top of a 1000-line file", nanoPages, true),
       LatencyFigure("a letter typed in the entry editor", typed, "nano", nanoTyped)};
