@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
   std::vector<bench::Figure> figures;
   for (auto section :
        {bench::WaitingFigures, bench::TypingFigures, bench::TitleFigures, bench::KeyByteFigures,
-        bench::StorageFigures, bench::StartFigures, bench::FuzzRateFigures, bench::ViewFigures,
-        bench::ImportMemoryFigures, bench::MemoryFigures, bench::SheetMemoryFigures}) {
+        bench::StorageFigures, bench::StartFigures, bench::FirstScreenFigures,
+        bench::FuzzRateFigures, bench::ViewFigures, bench::ImportMemoryFigures,
+        bench::MemoryFigures, bench::SheetMemoryFigures}) {
     for (bench::Figure& figure : section(setup)) figures.push_back(std::move(figure));
   }
   bench::PrintTable(figures);

@@ -37,6 +37,7 @@ std::vector<Figure> TitleFigures(const BenchSetup& setup);
 std::vector<Figure> KeyByteFigures(const BenchSetup& setup);
 std::vector<Figure> StorageFigures(const BenchSetup& setup);
 std::vector<Figure> StartFigures(const BenchSetup& setup);
+std::vector<Figure> FirstScreenFigures(const BenchSetup& setup);
 std::vector<Figure> FuzzRateFigures(const BenchSetup& setup);
 std::vector<Figure> ViewFigures(const BenchSetup& setup);
 std::vector<Figure> ImportMemoryFigures(const BenchSetup& setup);

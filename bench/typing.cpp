@@ -1,9 +1,11 @@
 // Keys as a user types them, beside the same keys in dialog's menu and nano's editor: the time
-// from a key to the last byte of the screen update it causes, and the bytes a typed character
-// costs on the terminal.
+// from a key to the last byte of the screen update it causes (the menu's moves, DOWN and PGDN
+// through the list as nano moves through a long file, typed letters), and the bytes a typed
+// character costs on the terminal.
 #include <signal.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "figures.h"
@@ -67,6 +69,22 @@ Presses MenuMoves(support::PtySession& session) {
   return presses;
 }
 
+// The same key over and over in two programs by turns, in a list (or a file) longer than the
+// presses reach, after `unmeasured` presses of it that are not counted: whatever else the
+// machine does meanwhile falls on both alike.
+void ByTurns(support::PtySession& ours, support::PtySession& theirs, const std::string& key,
+             int unmeasured, Presses& oursPresses, Presses& theirsPresses) {
+  Presses notCounted;
+  for (int i = 0; i < unmeasured; ++i) {
+    Press(ours, key, false, notCounted);
+    Press(theirs, key, false, notCounted);
+  }
+  for (int i = 0; i < kPresses; ++i) {
+    Press(ours, key, false, oursPresses);
+    Press(theirs, key, false, theirsPresses);
+  }
+}
+
 // Letters typed one by one after one that is not counted (nano marks the file as changed on
 // the first).
 Presses TypedLetters(support::PtySession& session, bool blinking) {
@@ -83,7 +101,7 @@ std::string Milliseconds(const Presses& presses) {
 }
 
 Figure LatencyFigure(const std::string& measure, const Presses& ours, const std::string& peer,
-                     const Presses& theirs) {
+                     const Presses& theirs, bool atMostPeers = false) {
   Figure figure;
   figure.measure = measure + ", key to last byte (median of " + std::to_string(kPresses) + ")";
   figure.value = Milliseconds(ours);
@@ -91,8 +109,8 @@ Figure LatencyFigure(const std::string& measure, const Presses& ours, const std:
   figure.referenceValue = theirs.Measured() ? Milliseconds(theirs) : "1 ms";
   const double reference = theirs.Measured() ? theirs.Median() : 0.001;
   figure.ratio = ours.Measured() ? Ratio(ours.Median(), reference) : "-";
-  figure.goal = "on a par (within 2x)";
-  figure.met = ours.Measured() && ours.Median() <= 2 * reference;
+  figure.goal = atMostPeers ? "<= 1.0x" : "on a par (within 2x)";
+  figure.met = ours.Measured() && ours.Median() <= (atMostPeers ? 1 : 2) * reference;
   return figure;
 }
 
@@ -100,7 +118,13 @@ Figure LatencyFigure(const std::string& measure, const Presses& ours, const std:
 
 std::vector<Figure> TypingFigures(const BenchSetup& setup) {
   WriteBenchExe(setup, "TYPE.EXE");
-  Presses menuKeys, typed, dialogKeys, nanoTyped;
+  {
+    std::ofstream text(setup.workDir + "/long.txt");
+    for (int line = 1; line <= 1000; ++line) text << "Line " << line << " of a long file.\n";
+  }
+  // DOWN and PGDN as xterm sends them in keypad application mode.
+  const std::string down = "\x1bOB", pageDown = "\x1b[6~";
+  Presses menuKeys, typed, dialogKeys, nanoTyped, menuDowns, menuPages, nanoDowns, nanoPages;
   if (auto quillon = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir)) {
     menuKeys = MenuMoves(*quillon);
     // A completion text, emptied (CTRL+BACKSPACE), has room for every letter typed.
@@ -132,8 +156,31 @@ std::vector<Figure> TypingFigures(const BenchSetup& setup) {
     nano->Signal(SIGKILL);
     nano->WaitForExit();
   }
+  // The list of 186 rows (seven a page) and the file of 1000 lines, which the presses below do
+  // not reach the end of; nano only views the file. The DOWNs counted all scroll, in both: 30
+  // first bring the bar to the list's last row and nano's cursor to the screen's.
+  auto lister = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir);
+  auto viewer =
+      Started(FindProgram("nano"), {"-I", "-v", setup.workDir + "/long.txt"}, setup.workDir);
+  if (lister && viewer) {
+    ByTurns(*lister, *viewer, down, 30, menuDowns, nanoDowns);
+    lister->Send("\x1b[1~");    // HOME
+    viewer->Send("\x1b[1;5H");  // CTRL+HOME: the top of the file
+    lister->WaitForQuiet(0.1);
+    viewer->WaitForQuiet(0.1);
+    ByTurns(*lister, *viewer, pageDown, 0, menuPages, nanoPages);
+  }
+  for (auto* session : {&lister, &viewer}) {
+    if (!*session) continue;
+    (*session)->Signal(SIGKILL);
+    (*session)->WaitForExit();
+  }
   std::vector<Figure> figures = {
       LatencyFigure("DOWN and UP in the entry menu", menuKeys, "dialog --menu", dialogKeys),
+      LatencyFigure("DOWN scrolling the entry menu's list", menuDowns,
+                    "nano, DOWN scrolling a 1000-line file", nanoDowns, true),
+      LatencyFigure("PGDN in the entry menu, from its top", menuPages,
+                    "nano, PGDN from the top of a 1000-line file", nanoPages, true),
       LatencyFigure("a letter typed in the entry editor", typed, "nano", nanoTyped)};
   Figure bytes;
   bytes.measure = "bytes sent for a letter typed in the entry editor (mean of " +

@@ -8,6 +8,8 @@
 
 #include "figures.h"
 #include "support/pty_session.h"
+#include "support/run_program.h"
+#include "system_calls.h"
 
 namespace bench {
 namespace {
@@ -100,6 +102,43 @@ Figure CpuFigure(const Waiter& ours, double wall) {
   return figure;
 }
 
+// The system calls of each change of the entry editor's blinking cursor: strace attached to
+// the waiting editor for a second, the calls from just after its first write through its last
+// shared among the changes between them (each change is one write).
+Figure BlinkCallsFigure(const Waiter& editor, const BenchSetup& setup) {
+  Figure figure;
+  figure.measure = "system calls of each blink change of the entry editor's cursor (1 s)";
+  figure.reference = "one wait and one write";
+  figure.referenceValue = "2 calls";
+  figure.goal = "<= 2";
+  figure.met = false;
+  const std::string strace = StracePath();
+  if (!editor.ready || strace.empty()) {
+    figure.value = strace.empty() ? "not measured (no strace)" : "not measured";
+    figure.ratio = "-";
+    return figure;
+  }
+  const std::string log = setup.workDir + "/blink.strace";
+  // strace detaches on SIGINT and writes out its log.
+  support::RunProgram(
+      {FindProgram("timeout"),
+       {"-s", "INT", "1", strace, "-o", log, "-p", std::to_string(editor.session->pid())},
+       "",
+       setup.workDir,
+       10});
+  const CallsBetweenOutputs between = CallsBetweenFirstAndLastOutput(ReadStraceLog(log));
+  if (between.steps <= 0) {
+    figure.value = "not measured";
+    figure.ratio = "-";
+    return figure;
+  }
+  const double each = static_cast<double>(between.calls) / static_cast<double>(between.steps);
+  figure.value = Fixed(each, 2) + " calls (" + std::to_string(between.steps) + " changes)";
+  figure.ratio = Ratio(each, 2);
+  figure.met = each <= 2;
+  return figure;
+}
+
 }  // namespace
 
 std::vector<Figure> WaitingFigures(const BenchSetup& setup) {
@@ -151,6 +190,7 @@ std::vector<Figure> WaitingFigures(const BenchSetup& setup) {
     waiter.bytesAfter = waiter.session->output().size();
   }
   const double wall = SteadySeconds() - start;
+  const Figure blinkCalls = BlinkCallsFigure(waiters[3], setup);
   for (Waiter& waiter : waiters) {
     if (!waiter.session) continue;
     waiter.session->Signal(SIGTERM);
@@ -165,7 +205,8 @@ std::vector<Figure> WaitingFigures(const BenchSetup& setup) {
           WakeupFigure(help, dialogText, wall, 0, "0 /s"),
           WakeupFigure(editor, nano, wall, 10.5, "about 10 /s (the blink alone)"),
           CpuFigure(menu, wall),
-          CpuFigure(editor, wall)};
+          CpuFigure(editor, wall),
+          blinkCalls};
 }
 
 // The title animation (eight frames of 0.05 s) plays when QUILLON starts without a file.

@@ -51,13 +51,14 @@ class File {
   // Up to count bytes from the current position into bytes (replacing what it held). Fewer
   // bytes, or none, at the end of the file is no failure.
   FileResult Read(std::size_t count, std::string& bytes);
-  // Up to count bytes from a 0-based absolute offset into bytes (replacing what it held), as
-  // Read gives them, by positioned reads with no seek before them, so that a reader of
-  // scattered parts of a file makes one call for each. The current position afterwards is
-  // the backend's (POSIX keeps it; Windows moves it past the bytes read).
-  FileResult ReadAt(int64_t offset, std::size_t count, std::string& bytes);
   // The whole buffer at the current position, or a failure.
   FileResult Write(std::string_view bytes);
+  // Read and Write at a 0-based absolute offset (ReadAt's bytes as Read gives them), each by
+  // positioned calls with no seek before them, so that a reader of scattered parts of a file
+  // makes one call for each. Where the current position is afterwards is left open (the
+  // backends differ): a Read or Write that follows one of these seeks first.
+  FileResult ReadAt(int64_t offset, std::size_t count, std::string& bytes);
+  FileResult WriteAt(int64_t offset, std::string_view bytes);
   FileResult Length(int64_t& length) const;
   // Closes even when it reports a failure; closing a closed file does nothing.
   FileResult Close();

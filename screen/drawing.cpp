@@ -15,6 +15,15 @@ std::uint8_t FrameCode(const std::string& frame, FramePart part) {
   return part < static_cast<int>(frame.size()) ? static_cast<unsigned char>(frame[part]) : ' ';
 }
 
+// A cell in the screen's current colours, the cursor left where it is: for the fills, which
+// put the cursor back where it was after them. A cell off the screen is not written.
+void SetCell(platform::TextScreen& screen, int column, int row, std::uint8_t code) {
+  platform::Cell cell;
+  cell.character = code;
+  cell.attribute = screen.Attribute();
+  screen.Set(column, row, cell);
+}
+
 }  // namespace
 
 Drawing::Drawing(const platform::Console& console)
@@ -43,7 +52,7 @@ void Drawing::FillArea(int left, int top, int right, int bottom, int fg, int bg,
   const int row = screen_.CursorRow();
   screen_.SetColours(fg, bg);
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) PutCharacter(x, y, static_cast<std::uint8_t>(fillCode));
+    for (int x = left; x <= right; ++x) SetCell(screen_, x, y, static_cast<std::uint8_t>(fillCode));
   }
   screen_.PlaceCursor(column, row);
 }
@@ -55,21 +64,21 @@ void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int b
   screen_.SetColours(fg, bg);
   for (int y = top + 1; y <= bottom - 1; ++y) {
     for (int x = left + 1; x <= right - 1; ++x) {
-      PutCharacter(x, y, static_cast<std::uint8_t>(fillCode));
+      SetCell(screen_, x, y, static_cast<std::uint8_t>(fillCode));
     }
   }
   for (int y = top + 1; y <= bottom - 1; ++y) {
-    PutCharacter(left, y, FrameCode(frame, kVertical));
-    PutCharacter(right, y, FrameCode(frame, kVertical));
+    SetCell(screen_, left, y, FrameCode(frame, kVertical));
+    SetCell(screen_, right, y, FrameCode(frame, kVertical));
   }
   for (int x = left + 1; x <= right - 1; ++x) {
-    PutCharacter(x, top, FrameCode(frame, kHorizontal));
-    PutCharacter(x, bottom, FrameCode(frame, kHorizontal));
+    SetCell(screen_, x, top, FrameCode(frame, kHorizontal));
+    SetCell(screen_, x, bottom, FrameCode(frame, kHorizontal));
   }
-  PutCharacter(left, top, FrameCode(frame, kTopLeft));
-  PutCharacter(right, top, FrameCode(frame, kTopRight));
-  PutCharacter(left, bottom, FrameCode(frame, kBottomLeft));
-  PutCharacter(right, bottom, FrameCode(frame, kBottomRight));
+  SetCell(screen_, left, top, FrameCode(frame, kTopLeft));
+  SetCell(screen_, right, top, FrameCode(frame, kTopRight));
+  SetCell(screen_, left, bottom, FrameCode(frame, kBottomLeft));
+  SetCell(screen_, right, bottom, FrameCode(frame, kBottomRight));
   screen_.PlaceCursor(column, row);
 }
 

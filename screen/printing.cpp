@@ -9,6 +9,14 @@ namespace {
 
 constexpr int kStatusTextLimit = 79;
 
+// A blank in the screen's current colours, the cursor left where it is.
+void SetBlank(platform::TextScreen& screen, int column, int row) {
+  platform::Cell cell;
+  cell.character = ' ';
+  cell.attribute = screen.Attribute();
+  screen.Set(column, row, cell);
+}
+
 // Gives each character of the text the cell it goes to in the rectangle: left to right,
 // wrapping at the right edge, until the rows run out. put(character, column, row) returns
 // true when the character ends its row instead of taking the cell.
@@ -97,10 +105,10 @@ void Drawing::StatusLine(const std::string& text, int row, Alignment align, int 
 
 void Drawing::StatusLine(const platform::DisplayText& text, int row, Alignment align, int fg,
                          int bg) {
-  screen_.PlaceCursor(1, row);
   screen_.SetColours(fg, bg);
+  // The blanks under the text leave the cursor alone: it is placed for the text next.
   for (int column = 1; column <= platform::TextScreen::kColumns; ++column) {
-    screen_.WriteCharacter(' ');
+    SetBlank(screen_, column, row);
   }
   const int length = static_cast<int>(text.size());
   screen_.PlaceCursor(align == Alignment::kCentred ? TitleColumn(1, 80, length) : 1, row);

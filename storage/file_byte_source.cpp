@@ -7,13 +7,11 @@ bool FileByteSource::Length(int64_t& length) {
 }
 
 bool FileByteSource::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
-  return file_.Seek(offset) == platform::FileResult::kOk &&
-         file_.Read(count, bytes) == platform::FileResult::kOk;
+  return file_.ReadAt(offset, count, bytes) == platform::FileResult::kOk;
 }
 
 bool FileByteSource::WriteAt(int64_t offset, std::string_view bytes) {
-  return file_.Seek(offset) == platform::FileResult::kOk &&
-         file_.Write(bytes) == platform::FileResult::kOk;
+  return file_.WriteAt(offset, bytes) == platform::FileResult::kOk;
 }
 
 }  // namespace storage

@@ -118,13 +118,17 @@ FileResult File::Seek(int64_t offset) {
   return FileResult::kOk;
 }
 
-FileResult File::Read(std::size_t count, std::string& bytes) {
-  bytes.clear();
-  if (!IsOpen()) return FileResult::kInvalidHandle;
+namespace {
+
+// Up to count bytes, from the current position (offset < 0) or from offset, until the end of
+// the file; a short transfer goes on where it stopped.
+FileResult ReadFrom(int descriptor, int64_t offset, std::size_t count, std::string& bytes) {
   bytes.resize(count);
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = read(descriptor_, bytes.data() + done, count - done);
+    const ssize_t got = offset < 0 ? read(descriptor, bytes.data() + done, count - done)
+                                   : pread(descriptor, bytes.data() + done, count - done,
+                                           static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
@@ -138,33 +142,14 @@ FileResult File::Read(std::size_t count, std::string& bytes) {
   return FileResult::kOk;
 }
 
-FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
-  bytes.clear();
-  if (!IsOpen()) return FileResult::kInvalidHandle;
-  if (offset < 0) return FileResult::kGeneralFailure;
-  bytes.resize(count);
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t got = pread(descriptor_, bytes.data() + done, count - done,
-                              static_cast<off_t>(offset + static_cast<int64_t>(done)));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      bytes.resize(done);
-      return error == EIO ? FileResult::kReadFault : ResultOfErrno(error);
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  bytes.resize(done);
-  return FileResult::kOk;
-}
-
-FileResult File::Write(std::string_view bytes) {
-  if (!IsOpen()) return FileResult::kInvalidHandle;
+// The whole buffer, at the current position (offset < 0) or at offset.
+FileResult WriteFrom(int descriptor, int64_t offset, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = write(descriptor_, bytes.data() + done, bytes.size() - done);
+    const ssize_t put = offset < 0
+                            ? write(descriptor, bytes.data() + done, bytes.size() - done)
+                            : pwrite(descriptor, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset + static_cast<int64_t>(done)));
     if (put < 0) {
       if (errno == EINTR) continue;
       return errno == EIO ? FileResult::kWriteFault : ResultOfErrno(errno);
@@ -173,6 +158,32 @@ FileResult File::Write(std::string_view bytes) {
     done += static_cast<std::size_t>(put);
   }
   return FileResult::kOk;
+}
+
+}  // namespace
+
+FileResult File::Read(std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  return ReadFrom(descriptor_, -1, count, bytes);
+}
+
+FileResult File::Write(std::string_view bytes) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  return WriteFrom(descriptor_, -1, bytes);
+}
+
+FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  return ReadFrom(descriptor_, offset, count, bytes);
+}
+
+FileResult File::WriteAt(int64_t offset, std::string_view bytes) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  return WriteFrom(descriptor_, offset, bytes);
 }
 
 FileResult File::Length(int64_t& length) const {

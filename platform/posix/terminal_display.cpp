@@ -74,6 +74,9 @@ bool TerminalDisplay::Open() {
   output_.SetUp();
   SetUpColours();
   hasReverse_ = !TerminfoString("rev").empty();
+  // Runs of blanks are erased where the terminal erases in the current background colour.
+  erasesInColour_ =
+      colourMode_ != ColourMode::kNone && TerminfoFlag("bce") && !TerminfoCommand("ech", 2).empty();
   SetUpGlyphs();
   repaintAll_ = true;
   sizeKnown_ = false;
@@ -189,33 +192,67 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
       const int from = output_.CursorColumn() + 1;  // in screen columns
       const int gap = column - from;
       if (gap > 0 && gap <= kLongestRewrite) {
-        std::string rewrite;
+        std::size_t rewriteBytes = 0;
         bool sameLook = true;
         for (int between = from; between < column && sameLook; ++between) {
           const Cell shown = shownRow[between - 1];
           sameLook = LookOf(shown) == output_.Look();
-          rewrite += GlyphOf(shown).bytes;
+          rewriteBytes += GlyphOf(shown).bytes.size();
         }
-        if (sameLook && rewrite.size() < output_.MoveBytes(row - 1, column - 1).size()) {
+        if (sameLook && rewriteBytes < output_.MoveBytes(row - 1, column - 1).size()) {
           for (int between = from; between < column; ++between) {
             output_.Put(GlyphOf(shownRow[between - 1]).bytes);
           }
         }
       }
     }
+    const int blanks = BlankRun(textScreen, row, column, shownRow);
     output_.MoveTo(row - 1, column - 1);
     output_.SetLook(LookOf(cell));
+    if (blanks > 0) {
+      // Erased in place: the cursor stays where the run starts.
+      output_.Send(output_.Filled(TerminalOutput::Command::kErase, blanks));
+      for (int erased = column; erased < column + blanks; ++erased) {
+        shownRow[erased - 1] = cell;
+      }
+      column += blanks - 1;
+      continue;
+    }
     output_.Put(GlyphOf(cell).bytes);
     shownRow[column - 1] = cell;
   }
 }
 
-TerminalDisplay::Glyph TerminalDisplay::GlyphOf(Cell cell) const {
+int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
+                              const Cell* shownRow) const {
+  // Fewer changed blanks cost less sent as blanks than as the erase and the move after it.
+  constexpr int kFewestErased = 8;
+  if (!erasesInColour_) return 0;
+  const Cell first = textScreen.At(column, row);
+  if (first.character != ' ' || first.unicode != 0) return 0;
+  // Erased cells take the background colour only: no reverse video.
+  const CellLook look = LookOf(first);
+  if (look.reverse || look.lineDrawing) return 0;
+  int changed = 0;
+  int end = column;  // just after the last changed blank of the run
+  for (int at = column; at <= TextScreen::kColumns && textScreen.At(at, row) == first; ++at) {
+    if (repaintAll_ || !(shownRow[at - 1] == first)) {
+      ++changed;
+      end = at + 1;
+    }
+  }
+  return changed >= kFewestErased ? end - column : 0;
+}
+
+const TerminalDisplay::Glyph& TerminalDisplay::GlyphOf(Cell cell) const {
   // A character code page 437 lacks (from a file name) shows as itself where the locale can
   // show it in one cell, otherwise as the cell's stand-in byte.
   if (cell.unicode != 0) {
     std::string bytes = LocaleBytes(cell.unicode);
-    if (!bytes.empty()) return Glyph{std::move(bytes), false};
+    if (!bytes.empty()) {
+      otherGlyph_ = Glyph{std::move(bytes), false};
+      return otherGlyph_;
+    }
   }
   return glyphs_[cell.character];
 }
@@ -294,9 +331,9 @@ void TerminalDisplay::SetPaletteEntry(int entry, int value) {
   const int colour = TerminalColourOf(entry);
   if (colour >= TerminfoNumber("colors")) return;
   const ColourLevels levels = EgaColourLevels(value & 63);
+  // Held with the next update, so that every entry set at start goes in the first frame's write.
   output_.Send(TerminfoCommand("initc", colour, levels.red, levels.green, levels.blue));
   paletteChanged_ = true;
-  Write(output_.Take());
 }
 
 void TerminalDisplay::Write(const std::string& bytes) {

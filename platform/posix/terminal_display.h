@@ -35,7 +35,8 @@ class TerminalDisplay {
   void Show(const TextScreen& textScreen);
   // Rings the bell with the next update (one write for both).
   void Bell();
-  // Palette entry 0 to 15 gets a 6-bit EGA value, where the terminal can change its colours.
+  // Palette entry 0 to 15 gets a 6-bit EGA value, where the terminal can change its colours;
+  // sent with the next Show.
   void SetPaletteEntry(int entry, int value);
 
   // The bytes that leave full-screen mode, for a signal handler that cannot call curses.
@@ -54,14 +55,18 @@ class TerminalDisplay {
 
   void SetUpColours();
   void SetUpGlyphs();
-  // What the terminal is sent for the cell.
-  Glyph GlyphOf(Cell cell) const;
+  // What the terminal is sent for the cell; valid until the next call.
+  const Glyph& GlyphOf(Cell cell) const;
   void ApplyTerminalSize();
   void DrawNotice();
   CellLook LookOf(Cell cell) const;
   // Draws the changed cells of one row, rewriting a few unchanged ones between them where
-  // that is shorter than moving over them.
+  // that is shorter than moving over them, and erasing a long run of equal blanks at once.
   void DrawRow(const TextScreen& textScreen, int row);
+  // The length of the run of equal blank cells from column on that is erased in one command,
+  // up to the last of them that changed (erasing one that shows already does no harm); 0
+  // where too few of them changed to be worth it.
+  int BlankRun(const TextScreen& textScreen, int row, int column, const Cell* shownRow) const;
   void PutBackColours();
   void Write(const std::string& bytes);
 
@@ -72,12 +77,15 @@ class TerminalDisplay {
   int terminalColumns_ = 0;
   ColourMode colourMode_ = ColourMode::kNone;
   std::array<Glyph, 256> glyphs_{};
+  // The glyph of the last cell GlyphOf gave a character of its own.
+  mutable Glyph otherGlyph_;
   std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};
   std::uint64_t shownRevision_ = 0;
   bool repaintAll_ = true;
   bool sizeKnown_ = false;
   bool tooSmall_ = false;
   bool hasReverse_ = false;
+  bool erasesInColour_ = false;
   bool paletteChanged_ = false;
 };
 

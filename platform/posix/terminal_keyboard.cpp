@@ -31,37 +31,83 @@ bool TerminalKeyboard::KeyWaiting() {
   return !keys_.empty();
 }
 
+namespace {
+
+// How long after a rest that found no input, or a read that took all there was, the looks that
+// follow take that answer. The looks of one pass of a caller's loop (the key read after the
+// wait, the next wait's first look) fit many times over; a key that comes within it is read by
+// the next rest, which returns at once, and a caller that only looked, never resting, would
+// still see it after it.
+constexpr double kQuietAfterRest = 0.002;
+
+}  // namespace
+
+void TerminalKeyboard::Stop() {
+  stopped_ = true;
+  if (resizeHeld_ && !sigismember(&waitMask_, SIGWINCH)) {
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    sigprocmask(SIG_UNBLOCK, &resize, nullptr);
+  }
+  resizeHeld_ = false;
+}
+
 void TerminalKeyboard::WaitForKey(double seconds) {
   const double end = SteadySeconds() + seconds;
-  while (true) {
-    Gather();
-    if (!keys_.empty()) return;
+  Gather();
+  while (keys_.empty()) {
     const double now = SteadySeconds();
     if (now >= end) return;
     // Wake in time to report a lone Escape.
-    Rest(std::min(end, decoder_.Deadline()) - now);
+    switch (Rest(std::min(end, decoder_.Deadline()) - now)) {
+      case RestEnd::kInput:
+        ReadWaitingBytes(true);
+        break;
+      case RestEnd::kTimeWithoutInput:
+        quietUntil_ = SteadySeconds() + kQuietAfterRest;
+        break;
+      case RestEnd::kUnknown:
+        ReadWaitingBytes(false);
+        break;
+    }
+    decoder_.Tick(SteadySeconds());
+    TakeDecodedKeys();
   }
 }
 
 void TerminalKeyboard::Gather() {
-  ReadWaitingBytes();
+  ReadWaitingBytes(false);
   decoder_.Tick(SteadySeconds());
   TakeDecodedKeys();
 }
 
-void TerminalKeyboard::ReadWaitingBytes() {
+void TerminalKeyboard::ReadWaitingBytes(bool ready) {
   if (stopped_ || inputEnded_) return;
+  if (!ready && SteadySeconds() < quietUntil_) return;
+  quietUntil_ = 0;
   char buffer[256];
   while (true) {
-    pollfd input{fd_, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0) return;
-    // A closed descriptor cannot be read, nor waited on: its input has ended too.
-    if (input.revents & POLLNVAL) return EndInput();
-    if (!(input.revents & (POLLIN | POLLHUP | POLLERR))) return;
+    if (!ready) {
+      pollfd input{fd_, POLLIN, 0};
+      if (poll(&input, 1, 0) <= 0) return;
+      // A closed descriptor cannot be read, nor waited on: its input has ended too.
+      if (input.revents & POLLNVAL) return EndInput();
+      if (!(input.revents & (POLLIN | POLLHUP | POLLERR))) return;
+    }
     const ssize_t count = read(fd_, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return EndInput();
-    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), SteadySeconds());
+    const double now = SteadySeconds();
+    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)), now);
+    // A read short of the buffer took all there was: the looks right after it need not ask
+    // again, so the screen update the key causes goes out first; the next rest finds what
+    // comes later.
+    if (static_cast<std::size_t>(count) < sizeof buffer) {
+      quietUntil_ = now + kQuietAfterRest;
+      return;
+    }
+    ready = false;
   }
 }
 
@@ -78,15 +124,18 @@ void TerminalKeyboard::TakeDecodedKeys() {
   }
 }
 
-void TerminalKeyboard::Rest(double seconds) {
-  if (!(seconds > 0)) return;
-  // A window size change is held back while the screen is brought up to date, and let through
-  // only inside pselect (POSIX, unlike ppoll): one that comes in between still ends the rest
-  // and is drawn at once.
-  sigset_t resize, open;
-  sigemptyset(&resize);
-  sigaddset(&resize, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &resize, &open);
+TerminalKeyboard::RestEnd TerminalKeyboard::Rest(double seconds) {
+  if (!(seconds > 0)) return RestEnd::kUnknown;
+  // A window size change is held back from the first rest on, and let through only inside
+  // pselect (POSIX, unlike ppoll): one that comes while the screen is brought up to date or
+  // between rests still ends the next rest at once and is drawn then. Held for good, it costs
+  // no call a rest.
+  if (!resizeHeld_ && !stopped_) {
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    resizeHeld_ = sigprocmask(SIG_BLOCK, &resize, &waitMask_) == 0;
+  }
   atWaitPoint_();
   fd_set input;
   FD_ZERO(&input);
@@ -94,14 +143,17 @@ void TerminalKeyboard::Rest(double seconds) {
   const bool watchInput = !stopped_ && !inputEnded_;
   if (watchInput) FD_SET(fd_, &input);
   const int count = watchInput ? fd_ + 1 : 0;
+  const sigset_t* mask = resizeHeld_ ? &waitMask_ : nullptr;
+  int ready;
   if (std::isinf(seconds)) {
-    pselect(count, &input, nullptr, nullptr, nullptr, &open);
+    ready = pselect(count, &input, nullptr, nullptr, nullptr, mask);
   } else {
     const double whole = std::floor(seconds);
     const timespec timeout{static_cast<time_t>(whole), static_cast<long>((seconds - whole) * 1e9)};
-    pselect(count, &input, nullptr, nullptr, &timeout, &open);
+    ready = pselect(count, &input, nullptr, nullptr, &timeout, mask);
   }
-  sigprocmask(SIG_SETMASK, &open, nullptr);
+  if (!watchInput || ready < 0) return RestEnd::kUnknown;
+  return ready > 0 ? RestEnd::kInput : RestEnd::kTimeWithoutInput;
 }
 
 }  // namespace platform

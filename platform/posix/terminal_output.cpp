@@ -3,6 +3,32 @@
 #include "platform/posix/terminfo.h"
 
 namespace platform {
+namespace {
+
+// Each command's terminfo name, in the order of TerminalOutput::Command.
+constexpr const char* kCommandNames[] = {"cup", "cub", "cuf", "hpa", "setaf", "setab", "ech"};
+
+}  // namespace
+
+const std::string& TerminalOutput::Filled(Command command, int first, int second) const {
+  const char* const name = kCommandNames[static_cast<int>(command)];
+  // The commands of one number are kept by it, straight (a deque, whose growth moves none
+  // handed out); the cursor's address by both.
+  constexpr int kLargestKept = 1024;
+  if (command != Command::kCursorAddress && first >= 0 && first < kLargestKept) {
+    std::deque<std::optional<std::string>>& kept = filledByNumber_[static_cast<int>(command)];
+    if (kept.size() <= static_cast<std::size_t>(first)) kept.resize(first + 1);
+    std::optional<std::string>& filled = kept[first];
+    if (!filled) filled = TerminfoCommand(name, first);
+    return *filled;
+  }
+  const std::uint64_t key = (static_cast<std::uint64_t>(command) << 48) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 24) |
+                            static_cast<std::uint32_t>(second & 0xFFFFFF);
+  const auto found = filled_.find(key);
+  if (found != filled_.end()) return found->second;
+  return filled_.emplace(key, TerminfoCommand(name, first, second)).first->second;
+}
 
 void TerminalOutput::SetUp() {
   reset_ = WithoutPadding(TerminfoString("sgr0"));
@@ -17,6 +43,8 @@ void TerminalOutput::SetUp() {
   carriageReturn_ = WithoutPadding(TerminfoString("cr"));
   movesInModes_ = TerminfoFlag("msgr");
   scrollsAtLastCell_ = TerminfoFlag("am") && !TerminfoFlag("xenl");
+  filled_.clear();
+  for (auto& kept : filledByNumber_) kept.clear();
   Forget();
 }
 
@@ -25,21 +53,22 @@ void TerminalOutput::Forget() {
   lookKnown_ = false;
 }
 
-std::string TerminalOutput::MoveBytes(int row, int column) const {
-  if (cursorKnown_ && row == row_ && column == column_) return std::string();
-  std::string best = TerminfoCommand("cup", row, column);
+const std::string& TerminalOutput::MoveBytes(int row, int column) const {
+  static const std::string kNone;
+  if (cursorKnown_ && row == row_ && column == column_) return kNone;
+  const std::string* best = &Filled(Command::kCursorAddress, row, column);
   const auto consider = [&best](const std::string& candidate) {
-    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = candidate;
+    if (!candidate.empty() && (best->empty() || candidate.size() < best->size())) best = &candidate;
   };
   if (cursorKnown_ && row == row_) {
     if (column == column_ - 1) consider(left1_);
     if (column == column_ + 1) consider(right1_);
-    if (column < column_) consider(TerminfoCommand("cub", column_ - column));
-    if (column > column_) consider(TerminfoCommand("cuf", column - column_));
+    if (column < column_) consider(Filled(Command::kLeft, column_ - column));
+    if (column > column_) consider(Filled(Command::kRight, column - column_));
     if (column == 0) consider(carriageReturn_);
-    consider(TerminfoCommand("hpa", column));
+    consider(Filled(Command::kColumn, column));
   }
-  return best;
+  return *best;
 }
 
 void TerminalOutput::MoveTo(int row, int column) {
@@ -81,10 +110,10 @@ void TerminalOutput::SetLook(const CellLook& look) {
       look_.background = -1;
     }
     if (look.foreground >= 0 && look.foreground != look_.foreground) {
-      bytes_ += TerminfoCommand("setaf", look.foreground);
+      bytes_ += Filled(Command::kForeground, look.foreground);
     }
     if (look.background >= 0 && look.background != look_.background) {
-      bytes_ += TerminfoCommand("setab", look.background);
+      bytes_ += Filled(Command::kBackground, look.background);
     }
   }
   if (look.lineDrawing != look_.lineDrawing) {
@@ -110,8 +139,13 @@ void TerminalOutput::Send(const std::string& bytes, bool movesCursor) {
 }
 
 std::string TerminalOutput::Take() {
-  std::string taken;
-  taken.swap(bytes_);
+  // Bounded, between updates only (the commands handed out stay valid through one): a
+  // screen's moves and colours come to a few hundred.
+  constexpr std::size_t kMostKept = 1024;
+  if (filled_.size() > kMostKept) filled_.clear();
+  // A copy, so that the gathering keeps its room for the next update.
+  std::string taken(bytes_);
+  bytes_.clear();
   return taken;
 }
 

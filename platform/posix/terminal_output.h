@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace platform {
 
@@ -40,8 +45,9 @@ class TerminalOutput {
   // Bytes other than cells: they leave the looks alone, and the cursor too unless movesCursor
   // (a text, a clearing command).
   void Send(const std::string& bytes, bool movesCursor = false);
-  // The bytes a move would take, without moving (empty when the cursor is there already).
-  std::string MoveBytes(int row, int column) const;
+  // The bytes a move would take, without moving (empty when the cursor is there already);
+  // valid until the next Take.
+  const std::string& MoveBytes(int row, int column) const;
 
   bool KnowsCursor() const { return cursorKnown_; }
   int CursorRow() const { return row_; }
@@ -53,6 +59,12 @@ class TerminalOutput {
   bool ScrollsAt(int row, int column) const;
 
   std::string Take();
+
+  // The commands with parameters that updates send over and over.
+  enum class Command { kCursorAddress, kLeft, kRight, kColumn, kForeground, kBackground, kErase };
+  // The command filled in, as TerminfoCommand gives it; each is made once and then looked up,
+  // which costs far less than curses' filling in. Valid until the next Take.
+  const std::string& Filled(Command command, int first, int second = 0) const;
 
  private:
   void ResetLook();
@@ -70,6 +82,8 @@ class TerminalOutput {
   std::string left1_, right1_, carriageReturn_;
   bool movesInModes_ = false;
   bool scrollsAtLastCell_ = false;
+  mutable std::unordered_map<std::uint64_t, std::string> filled_;
+  mutable std::array<std::deque<std::optional<std::string>>, 7> filledByNumber_;
 };
 
 }  // namespace platform

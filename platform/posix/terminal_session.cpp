@@ -54,7 +54,8 @@ bool TerminalSession::Start() {
     if (paletteValues_[entry] >= 0) display_.SetPaletteEntry(entry, paletteValues_[entry]);
   }
   SetTerminalRescueBytes(display_.RestoreBytes());
-  display_.Show(screen_);
+  // The screen is not sent yet: the program draws its first screen before it waits, and that
+  // is the first frame the terminal gets, with the palette in the same write.
   return true;
 }
 

@@ -36,8 +36,10 @@ class TerminalSession {
   Console console() { return Console{screen_, keyboard_, clock_, speaker_, palette_}; }
   TextScreen& screen() { return screen_; }
 
-  // Switches the terminal to full screen now. False where standard output is no terminal;
-  // the session then works on without showing anything (keys still come from standard input).
+  // Switches the terminal to full screen now; the screen follows at the next wait point or
+  // Present, so the first frame is the program's first screen. False where standard output is
+  // no terminal; the session then works on without showing anything (keys still come from
+  // standard input).
   bool Start();
   // True while the terminal shows the screen.
   bool Showing() const { return state_ == State::kShowing; }

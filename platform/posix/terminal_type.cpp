@@ -1,7 +1,5 @@
 #include "platform/terminal_type.h"
 
-#include <curses.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,17 +16,7 @@ std::string TerminalTypeName() {
 bool TerminalTypeCanPlaceCursor() {
   const std::string name = TerminalTypeName();
   if (name.empty()) return false;
-  // Looked up on its own, then dropped: the display reads the entry again when it opens, and a
-  // terminal already set up stays the current one.
-  TERMINAL* const current = cur_term;
-  if (!SetUpTerminfo(name.c_str(), STDOUT_FILENO)) {
-    set_curterm(current);
-    return false;
-  }
-  const bool canPlace = !TerminfoString("cup").empty();
-  DropTerminfo();
-  set_curterm(current);
-  return canPlace;
+  return TerminalTypeHasString(name.c_str(), STDOUT_FILENO, "cup");
 }
 
 }  // namespace platform

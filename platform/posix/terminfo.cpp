@@ -4,14 +4,55 @@
 #include <term.h>
 
 namespace platform {
+namespace {
+
+// The entry this file read last and what for. While it is still the current one, setting up
+// the same terminal type for the same descriptor takes it as it is: the terminal type's check
+// at start and the display's open then read the database once between them.
+struct ReadEntry {
+  TERMINAL* entry = nullptr;
+  std::string terminalType;
+  int fd = -1;
+};
+ReadEntry gLastRead;
+
+}  // namespace
+
+bool TerminfoIsSetUpFor(const char* terminalType, int fd) {
+  return cur_term != nullptr && cur_term == gLastRead.entry && gLastRead.fd == fd &&
+         gLastRead.terminalType == terminalType;
+}
 
 bool SetUpTerminfo(const char* terminalType, int fd) {
+  if (TerminfoIsSetUpFor(terminalType, fd)) return true;
   int status = 0;
-  return setupterm(terminalType, fd, &status) == OK;
+  if (setupterm(terminalType, fd, &status) != OK) return false;
+  gLastRead = ReadEntry{cur_term, terminalType, fd};
+  return true;
+}
+
+bool TerminalTypeHasString(const char* terminalType, int fd, const char* name) {
+  TERMINAL* const current = cur_term;
+  if (current == nullptr || TerminfoIsSetUpFor(terminalType, fd)) {
+    return SetUpTerminfo(terminalType, fd) && !TerminfoString(name).empty();
+  }
+  // Another terminal's entry is in use: this one is read on its own and let go again.
+  const ReadEntry inUse = gLastRead;
+  int status = 0;
+  bool has = false;
+  if (setupterm(terminalType, fd, &status) == OK) {
+    has = !TerminfoString(name).empty();
+    del_curterm(cur_term);
+  }
+  set_curterm(current);
+  gLastRead = inUse;
+  return has;
 }
 
 void DropTerminfo() {
-  if (cur_term != nullptr) del_curterm(cur_term);
+  if (cur_term == nullptr) return;
+  if (cur_term == gLastRead.entry) gLastRead = ReadEntry{};
+  del_curterm(cur_term);
 }
 
 std::string TerminfoString(const char* name) {

@@ -5,9 +5,16 @@
 namespace platform {
 
 // Reads the terminfo entry of a terminal type for the terminal on fd and makes it the current
-// one; false where there is none. DropTerminfo lets the current one go.
+// one; false where there is none. Where the current entry is the one read last, for the same
+// type and fd, it stays as it is, unread again. DropTerminfo lets the current one go.
 bool SetUpTerminfo(const char* terminalType, int fd);
 void DropTerminfo();
+// True while the current entry is the one SetUpTerminfo read for this type and fd.
+bool TerminfoIsSetUpFor(const char* terminalType, int fd);
+// Whether the terminal type's entry has the string capability. With no entry current (at
+// start), the entry read stays the current one, for the display to take when it opens; an
+// entry in use for another type stays the current one.
+bool TerminalTypeHasString(const char* terminalType, int fd, const char* name);
 
 // A string capability of the terminal curses was set up for (after setupterm or newterm), or
 // the empty text where the terminal has none.

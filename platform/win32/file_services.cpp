@@ -171,15 +171,27 @@ FileResult File::Seek(int64_t offset) {
   return FileResult::kOk;
 }
 
-FileResult File::Read(std::size_t count, std::string& bytes) {
-  bytes.clear();
-  if (!IsOpen()) return FileResult::kInvalidHandle;
+namespace {
+
+// The OVERLAPPED of a transfer at offset, or none (the current position) for offset < 0. On a
+// handle opened without FILE_FLAG_OVERLAPPED the call still completes before it returns.
+OVERLAPPED* PlaceOf(int64_t offset, OVERLAPPED& place) {
+  if (offset < 0) return nullptr;
+  place = OVERLAPPED{};
+  place.Offset = static_cast<DWORD>(static_cast<uint64_t>(offset) & 0xFFFFFFFFu);
+  place.OffsetHigh = static_cast<DWORD>(static_cast<uint64_t>(offset) >> 32);
+  return &place;
+}
+
+FileResult ReadFrom(HANDLE handle, int64_t offset, std::size_t count, std::string& bytes) {
   bytes.resize(count);
   std::size_t done = 0;
   while (done < count) {
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
     DWORD got = 0;
-    if (!ReadFile(HandleOf(descriptor_), bytes.data() + done, want, &got, nullptr)) {
+    OVERLAPPED place;
+    OVERLAPPED* at = PlaceOf(offset < 0 ? -1 : offset + static_cast<int64_t>(done), place);
+    if (!ReadFile(handle, bytes.data() + done, want, &got, at)) {
       const DWORD error = GetLastError();
       bytes.resize(done);
       if (error == ERROR_HANDLE_EOF) return FileResult::kOk;
@@ -192,47 +204,44 @@ FileResult File::Read(std::size_t count, std::string& bytes) {
   return FileResult::kOk;
 }
 
-// An OVERLAPPED's offset on a handle opened for synchronous use reads from there; the file
-// pointer moves past what was read, which no caller of ReadAt relies on either way.
-FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
-  bytes.clear();
-  if (!IsOpen()) return FileResult::kInvalidHandle;
-  if (offset < 0) return FileResult::kGeneralFailure;
-  bytes.resize(count);
-  std::size_t done = 0;
-  while (done < count) {
-    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-    const auto at = static_cast<std::uint64_t>(offset) + done;
-    OVERLAPPED where{};
-    where.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
-    where.OffsetHigh = static_cast<DWORD>(at >> 32);
-    DWORD got = 0;
-    if (!ReadFile(HandleOf(descriptor_), bytes.data() + done, want, &got, &where)) {
-      const DWORD error = GetLastError();
-      bytes.resize(done);
-      if (error == ERROR_HANDLE_EOF) return FileResult::kOk;
-      return ResultOfError(error);
-    }
-    if (got == 0) break;
-    done += got;
-  }
-  bytes.resize(done);
-  return FileResult::kOk;
-}
-
-FileResult File::Write(std::string_view bytes) {
-  if (!IsOpen()) return FileResult::kInvalidHandle;
+FileResult WriteFrom(HANDLE handle, int64_t offset, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD put = 0;
-    if (!WriteFile(HandleOf(descriptor_), bytes.data() + done, want, &put, nullptr)) {
-      return LastResult();
-    }
+    OVERLAPPED place;
+    OVERLAPPED* at = PlaceOf(offset < 0 ? -1 : offset + static_cast<int64_t>(done), place);
+    if (!WriteFile(handle, bytes.data() + done, want, &put, at)) return LastResult();
     if (put == 0) return FileResult::kWriteFault;
     done += put;
   }
   return FileResult::kOk;
+}
+
+}  // namespace
+
+FileResult File::Read(std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  return ReadFrom(HandleOf(descriptor_), -1, count, bytes);
+}
+
+FileResult File::Write(std::string_view bytes) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  return WriteFrom(HandleOf(descriptor_), -1, bytes);
+}
+
+FileResult File::ReadAt(int64_t offset, std::size_t count, std::string& bytes) {
+  bytes.clear();
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  return ReadFrom(HandleOf(descriptor_), offset, count, bytes);
+}
+
+FileResult File::WriteAt(int64_t offset, std::string_view bytes) {
+  if (!IsOpen()) return FileResult::kInvalidHandle;
+  if (offset < 0) return FileResult::kGeneralFailure;
+  return WriteFrom(HandleOf(descriptor_), offset, bytes);
 }
 
 FileResult File::Length(int64_t& length) const {

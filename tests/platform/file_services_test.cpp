@@ -48,38 +48,38 @@ TEST(FileServices, ReadingAtTheEndGivesFewerBytesWithoutFailing) {
   EXPECT_EQ(bytes, "");
 }
 
-TEST(FileServices, APositionedReadTakesItsBytesFromTheOffsetAndLeavesThePosition) {
+// A positioned read needs no seek before it: inside the file, across its end, past it; a
+// positioned write changes just its bytes, and one past the end leaves zeros between.
+TEST(FileServices, PositionedReadsAndWritesNeedNoSeek) {
   TempDir dir;
-  support::WriteFileBytes(dir.File("a.bin"), "abcdefgh");
+  support::WriteFileBytes(dir.File("a.bin"), "0123456789");
   File file;
-  std::string bytes = "left over";
-  EXPECT_EQ(file.ReadAt(0, 4, bytes), FileResult::kInvalidHandle);
-  EXPECT_EQ(bytes, "");
-  ASSERT_EQ(OpenForReading(dir.File("a.bin"), file), FileResult::kOk);
+  ASSERT_EQ(OpenForReadWrite(dir.File("a.bin"), file), FileResult::kOk);
   struct Case {
     int64_t offset;
     std::size_t count;
-    FileResult result;
-    std::string bytes;
+    const char* bytes;
   };
-  const Case cases[] = {
-      {2, 3, FileResult::kOk, "cde"},
-      {0, 8, FileResult::kOk, "abcdefgh"},
-      {6, 10, FileResult::kOk, "gh"},
-      {8, 1, FileResult::kOk, ""},
-      {100, 4, FileResult::kOk, ""},
-      {3, 0, FileResult::kOk, ""},
-      {-1, 2, FileResult::kGeneralFailure, ""},
-  };
-  ASSERT_EQ(file.Seek(1), FileResult::kOk);
-  for (const Case& c : cases) {
-    bytes = "left over";
-    EXPECT_EQ(file.ReadAt(c.offset, c.count, bytes), c.result) << c.offset << " " << c.count;
-    EXPECT_EQ(bytes, c.bytes) << c.offset << " " << c.count;
+  for (const Case& read : {Case{3, 4, "3456"}, Case{0, 1, "0"}, Case{8, 5, "89"}, Case{10, 3, ""},
+                           Case{50, 2, ""}, Case{6, 0, ""}}) {
+    std::string bytes = "stale";
+    EXPECT_EQ(file.ReadAt(read.offset, read.count, bytes), FileResult::kOk) << read.offset;
+    EXPECT_EQ(bytes, read.bytes) << read.offset;
   }
-  // The file's own position is where the seek put it: the positioned reads made no seek.
-  EXPECT_EQ(file.Read(2, bytes), FileResult::kOk);
-  EXPECT_EQ(bytes, "bc");
+  std::string bytes = "stale";
+  EXPECT_EQ(file.ReadAt(-1, 2, bytes), FileResult::kGeneralFailure);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(file.WriteAt(2, "ab"), FileResult::kOk);
+  EXPECT_EQ(file.WriteAt(12, "Z"), FileResult::kOk);
+  EXPECT_EQ(file.WriteAt(-1, "x"), FileResult::kGeneralFailure);
+  EXPECT_EQ(file.ReadAt(1, 3, bytes), FileResult::kOk);
+  EXPECT_EQ(bytes, "1ab");
+  EXPECT_EQ(file.Close(), FileResult::kOk);
+  EXPECT_EQ(support::ReadFileBytes(dir.File("a.bin")), std::string("01ab456789\0\0Z", 13));
+  bytes = "stale";
+  EXPECT_EQ(file.ReadAt(0, 1, bytes), FileResult::kInvalidHandle);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(file.WriteAt(0, "x"), FileResult::kInvalidHandle);
 }
 
 TEST(FileServices, ReadOnlyFilesRefuseWritingAndDeletingButNotReadingOrRenaming) {

@@ -105,5 +105,24 @@ TEST_F(TerminalOutputTest, TheCursorIsUnknownAfterTheLastColumnAndTheLastCellScr
   EXPECT_FALSE(output.ScrollsAt(23, 79));
 }
 
+// The filled-in commands are kept between updates, but for one terminal only: set up for
+// another, the same output object sends that terminal's commands.
+TEST_F(TerminalOutputTest, KeptCommandsBelongToTheTerminalSetUp) {
+  for (const char* terminalType : {"xterm-256color", "vt100", "ansi", "xterm-256color"}) {
+    SetUpFor(terminalType);
+    output.Forget();
+    output.MoveTo(7, 12);
+    output.SetLook(kYellowOnBlue);
+    const std::string sent = output.Take();
+    EXPECT_EQ(sent.rfind(TerminfoCommand("cup", 7, 12), 0), 0u) << terminalType << ": " << sent;
+    EXPECT_EQ(output.Filled(TerminalOutput::Command::kCursorAddress, 7, 12),
+              TerminfoCommand("cup", 7, 12))
+        << terminalType;
+    EXPECT_EQ(output.Filled(TerminalOutput::Command::kForeground, 11), TerminfoCommand("setaf", 11))
+        << terminalType;
+    DropTerminfo();
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -91,6 +91,38 @@ TEST(LoadFromExeBytes, AFailingReadAmongTheSlotsIsReported) {
   EXPECT_TRUE(table.changed);
 }
 
+// Each slot is read once, by one read of exactly its bytes, in entry order, after the four
+// signature bytes of the probes; nothing else of the file is read.
+TEST(LoadFromExeBytes, ReadsTheSignatureAndEachSlotOnceAndNothingElse) {
+  for (const model::GameVersion& version : model::kGameVersions) {
+    const std::string image = tools::mkdoomexe::BuildSyntheticExe(version, 2);
+    support::MemoryExe bytes(image);
+    model::EntryTable table;
+    RecordingStorageUi ui;
+    ASSERT_EQ(LoadFromExeBytes(bytes, table, ui), StorageOutcome::kLoaded) << version.name;
+    const std::vector<support::MemoryExe::Access>& reads = bytes.reads();
+    ASSERT_GE(reads.size(), static_cast<std::size_t>(version.EntryCount())) << version.name;
+    const std::size_t probes = reads.size() - static_cast<std::size_t>(version.EntryCount());
+    ASSERT_GE(probes, 1u) << version.name;
+    for (std::size_t i = 0; i < probes; ++i) {
+      EXPECT_EQ(reads[i].count, 4u) << version.name << " probe " << i;
+      bool atAProbeOffset = false;
+      for (const model::GameVersion& candidate : model::kGameVersions) {
+        atAProbeOffset = atAProbeOffset || reads[i].offset == candidate.probeOffset;
+      }
+      EXPECT_TRUE(atAProbeOffset) << version.name << " probe " << i;
+    }
+    EXPECT_EQ(reads[probes - 1].offset, version.probeOffset) << version.name;
+    for (int n = 0; n <= version.lastEntry; ++n) {
+      const model::EntrySlot slot = *model::EntryRange(version, n);
+      const support::MemoryExe::Access& read = reads[probes + static_cast<std::size_t>(n)];
+      EXPECT_EQ(read.offset, slot.first) << version.name << " " << n;
+      EXPECT_EQ(read.count, static_cast<std::size_t>(slot.Length())) << version.name << " " << n;
+    }
+    EXPECT_TRUE(bytes.writes().empty()) << version.name;
+  }
+}
+
 TEST(LoadFromExe, WhatIsLoadedDependsOnlyOnTheSlots) {
   TempDir dir;
   const std::string image = WriteExe(dir.File("a.exe"), model::kDoom19Name, 1);

@@ -143,6 +143,35 @@ TEST(WindowsFiles, TheScanListsRegularFilesOnlyAndSkipsHiddenAndSystemOnes) {
   EXPECT_TRUE(RegularFileNames(dir.File("missing")).empty());
 }
 
+// Reads and writes at an offset go through ReadFile and WriteFile with the offset given, no
+// seek before them; a read at or past the end gives fewer bytes or none and is no failure.
+TEST(WindowsFiles, PositionedReadsAndWritesNeedNoSeek) {
+  support::TempDir dir;
+  WriteWide(dir.File("a.bin"), "0123456789");
+  File file;
+  ASSERT_EQ(OpenForReadWrite(dir.File("a.bin"), file), FileResult::kOk);
+  struct Case {
+    int64_t offset;
+    std::size_t count;
+    const char* bytes;
+  };
+  for (const Case& read :
+       {Case{3, 4, "3456"}, Case{8, 5, "89"}, Case{10, 3, ""}, Case{50, 2, ""}}) {
+    std::string bytes = "stale";
+    EXPECT_EQ(file.ReadAt(read.offset, read.count, bytes), FileResult::kOk) << read.offset;
+    EXPECT_EQ(bytes, read.bytes) << read.offset;
+  }
+  EXPECT_EQ(file.WriteAt(2, "ab"), FileResult::kOk);
+  EXPECT_EQ(file.WriteAt(12, "Z"), FileResult::kOk);
+  std::string bytes;
+  EXPECT_EQ(file.ReadAt(1, 3, bytes), FileResult::kOk);
+  EXPECT_EQ(bytes, "1ab");
+  EXPECT_EQ(file.Close(), FileResult::kOk);
+  ASSERT_EQ(OpenForReading(dir.File("a.bin"), file), FileResult::kOk);
+  EXPECT_EQ(file.ReadAt(0, 20, bytes), FileResult::kOk);
+  EXPECT_EQ(bytes, std::string("01ab456789\0\0Z", 13));
+}
+
 TEST(WindowsFiles, TheReadOnlyAttributeRefusesEveryWriteButReading) {
   support::TempDir dir;
   const std::string name = dir.File("RO.ETF");
