@@ -324,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "the sheet is 100 by 60 pixels, which is not 16 columns by 6 rows of equal "
                  "cells\n"},
         BadSheet{"no PNG", [](const std::string& png) { return png.substr(0, png.size() / 2); },
-                 "not a PNG picture tblfont reads: the file ends too early\n"},
+                 // libpng says "too early", the codec of the Windows build in which chunk.
+                 "not a PNG picture tblfont reads: the file ends "},
         BadSheet{"an overflow into a label strip",
                  // 'A' is in column 1 of row 2. The cells are 33 pixels wide (the label) and
                  // 7 + 18 + 1 = 26 high ('0' reaches 8 + 2 + 8 rows down from the glyph area's
