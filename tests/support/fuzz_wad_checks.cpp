@@ -7,7 +7,9 @@
 #include "gameview/game_font.h"
 #include "gameview/palette.h"
 #include "gameview/picture.h"
+#include "gameview/picture_writer.h"
 #include "gameview/wad.h"
+#include "gameview/wad_writer.h"
 #include "support/fuzz_checks.h"
 #include "support/wad_builder.h"
 
@@ -45,6 +47,40 @@ std::string LumpProblems(std::string_view input, const gameview::Wad& wad) {
       return "lump " + std::to_string(i) + " has a name of " + std::to_string(lump.name.size()) +
              " bytes or one with a NUL";
     }
+  }
+  return {};
+}
+
+// The lumps written as a PWAD read back as the same lumps in the same order.
+std::string RewrittenProblems(const gameview::Wad& wad) {
+  gameview::WadError error;
+  const std::optional<gameview::Wad> again =
+      gameview::ReadWad(gameview::PwadBytes(wad.lumps), error);
+  if (!again) return "the lumps written as a PWAD do not read back: " + error.text;
+  if (again->iwad) return "the lumps written as a PWAD read back as an IWAD";
+  if (again->lumps.size() != wad.lumps.size()) return "a rewritten WAD has another lump count";
+  for (std::size_t i = 0; i < wad.lumps.size(); ++i) {
+    if (again->lumps[i].name != wad.lumps[i].name || again->lumps[i].bytes != wad.lumps[i].bytes) {
+      return "lump " + std::to_string(i) + " is another lump once written and read back";
+    }
+  }
+  return {};
+}
+
+// A picture the format can hold, written and read back, is the same picture.
+std::string RewrittenPictureProblems(const gameview::Picture& picture, const std::string& what) {
+  if (!gameview::FitsPictureFormat(picture)) {
+    if (picture.height <= 255) return what + " of at most 255 rows said not to fit the format";
+    return {};
+  }
+  std::string error;
+  const std::optional<gameview::Picture> again =
+      gameview::ReadPicture(gameview::PictureBytes(picture), error);
+  if (!again) return what + " written does not read back: " + error;
+  if (again->width != picture.width || again->height != picture.height ||
+      again->leftOffset != picture.leftOffset || again->topOffset != picture.topOffset ||
+      again->pixels != picture.pixels) {
+    return what + " is another picture once written and read back";
   }
   return {};
 }
@@ -142,6 +178,7 @@ std::string CheckWadInput(std::string_view input) {
   std::optional<gameview::Wad> wad = gameview::ReadWad(input, error);
   if (!wad) return error.text.empty() ? "a WAD refused without a message" : std::string();
   if (std::string problem = LumpProblems(input, *wad); !problem.empty()) return problem;
+  if (std::string problem = RewrittenProblems(*wad); !problem.empty()) return problem;
 
   // Every lump as a picture too, so that the picture reader meets whatever the fuzzer makes.
   for (std::size_t i = 0; i < wad->lumps.size() && i < 64; ++i) {
@@ -150,8 +187,9 @@ std::string CheckWadInput(std::string_view input) {
         gameview::ReadPicture(wad->lumps[i].bytes, pictureError);
     if (!picture && pictureError.empty()) return "a picture refused without a message";
     if (picture) {
-      if (std::string problem = PictureProblems(*picture, "lump " + std::to_string(i));
-          !problem.empty()) {
+      const std::string what = "lump " + std::to_string(i);
+      if (std::string problem = PictureProblems(*picture, what); !problem.empty()) return problem;
+      if (std::string problem = RewrittenPictureProblems(*picture, what); !problem.empty()) {
         return problem;
       }
     }

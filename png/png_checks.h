@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The checks both backends make the same way, so that they refuse the same pictures in the
+// same words.
+namespace png {
+
+// What is wrong with a picture of `width` by `height` pixels to be read: none, one side 0 or
+// over PNG's 2^31-1, more than kMaxReadPixels. Empty when it may be read.
+std::string ReadSizeFault(std::uint32_t width, std::uint32_t height);
+
+// Whether a picture of `width` by `height` can be written: both at least 1 and at most
+// PNG's 2^31-1 (an int is no larger).
+bool WritableSize(int width, int height);
+
+// What is wrong with `indices`, rows of `width`, under a palette of `paletteSize` entries: the
+// first pixel whose index is past it. Empty when none is.
+std::string IndexFault(std::span<const std::uint8_t> indices, int width, std::size_t paletteSize);
+
+}  // namespace png
