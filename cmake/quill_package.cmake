@@ -15,8 +15,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "reserves for it. TBLPATCH writes an entry table file into an executable of\n"
     "any of these versions, TBLCONV converts entry table files from the older\n"
     "numbering, TBLDEH carries the texts to and from DeHackEd patches for\n"
-    "source ports and gettext catalogs for translators, and TBLVIEW shows the\n"
-    "texts as the game draws them in the font of a WAD.")
+    "source ports and gettext catalogs for translators, TBLVIEW shows the\n"
+    "texts as the game draws them in the font of a WAD, and TBLFONT turns that\n"
+    "font into a glyph sheet to draw a translation's letters on and the sheet\n"
+    "back into a font PWAD.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not games: the package holds no game, and Debian keeps that section for games themselves.

@@ -192,6 +192,8 @@ quill_program(tbldeh    tools/tbldeh    USES model storage platform patch catalo
                                         gameview_files program_frame INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
                                         program_frame INSTALL)
+quill_program(tblfont   tools/tblfont   USES model gameview gameview_files png storage platform patch
+                                        catalog program_frame INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
 

@@ -13,6 +13,17 @@ std::string GlyphLumpName(int index) {
   return "STCFN" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number;
 }
 
+unsigned char GameUpper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+std::optional<int> GlyphIndexOfByte(unsigned char byte) {
+  const unsigned char upper = GameUpper(byte);
+  if (upper >= GameFont::kFirst && upper <= GameFont::kLast) return upper - GameFont::kFirst;
+  if (upper == '`') return GameFont::kCount;
+  return std::nullopt;
+}
+
 GameFont::GameFont(std::array<std::optional<Picture>, kCount> glyphs,
                    std::optional<Picture> backquote)
     : glyphs_(std::move(glyphs)), backquote_(std::move(backquote)) {}

@@ -49,6 +49,15 @@ class GameFont {
   std::vector<std::pair<std::string, ColourTranslation>> translations_;
 };
 
+// The game's toupper, which it applies to a text before drawing it: the ASCII letters only.
+unsigned char GameUpper(unsigned char c);
+
+// The glyph (as an index for GlyphLumpName) that some target draws a text byte with: the byte
+// upper-cased as the game does, then '!' to '_' the font's glyphs and the backquote
+// STCFN096 (GameFont::kCount), which only the ports draw; none for the space and for every
+// byte no target draws a glyph for.
+std::optional<int> GlyphIndexOfByte(unsigned char byte);
+
 // The name of the lump of glyph i (the character GameFont::kFirst + i): "STCFN033" for '!'.
 std::string GlyphLumpName(int index);
 

@@ -21,11 +21,6 @@ constexpr int kFinaleX = 10;
 constexpr int kFinaleY = 10;
 constexpr int kFinaleLineStep = 11;
 
-// The game's toupper: the ASCII letters only.
-unsigned char GameUpper(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(GameUpper(static_cast<unsigned char>(c)));

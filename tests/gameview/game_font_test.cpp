@@ -129,5 +129,24 @@ TEST(GameFont, HasNoHeightWithoutItsFirstGlyph) {
   EXPECT_EQ(font.Glyph('!'), nullptr);
 }
 
+TEST(GlyphIndexOfByte, GivesTheGlyphTheGameDrawsAByteWith) {
+  const std::vector<std::pair<unsigned char, std::optional<int>>> cases = {{'!', 0},
+                                                                           {'A', 'A' - '!'},
+                                                                           {'a', 'A' - '!'},
+                                                                           {'z', 'Z' - '!'},
+                                                                           {'_', '_' - '!'},
+                                                                           {'`', 63},
+                                                                           {' ', std::nullopt},
+                                                                           {'{', std::nullopt},
+                                                                           {127, std::nullopt},
+                                                                           {0xC0, std::nullopt},
+                                                                           {'\n', std::nullopt}};
+  for (const auto& [byte, index] : cases) {
+    EXPECT_EQ(GlyphIndexOfByte(byte), index) << int{byte};
+  }
+  EXPECT_EQ(GlyphLumpName(*GlyphIndexOfByte('a')), "STCFN065");
+  EXPECT_EQ(GlyphLumpName(*GlyphIndexOfByte('`')), "STCFN096");
+}
+
 }  // namespace
 }  // namespace gameview
