@@ -1,5 +1,6 @@
-// The font PWADs we write read by another WAD tool, Debian's deutex: it lists the lumps we
-// wrote as pictures, and the pictures it extracts are ours, pixel and offset.
+// The font PWADs we write, with the gameview layer's writer and with tblfont, read by another WAD
+// tool, Debian's deutex: it lists the lumps written as pictures, and the pictures it extracts
+// are ours, pixel and offset.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "gameview/wad.h"
 #include "gameview/wad_writer.h"
 #include "gameview_files/wad_files.h"
+#include "png/png_image.h"
 #include "support/file_bytes.h"
 #include "support/freedoom.h"
 #include "support/run_program.h"
@@ -80,14 +82,73 @@ class DeutexTest : public ::testing::Test {
     return support::RunProgram({kDeutex, all, "", dir.path(), 60});
   }
 
+  // deutex's listing of the PWAD FONT.wad and the pictures it extracts, against the lumps
+  // written there.
+  void ExpectDeutexReads(const std::vector<gameview::WadLump>& lumps) {
+    const support::ProgramResult listed = Deutex({"-wadir", "FONT.wad"});
+    ASSERT_EQ(listed.exitStatus, 0) << listed.err;
+    std::vector<std::string> listedLumps;
+    std::istringstream listing(listed.out);
+    bool inTable = false;
+    for (std::string line; std::getline(listing, line);) {
+      if (line.rfind("Entry\t", 0) == 0) {
+        inTable = true;
+      } else if (inTable && !line.empty() && line.rfind("i ", 0) != 0) {
+        std::istringstream row(line);
+        std::string name, size, type;
+        row >> name >> size >> type;
+        listedLumps.push_back(name + " " + size + " " + type);
+      }
+    }
+    std::vector<std::string> written;
+    for (const gameview::WadLump& lump : lumps) {
+      written.push_back(lump.name + " " + std::to_string(lump.bytes.size()) + " Graphic");
+    }
+    EXPECT_EQ(listedLumps, written) << listed.out;
+
+    const support::ProgramResult extracted = Deutex({"-dir", "out", "-ppm", "-xtract", "FONT.wad"});
+    ASSERT_EQ(extracted.exitStatus, 0) << extracted.err;
+    // Its list of what it extracted names each picture with its offsets.
+    const std::string info = support::ReadFileBytes(dir.File("out/wadinfo.txt"));
+    for (const gameview::WadLump& lump : lumps) {
+      std::string error;
+      const std::optional<gameview::Picture> picture = gameview::ReadPicture(lump.bytes, error);
+      ASSERT_TRUE(picture) << lump.name << ": " << error;
+      const std::string line = lump.name + "\t" + std::to_string(picture->leftOffset) + "\t" +
+                               std::to_string(picture->topOffset) + "\n";
+      EXPECT_NE(info.find(line), std::string::npos) << line << " not in\n" << info;
+      const std::string path = dir.File("out/graphics/" + Lower(lump.name) + ".ppm");
+      ASSERT_TRUE(support::PathExists(path)) << path;
+      const std::optional<Ppm> ppm = ReadPpm(support::ReadFileBytes(path));
+      ASSERT_TRUE(ppm) << path;
+      ASSERT_EQ(ppm->width, picture->width) << lump.name;
+      ASSERT_EQ(ppm->height, picture->height) << lump.name;
+      int unlike = 0;
+      for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+          const int index = picture->At(x, y);
+          const gameview::Rgb wanted =
+              index == gameview::Picture::kTransparent
+                  ? kDeutexTransparent
+                  : game.Palette().colours[static_cast<std::size_t>(index)];
+          const std::size_t at = static_cast<std::size_t>(y * picture->width + x) * 3;
+          const gameview::Rgb got{static_cast<std::uint8_t>(ppm->rgb[at]),
+                                  static_cast<std::uint8_t>(ppm->rgb[at + 1]),
+                                  static_cast<std::uint8_t>(ppm->rgb[at + 2])};
+          if (got != wanted) ++unlike;
+        }
+      }
+      EXPECT_EQ(unlike, 0) << lump.name << ": pixels unlike ours";
+    }
+  }
+
   support::TempDir dir;
   gameview_files::GameData game;
 };
 
-TEST_F(DeutexTest, ItListsAndExtractsTheFontPwadsPicturesAsWritten) {
+TEST_F(DeutexTest, ItReadsTheFontPwadsWeWriteAsWritten) {
   std::vector<gameview::WadLump> lumps = support::RussianFontLumps(game.Font());
   // Offsets of either sign, which a glyph moved on its sheet gets.
-  std::vector<gameview::Picture> pictures;
   for (std::size_t i = 0; i < lumps.size(); ++i) {
     std::string error;
     std::optional<gameview::Picture> picture = gameview::ReadPicture(lumps[i].bytes, error);
@@ -95,63 +156,36 @@ TEST_F(DeutexTest, ItListsAndExtractsTheFontPwadsPicturesAsWritten) {
     picture->leftOffset = static_cast<int>(i % 3) - 1;
     picture->topOffset = static_cast<int>(i % 5) - 2;
     lumps[i].bytes = gameview::PictureBytes(*picture);
-    pictures.push_back(*picture);
   }
-  const std::string font = dir.File("FONT.wad");
-  support::WriteFileBytes(font, gameview::PwadBytes(lumps));
+  support::WriteFileBytes(dir.File("FONT.wad"), gameview::PwadBytes(lumps));
+  ExpectDeutexReads(lumps);
+}
 
-  const support::ProgramResult listed = Deutex({"-wadir", "FONT.wad"});
-  ASSERT_EQ(listed.exitStatus, 0) << listed.err;
-  std::vector<std::string> listedLumps;
-  std::istringstream listing(listed.out);
-  bool inTable = false;
-  for (std::string line; std::getline(listing, line);) {
-    if (line.rfind("Entry\t", 0) == 0) {
-      inTable = true;
-    } else if (inTable && !line.empty() && line.rfind("i ", 0) != 0) {
-      std::istringstream row(line);
-      std::string name, size, type;
-      row >> name >> size >> type;
-      listedLumps.push_back(name + " " + size + " " + type);
-    }
-  }
-  std::vector<std::string> written;
-  for (const gameview::WadLump& lump : lumps) {
-    written.push_back(lump.name + " " + std::to_string(lump.bytes.size()) + " Graphic");
-  }
-  EXPECT_EQ(listedLumps, written) << listed.out;
-
-  const support::ProgramResult extracted = Deutex({"-dir", "out", "-ppm", "-xtract", "FONT.wad"});
-  ASSERT_EQ(extracted.exitStatus, 0) << extracted.err;
-  // Its list of what it extracted names each picture with its offsets.
-  const std::string info = support::ReadFileBytes(dir.File("out/wadinfo.txt"));
-  for (std::size_t i = 0; i < lumps.size(); ++i) {
-    const std::string line = lumps[i].name + "\t" + std::to_string(pictures[i].leftOffset) + "\t" +
-                             std::to_string(pictures[i].topOffset) + "\n";
-    EXPECT_NE(info.find(line), std::string::npos) << line << " not in\n" << info;
-    const std::string path = dir.File("out/graphics/" + Lower(lumps[i].name) + ".ppm");
-    ASSERT_TRUE(support::PathExists(path)) << path;
-    const std::optional<Ppm> ppm = ReadPpm(support::ReadFileBytes(path));
-    ASSERT_TRUE(ppm) << path;
-    const gameview::Picture& picture = pictures[i];
-    ASSERT_EQ(ppm->width, picture.width) << lumps[i].name;
-    ASSERT_EQ(ppm->height, picture.height) << lumps[i].name;
-    int unlike = 0;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        const int index = picture.At(x, y);
-        const gameview::Rgb wanted = index == gameview::Picture::kTransparent
-                                         ? kDeutexTransparent
-                                         : game.Palette().colours[static_cast<std::size_t>(index)];
-        const std::size_t at = static_cast<std::size_t>(y * picture.width + x) * 3;
-        const gameview::Rgb got{static_cast<std::uint8_t>(ppm->rgb[at]),
-                                static_cast<std::uint8_t>(ppm->rgb[at + 1]),
-                                static_cast<std::uint8_t>(ppm->rgb[at + 2])};
-        if (got != wanted) ++unlike;
-      }
-    }
-    EXPECT_EQ(unlike, 0) << lumps[i].name << ": pixels unlike ours";
-  }
+// tblfont's PWAD of its sheet of Freedoom's font with the Russian glyphs drawn on it.
+TEST_F(DeutexTest, ItReadsTblfontsFontPwadAsWritten) {
+  const std::string sheet = dir.File("sheet.png");
+  const auto tblfont = [](const std::vector<std::string>& arguments) {
+    return support::RunProgram({support::ProjectProgram("tblfont"), arguments, "", "", 60});
+  };
+  const support::ProgramResult exported =
+      tblfont({"export", "--wad", support::kFreedoom2Wad, "-o", sheet});
+  ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+  std::string error;
+  std::optional<png::PngImage> latin = png::ReadPng(support::ReadFileBytes(sheet), error);
+  ASSERT_TRUE(latin) << error;
+  const std::optional<png::PngImage> drawn = support::SheetWithRussianGlyphs(*latin, error);
+  ASSERT_TRUE(drawn) << error;
+  support::WriteFileBytes(
+      sheet, png::IndexedPngBytes(drawn->width, drawn->height, drawn->palette, drawn->indices));
+  const support::ProgramResult imported =
+      tblfont({"import", sheet, "--wad", support::kFreedoom2Wad, "-o", dir.File("FONT.wad")});
+  ASSERT_EQ(imported.exitStatus, 0) << imported.err;
+  gameview::WadError wadError;
+  const std::optional<gameview::Wad> wad =
+      gameview::ReadWad(support::ReadFileBytes(dir.File("FONT.wad")), wadError);
+  ASSERT_TRUE(wad) << wadError.text;
+  ASSERT_FALSE(wad->lumps.empty());
+  ExpectDeutexReads(wad->lumps);
 }
 
 }  // namespace

@@ -10,13 +10,12 @@
 #include "catalog/po_writer.h"
 #include "gameview/palette.h"
 #include "gameview/picture.h"
-#include "gameview/picture_writer.h"
 #include "gameview/text_layout.h"
-#include "gameview/wad_writer.h"
 #include "gameview_files/wad_files.h"
 #include "model/entry_kinds.h"
 #include "model/entry_text.h"
 #include "model/game_version.h"
+#include "png/png_image.h"
 #include "port_patch.h"
 #include "port_session.h"
 #include "storage/headless_storage_ui.h"
@@ -27,9 +26,9 @@
 #include "text_area.h"
 
 // A translator's whole path into the game: a Russian quit message stored through ru-keyboard,
-// the patch tbldeh writes of it, and a PWAD of Cyrillic glyphs made from Freedoom's Latin ones,
-// read by Chocolate Doom together (-file, -deh); its frame is our drawing of the same in the
-// same WADs, pixel for pixel.
+// the patch tbldeh writes of it, and a PWAD of Cyrillic glyphs made from Freedoom's Latin ones
+// on tblfont's sheet, read by Chocolate Doom together (-file, -deh); its frame is our drawing of
+// the same in the same WADs, pixel for pixel.
 namespace gameview_port {
 namespace {
 
@@ -40,6 +39,10 @@ constexpr const char* kShownEntry = "DOOM II exit prompt message 1";
 
 support::ProgramResult Tbldeh(const std::vector<std::string>& arguments) {
   return support::RunProgram({support::ProjectProgram("tbldeh"), arguments, "", "", 60});
+}
+
+support::ProgramResult Tblfont(const std::vector<std::string>& arguments) {
+  return support::RunProgram({support::ProjectProgram("tblfont"), arguments, "", "", 60});
 }
 
 class RussianFontTest : public ::testing::Test {
@@ -91,6 +94,33 @@ class RussianFontTest : public ::testing::Test {
     return patch;
   }
 
+  // The PWAD tblfont imports from its own sheet of Freedoom's font with the Russian glyphs
+  // drawn on it (the glyph of `moved` a pixel off), written as NAME.wad; none on a failure.
+  std::optional<std::string> FontThroughTblfont(const std::string& name,
+                                                std::string_view moved = {}) {
+    const std::string sheet = dir.File(name + "-latin.png");
+    const support::ProgramResult exported =
+        Tblfont({"export", "--wad", PortSession::kIwad, "-o", sheet, "--charmap", "ru-keyboard"});
+    EXPECT_EQ(exported.exitStatus, 0) << exported.err;
+    std::string error;
+    std::optional<png::PngImage> latinSheet = png::ReadPng(support::ReadFileBytes(sheet), error);
+    EXPECT_TRUE(latinSheet) << error;
+    if (!latinSheet) return std::nullopt;
+    const std::optional<png::PngImage> drawn =
+        support::SheetWithRussianGlyphs(std::move(*latinSheet), error, moved);
+    EXPECT_TRUE(drawn) << error;
+    if (!drawn) return std::nullopt;
+    const std::string russianSheet = dir.File(name + ".png");
+    support::WriteFileBytes(russianSheet, png::IndexedPngBytes(drawn->width, drawn->height,
+                                                               drawn->palette, drawn->indices));
+    const std::string wad = dir.File(name + ".wad");
+    const support::ProgramResult imported =
+        Tblfont({"import", russianSheet, "--wad", PortSession::kIwad, "-o", wad});
+    EXPECT_EQ(imported.exitStatus, 0) << imported.err;
+    if (imported.exitStatus != 0) return std::nullopt;
+    return wad;
+  }
+
   // The WADs' font and palette with the PWAD over Freedoom.
   gameview_files::GameData GameWith(const std::string& pwad) {
     std::string error;
@@ -114,23 +144,29 @@ TEST_F(RussianFontTest, ChocolateDoomShowsTheRussianQuitMessageInTheFontAsWeDraw
   const int shown = EntryOf(kShownEntry);
   EXPECT_EQ(model::SplitEntryText(table.texts[shown]).visibleText, kStoredQuitMessage);
 
-  const std::vector<gameview::WadLump> lumps = support::RussianFontLumps(latin.Font());
-  const std::string font = dir.File("FONT.wad");
-  support::WriteFileBytes(font, gameview::PwadBytes(lumps));
-  // The same font with И's glyph one pixel to the right.
-  std::vector<gameview::WadLump> offLumps = lumps;
-  for (std::size_t i = 0; i < offLumps.size(); ++i) {
-    if (support::kRussianGlyphs[i].character != "и") continue;
-    std::string error;
-    std::optional<gameview::Picture> glyph = gameview::ReadPicture(offLumps[i].bytes, error);
-    ASSERT_TRUE(glyph) << error;
-    glyph->leftOffset -= 1;
-    offLumps[i].bytes = gameview::PictureBytes(*glyph);
+  // The font through tblfont: the sheet it exports, the Russian glyphs drawn on it, imported.
+  const std::optional<std::string> font = FontThroughTblfont("FONT");
+  ASSERT_TRUE(font);
+  // The same with И's glyph one pixel further right on its sheet.
+  const std::optional<std::string> offFont = FontThroughTblfont("FONT-OFF", "и");
+  ASSERT_TRUE(offFont);
+  const gameview_files::GameData russianGame = GameWith(*font);
+  for (const support::RussianGlyph& glyph : support::kRussianGlyphs) {
+    const gameview::Picture* made = russianGame.Font().Glyph(glyph.byte);
+    ASSERT_NE(made, nullptr) << glyph.character;
+    const gameview::Picture wanted =
+        support::MadeGlyph(*latin.Font().Glyph(glyph.latin), glyph.making);
+    EXPECT_EQ(made->width, wanted.width) << glyph.character;
+    EXPECT_EQ(made->height, wanted.height) << glyph.character;
+    EXPECT_EQ(made->leftOffset, wanted.leftOffset) << glyph.character;
+    EXPECT_EQ(made->topOffset, wanted.topOffset) << glyph.character;
+    EXPECT_EQ(made->pixels, wanted.pixels) << glyph.character;
   }
-  const std::string offFont = dir.File("FONT-OFF.wad");
-  support::WriteFileBytes(offFont, gameview::PwadBytes(offLumps));
+  const gameview::Picture* moved = GameWith(*offFont).Font().Glyph('B');
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->leftOffset, russianGame.Font().Glyph('B')->leftOffset - 1);
 
-  PortSession port(dir.path(), ChocolateDoom(), {patch}, 1, {font});
+  PortSession port(dir.path(), ChocolateDoom(), {patch}, 1, {*font});
   ASSERT_EQ(port.Failure(), "");
   std::string error;
   const std::optional<Frame> level = port.PausedLevel(error);
@@ -152,13 +188,13 @@ TEST_F(RussianFontTest, ChocolateDoomShowsTheRussianQuitMessageInTheFontAsWeDraw
     EXPECT_FALSE(laidOut.Missing());
     return CompareTextArea(laidOut, game.Font(), *level, *prompt, displayed);
   };
-  const TextAreaComparison russian = compared(GameWith(font));
+  const TextAreaComparison russian = compared(russianGame);
   EXPECT_GT(russian.glyphPixels, 0);
   EXPECT_TRUE(russian.mismatches.empty()) << russian.Report();
   // The frame shows the PWAD's glyphs, not Freedoom's own, and each of them where it is: the
   // drawing in the Latin font and the one with a glyph a pixel off are not the frame.
   EXPECT_FALSE(compared(latin).mismatches.empty());
-  EXPECT_FALSE(compared(GameWith(offFont)).mismatches.empty());
+  EXPECT_FALSE(compared(GameWith(*offFont)).mismatches.empty());
 }
 
 }  // namespace

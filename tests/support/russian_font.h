@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gameview/game_font.h"
 #include "gameview/wad.h"
+#include "png/png_image.h"
 
 namespace support {
 
@@ -35,5 +37,14 @@ gameview::Picture MadeGlyph(const gameview::Picture& latin, GlyphMaking making);
 // Latin font's glyphs, in the order of kRussianGlyphs. Throws std::invalid_argument where the
 // Latin font lacks a glyph one is made from.
 std::vector<gameview::WadLump> RussianFontLumps(const gameview::GameFont& latin);
+
+// The glyph sheet of tblfont export (its cells, label strips, gutters and background and box
+// colours as its manual lays them out) with the glyphs of kRussianGlyphs drawn into the cells of
+// their bytes: each the box of its Latin cell's glyph (the pixels that are not background),
+// mirrored or turned within that box, at the same place of its own cell, so that the offsets
+// stay the Latin glyph's. The glyph of `movedCharacter` goes one pixel further right. None,
+// with the reason, for a picture that is no such sheet.
+std::optional<png::PngImage> SheetWithRussianGlyphs(png::PngImage sheet, std::string& error,
+                                                    std::string_view movedCharacter = {});
 
 }  // namespace support
