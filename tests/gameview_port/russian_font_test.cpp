@@ -162,7 +162,8 @@ TEST_F(RussianFontTest, ChocolateDoomShowsTheRussianQuitMessageInTheFontAsWeDraw
     EXPECT_EQ(made->topOffset, wanted.topOffset) << glyph.character;
     EXPECT_EQ(made->pixels, wanted.pixels) << glyph.character;
   }
-  const gameview::Picture* moved = GameWith(*offFont).Font().Glyph('B');
+  const gameview_files::GameData offGame = GameWith(*offFont);
+  const gameview::Picture* moved = offGame.Font().Glyph('B');
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(moved->leftOffset, russianGame.Font().Glyph('B')->leftOffset - 1);
 
@@ -194,7 +195,7 @@ TEST_F(RussianFontTest, ChocolateDoomShowsTheRussianQuitMessageInTheFontAsWeDraw
   // The frame shows the PWAD's glyphs, not Freedoom's own, and each of them where it is: the
   // drawing in the Latin font and the one with a glyph a pixel off are not the frame.
   EXPECT_FALSE(compared(latin).mismatches.empty());
-  EXPECT_FALSE(compared(GameWith(*offFont)).mismatches.empty());
+  EXPECT_FALSE(compared(offGame).mismatches.empty());
 }
 
 }  // namespace
