@@ -76,7 +76,7 @@ check: ## every test again built with AddressSanitizer and UBSan, warnings as er
 # FUZZ_BUILD/found/<target>/ and belongs in tests/fuzz_found/inputs/<target>/ once fixed.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder patch_reader wad_reader po_reader
+FUZZ_TARGETS = table_file exe_load tblconv_reader key_decoder patch_reader wad_reader po_reader png_reader glyph_sheet
 
 fuzz: ## each libFuzzer target for FUZZ_SECONDS
 	$(PACKAGE_CHECK) build check

@@ -129,10 +129,8 @@ else()
   find_package(ZLIB REQUIRED)
   target_link_libraries(quill_png PRIVATE PNG::PNG)
   file(GLOB codec_sources CONFIGURE_DEPENDS ${QUILL_ROOT}/png/codec/*.cpp)
-  if(codec_sources)
-    add_library(quill_png_codec STATIC EXCLUDE_FROM_ALL ${codec_sources})
-    target_link_libraries(quill_png_codec PUBLIC quill_png PRIVATE ZLIB::ZLIB)
-  endif()
+  add_library(quill_png_codec STATIC EXCLUDE_FROM_ALL ${codec_sources})
+  target_link_libraries(quill_png_codec PUBLIC quill_png PRIVATE ZLIB::ZLIB)
 endif()
 quill_layer(catalog USES model patch platform)
 quill_layer(storage USES model platform)
@@ -191,20 +189,12 @@ quill_program(tblconv   tools/tblconv   USES model storage platform        INSTA
 quill_program(tbldeh    tools/tbldeh    USES model storage platform patch catalog gameview
                                         gameview_files program_frame INSTALL)
 quill_program(tblview   tools/tblview   USES model gameview gameview_files storage platform patch
-                                        program_frame INSTALL)
+                                        program_frame png INSTALL)
 quill_program(tblfont   tools/tblfont   USES model gameview gameview_files png storage platform patch
                                         catalog program_frame INSTALL)
 quill_program(mkdoomexe tools/mkdoomexe USES model platform)
 quill_program(kitdemo   tools/kitdemo   USES screen platform)
 
-# tblview writes its pictures with Debian's header-only stb_image_write.h (libstb-dev); the
-# same header serves the Windows build, so it is looked for outside a cross build's root too.
-find_path(QUILL_STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include/stb NO_DEFAULT_PATH
-          NO_CMAKE_FIND_ROOT_PATH)
-if(NOT QUILL_STB_INCLUDE_DIR)
-  message(FATAL_ERROR "stb_image_write.h is missing: install Debian's package libstb-dev")
-endif()
-target_include_directories(quill_tblview SYSTEM PRIVATE ${QUILL_STB_INCLUDE_DIR})
 
 # Once every program is defined: the target user_programs builds the user programs alone, and on
 # Windows windows_zip packs them with the README for users.

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
       {"patch_reader", support::PatchSeeds()},
       {"wad_reader", support::WadSeeds()},
       {"po_reader", support::PoSeeds()},
+      {"png_reader", support::PngSeeds()},
+      {"glyph_sheet", support::GlyphSheetSeeds()},
   };
   for (const auto& [target, seeds] : corpora) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / target;

@@ -22,6 +22,15 @@ std::string ReadSizeFault(std::uint32_t width, std::uint32_t height) {
   return "";
 }
 
+std::string DataSizeFault(std::uint64_t rowBytes, std::uint32_t height, std::size_t fileSize) {
+  constexpr std::uint64_t kMostInflated = 1032;
+  if (rowBytes * height > kMostInflated * fileSize) {
+    return "the file of " + std::to_string(fileSize) + " bytes is too small to hold a picture of " +
+           std::to_string(height) + " rows of " + std::to_string(rowBytes) + " bytes";
+  }
+  return "";
+}
+
 bool WritableSize(int width, int height) {
   return width > 0 && height > 0;
 }

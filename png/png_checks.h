@@ -12,6 +12,11 @@ namespace png {
 // over PNG's 2^31-1, more than kMaxReadPixels. Empty when it may be read.
 std::string ReadSizeFault(std::uint32_t width, std::uint32_t height);
 
+// What is wrong with a file of `fileSize` bytes that says its picture is `height` rows of
+// `rowBytes` bytes: deflate makes at most 1032 bytes of one, so a file too small to hold its
+// picture is refused before room is made for the picture. Empty when it may hold it.
+std::string DataSizeFault(std::uint64_t rowBytes, std::uint32_t height, std::size_t fileSize);
+
 // Whether a picture of `width` by `height` can be written: both at least 1 and at most
 // PNG's 2^31-1 (an int is no larger).
 bool WritableSize(int width, int height);

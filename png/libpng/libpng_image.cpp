@@ -93,6 +93,8 @@ bool ReadInto(Reader& reader, ReadCursor& cursor, Fault& fault, PngImage& image,
   if (fault.words = ReadSizeFault(width, height); !fault.words.empty()) return false;
   const int colourType = png_get_color_type(png, info);
   const int depth = png_get_bit_depth(png, info);
+  fault.words = DataSizeFault(png_get_rowbytes(png, info), height, cursor.bytes.size());
+  if (!fault.words.empty()) return false;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.indexed = colourType == PNG_COLOR_TYPE_PALETTE;

@@ -44,6 +44,14 @@ std::vector<Target> Targets() {
       {"po_reader",
        [](std::string_view input, const std::string&) { return support::CheckPoInput(input); },
        support::PoSeeds},
+      {"png_reader",
+       [](std::string_view input, const std::string&) { return support::CheckPngInput(input); },
+       support::PngSeeds},
+      {"glyph_sheet",
+       [](std::string_view input, const std::string&) {
+         return support::CheckGlyphSheetInput(input);
+       },
+       support::GlyphSheetSeeds},
   };
 }
 

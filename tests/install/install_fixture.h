@@ -8,8 +8,8 @@
 namespace install_test {
 
 // The programs users get, each installed with its manual page.
-inline const std::vector<std::string> kUserPrograms = {"quillon", "tblpatch", "tblconv", "tbldeh",
-                                                       "tblview"};
+inline const std::vector<std::string> kUserPrograms = {"quillon", "tblpatch", "tblconv",
+                                                       "tbldeh",  "tblview",  "tblfont"};
 
 // The files an installation holds below its prefix (`prefix` put before each): the user
 // programs and their compressed manual pages, nothing else.

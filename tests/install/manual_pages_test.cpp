@@ -75,7 +75,7 @@ TEST(ManualPages, EachUserProgramHasItsPageWithTheUsualSections) {
                                            "EXIT STATUS", "FILES",    "SEE ALSO"};
   const std::vector<Case> cases = {
       {"quillon", {"KEYS"}},    {"tblpatch", {}},          {"tblconv", {}},
-      {"tbldeh", {"EXAMPLES"}}, {"tblview", {"EXAMPLES"}},
+      {"tbldeh", {"EXAMPLES"}}, {"tblview", {"EXAMPLES"}}, {"tblfont", {"FORMAT", "EXAMPLES"}},
   };
   ASSERT_EQ(cases.size(), kUserPrograms.size());
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "png_codecs.h"
 
+#include "png/codec/png_codec.h"
+
 namespace png_test {
 namespace {
 
@@ -14,7 +16,11 @@ std::string WriteRows(int width, int height, const std::vector<std::vector<std::
 
 const std::vector<Codec>& Codecs() {
   static const std::vector<Codec> codecs = {
-      {"layer", png::ReadPng, png::IndexedPngBytes, WriteRows<png::RgbRowWriter>},
+    {"layer", png::ReadPng, png::IndexedPngBytes, WriteRows<png::RgbRowWriter>},
+#if defined(QUILL_PNG_CODEC_APART)
+    {"codec", png::codec::ReadPng, png::codec::IndexedPngBytes,
+     WriteRows<png::codec::RgbRowWriter>},
+#endif
   };
   return codecs;
 }

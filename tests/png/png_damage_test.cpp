@@ -1,11 +1,14 @@
 // Damaged and impossible files: each codec refuses them in words, and none of them crashes it.
 #include <gtest/gtest.h>
 
-#include "png_builder.h"
+#include "png/codec/png_codec.h"
 #include "png_codecs.h"
+#include "support/png_builder.h"
 
 namespace png_test {
 namespace {
+
+using namespace support::png_parts;
 
 // IHDR's data given byte for byte, for the fields Ihdr() makes right.
 std::string RawIhdr(std::uint32_t width, std::uint32_t height, int depth, int colourType,
@@ -46,6 +49,8 @@ std::vector<DamageCase> DamageCases() {
       {"no height", File(Ihdr(1, 0, 8, 2), {}, ""), nullptr},
       {"a width past 2^31-1", File(Ihdr(0x80000000u, 1, 8, 2), {}, rgbRows), nullptr},
       {"more pixels than the limit", File(Ihdr(10000, 10000, 8, 2), {}, rgbRows), "67108864"},
+      {"a file too small for its picture", File(Ihdr(4000, 4000, 8, 2), {}, rgbRows),
+       "too small to hold"},
       {"grey of 3 bits", File(Ihdr(1, 2, 3, 0), {}, rgbRows), nullptr},
       {"palette of 16 bits", File(Ihdr(1, 2, 16, 3), {palette}, rgbRows), nullptr},
       {"RGB of 4 bits", File(Ihdr(1, 2, 4, 2), {}, rgbRows), nullptr},
@@ -57,6 +62,20 @@ std::vector<DamageCase> DamageCases() {
       {"a row missing", File(Ihdr(1, 3, 8, 2), {}, rgbRows), nullptr},
       {"image data that is not zlib's",
        Signature() + Ihdr(1, 2, 8, 2) + Chunk("IDAT", "not deflated at all") + Chunk("IEND", ""),
+       nullptr},
+      {"image data split by another chunk",
+       Signature() + Ihdr(1, 2, 8, 2) + Chunk("IDAT", Compressed(rgbRows).substr(0, 5)) +
+           Chunk("tEXt", "a\0b") + Chunk("IDAT", Compressed(rgbRows).substr(5)) + Chunk("IEND", ""),
+       nullptr},
+      {"image data whose zlib stream is cut after the rows",
+       Signature() + Ihdr(1, 2, 8, 2) +
+           Chunk("IDAT", std::string("\x78\x01\x00\x08\x00\xf7\xff", 7) + rgbRows) +
+           Chunk("IEND", ""),
+       nullptr},
+      {"image data whose zlib check sum is wrong",
+       Signature() + Ihdr(1, 2, 8, 2) +
+           Chunk("IDAT", Compressed(rgbRows).substr(0, Compressed(rgbRows).size() - 1) + "\x7f") +
+           Chunk("IEND", ""),
        nullptr},
       {"no image data", Signature() + Ihdr(1, 2, 8, 2) + Chunk("IEND", ""), nullptr},
       {"the header not first", Signature() + Chunk("tEXt", "a\0b") + good.substr(8), nullptr},
@@ -94,6 +113,14 @@ TEST(ReadPng, ReadsTheUndamagedFileTheDamagesAreMadeFrom) {
     std::string error;
     EXPECT_TRUE(codec.read(good, error)) << codec.name << ": " << error;
   }
+}
+
+TEST(CodecReadPng, RefusesAnInterlacedPictureSayingSo) {
+  // libpng reads these; the codec on zlib does not.
+  const std::string file = File(Ihdr(1, 1, 8, 2, 1), {}, Rows({1, 2, 3}, 3, 8));
+  std::string error;
+  EXPECT_FALSE(png::codec::ReadPng(file, error));
+  EXPECT_NE(error.find("interlaced"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Pictures of every colour type and depth, put together by hand, read by each codec.
 #include <gtest/gtest.h>
 
-#include "png_builder.h"
 #include "png_codecs.h"
+#include "support/png_builder.h"
 
 namespace png_test {
 namespace {
+
+using namespace support::png_parts;
 
 struct ColourCase {
   const char* what;
@@ -46,6 +48,22 @@ std::vector<ColourCase> ColourCases() {
             Rows({0x1234, 0x1235}, 2, 16)),
        2,
        {0x12, 0x12, 0x12, 0, 0x12, 0x12, 0x12, 255}},
+      {"2-bit grey, the transparent grey past the depth taken by its low bits",
+       File(Ihdr(4, 1, 2, kGrey), {Chunk("tRNS", Shorts({6}))}, Rows({0, 1, 2, 3}, 4, 2)),
+       4,
+       {0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 0, 255, 255, 255, 255}},
+      {"8-bit RGB, the transparent colour past the depth taken by its low bits",
+       File(Ihdr(1, 1, 8, kRgb), {Chunk("tRNS", Shorts({0x101, 2, 3}))}, Rows({1, 2, 3}, 3, 8)),
+       1,
+       {1, 2, 3, 0}},
+      {"8-bit grey with a PLTE chunk of no whole entry, passed over",
+       File(Ihdr(1, 1, 8, kGrey), {Chunk("PLTE", "\1\2")}, Rows({4}, 1, 8)),
+       1,
+       {4, 4, 4, 255}},
+      {"8-bit RGBA with a transparency chunk it cannot have, passed over",
+       File(Ihdr(1, 1, 8, kRgbAlpha), {Chunk("tRNS", Shorts({1, 2, 3}))}, Rows({1, 2, 3, 4}, 4, 8)),
+       1,
+       {1, 2, 3, 4}},
       {"8-bit grey and alpha",
        File(Ihdr(2, 1, 8, kGreyAlpha), {}, Rows({5, 6, 7, 8}, 4, 8)),
        2,
@@ -173,6 +191,36 @@ TEST(ReadPng, ReadsEachOfTheFiveRowFilters) {
       const std::vector<std::uint8_t> second(image->rgba.begin() + 8, image->rgba.end());
       EXPECT_EQ(second, (std::vector<std::uint8_t>{11, 22, 33, 255, 44, 55, 66, 255}));
     }
+  }
+}
+
+TEST(ReadPng, PassesOverDamageInTheImageDataPastTheLastRow) {
+  // A stored block of the rows, then in the next chunk one of a type deflate does not have:
+  // zlib meets it only once every row is read.
+  const std::string rows = Rows({1, 2, 3, 4, 5, 6}, 3, 8);
+  const std::string file = Signature() + Ihdr(1, 2, 8, 2) +
+                           Chunk("IDAT", std::string("\x78\x01\x00\x08\x00\xf7\xff", 7) + rows) +
+                           Chunk("IDAT", "\xff\xff") + Chunk("IEND", "");
+  for (const Codec& codec : Codecs()) {
+    SCOPED_TRACE(codec.name);
+    std::string error;
+    const std::optional<png::PngImage> image = codec.read(file, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{1, 2, 3, 255, 4, 5, 6, 255}));
+  }
+}
+
+TEST(ReadPng, PassesOverEveryChunkBetweenTheWholeImageAndItsEnd) {
+  const std::string rows = Rows({1, 2, 3, 4, 5, 6}, 3, 8);
+  const std::string file = Signature() + Ihdr(1, 2, 8, 2) + Chunk("IDAT", Compressed(rows)) +
+                           Chunk("ABCD", "") + Chunk("PLTE", "\1") +
+                           Chunk("IDAT", Compressed(rows)) + Chunk("IEND", "");
+  for (const Codec& codec : Codecs()) {
+    SCOPED_TRACE(codec.name);
+    std::string error;
+    const std::optional<png::PngImage> image = codec.read(file, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{1, 2, 3, 255, 4, 5, 6, 255}));
   }
 }
 

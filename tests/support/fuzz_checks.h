@@ -38,6 +38,15 @@ std::string CheckWadInput(std::string_view input);
 // The bytes are a gettext PO file for the PO reader; what it reads is written and read back.
 std::string CheckPoInput(std::string_view input);
 
+// The bytes are a PNG file for the png layer (and for the codec on zlib where it is built
+// apart, which must read the same pixels or refuse alike); what is read is written and read
+// back.
+std::string CheckPngInput(std::string_view input);
+
+// The bytes are a PNG for tblfont's reading of a glyph sheet; the glyphs read are written as
+// pictures and a PWAD and read back, and drawn on a sheet again, which reads back as them.
+std::string CheckGlyphSheetInput(std::string_view input);
+
 // The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.
 std::string CheckKeyDecoderInput(std::string_view input);
 
@@ -69,6 +78,8 @@ std::vector<std::string> KeyDecoderSeeds();
 std::vector<std::string> PatchSeeds();
 std::vector<std::string> WadSeeds();
 std::vector<std::string> PoSeeds();
+std::vector<std::string> PngSeeds();
+std::vector<std::string> GlyphSheetSeeds();
 
 // Where a fuzz build can see the file reads themselves (it wraps read, lseek and close), the
 // checks also make sure no read asks for bytes they must not: outside the slots and probes of

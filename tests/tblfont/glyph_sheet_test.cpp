@@ -144,6 +144,17 @@ TEST(GlyphSheet, TakesBoxColourAsTransparentAndTheBoundingRectangleAsTheBox) {
   ExpectSameGlyphs({glyphs[1]}, {{'#', PictureOf(3, 2, {40, _, _, _, _, 41}, -2, 1)}});
 }
 
+TEST(GlyphSheet, RefusesAGlyphThePictureFormatCannotHold) {
+  // A column of 300 opaque rows would need a post starting at row 256.
+  const DrawnSheet drawn =
+      Drawn({{'!', PictureOf(1, 300, std::vector<int>(300, 3), 0, 0)}}, Ramp());
+  std::string error;
+  EXPECT_FALSE(ReadGlyphSheet(drawn.sheet, error));
+  EXPECT_EQ(error,
+            "cell STCFN033 (column 1, row 0): a glyph of 1 by 300 pixels is more than the game's "
+            "picture format holds");
+}
+
 struct SheetFault {
   const char* what;
   std::function<void(IndexedSheet& sheet, const DrawnSheet& drawn)> damage;

@@ -263,6 +263,18 @@ TEST_F(TblfontTest, FreedoomsFontComesBackPixelForPixelAndItsRepeatedColoursAsTh
   ExpectSameGlyphs(GlyphsOf({font}), freedoom, lowestOfColour);
 }
 
+TEST_F(TblfontTest, ExportRefusesAGlyphLumpThatIsNoPictureAndWritesNothing) {
+  const std::string pwad = dir.File("bad.wad");
+  support::WriteFileBytes(pwad, gameview::PwadBytes({{"STCFN100", "no picture"}}));
+  const RunResult result = RunTblfont({"export", "--wad", wad, "--wad", pwad, "-o", sheet});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(
+      result.err.starts_with("tblfont: " + pwad + ": the font's lump STCFN100 is no picture: "))
+      << result.err;
+  EXPECT_FALSE(support::PathExists(sheet));
+  EXPECT_FALSE(support::PathExists(dir.File("sheet.txt")));
+}
+
 // A faulty sheet is refused with status 1, and font.wad (there from before) is left as it was.
 struct BadSheet {
   const char* what;

@@ -8,6 +8,7 @@
 
 #include "model/entry_description.h"
 #include "patch/bex_mnemonics.h"
+#include "png/png_image.h"
 #include "support/file_bytes.h"
 #include "support/run_program.h"
 #include "support/wad_builder.h"
@@ -15,24 +16,17 @@
 #include "tools/tblview/entry_picture.h"
 #include "tools/tblview/entry_sheet.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-
 namespace tblview_test {
 namespace {
 
 using std::to_string;
+
+// The colour of a sheet's pixel, as read from its PNG.
+std::vector<int> RgbAt(const png::PngImage& sheet, int x, int y) {
+  const std::size_t at = 4 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width) +
+                              static_cast<std::size_t>(x));
+  return {sheet.rgba[at], sheet.rgba[at + 1], sheet.rgba[at + 2]};
+}
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text) {
@@ -366,30 +360,22 @@ TEST_F(Program, ThePictureHasTheSheetsSizeAndTheMarkedColourPastTheCut) {
   const RunResult run =
       RunTblview({WriteTable(), "--wad", wad, "-o", png, "--entry", to_string(cut)});
   EXPECT_EQ(run.status, 3) << run.err;
-  const std::string bytes = support::ReadFileBytes(png);
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels =
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                            static_cast<int>(bytes.size()), &width, &height, &channels, 3);
-  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  std::string error;
+  const std::optional<png::PngImage> sheet = png::ReadPng(support::ReadFileBytes(png), error);
+  ASSERT_TRUE(sheet) << error;
   // One entry: the screen and the 16 px the line runs past it, a title line above, gaps.
   using tools::tblview::kSheetGap;
   using tools::tblview::kSheetScale;
   const int title = kGlyphHeight + 4;
-  EXPECT_EQ(width, (kSheetGap + 336 + kSheetGap) * kSheetScale);
-  EXPECT_EQ(height, (kSheetGap + title + 200 + kSheetGap) * kSheetScale);
+  EXPECT_EQ(sheet->width, (kSheetGap + 336 + kSheetGap) * kSheetScale);
+  EXPECT_EQ(sheet->height, (kSheetGap + title + 200 + kSheetGap) * kSheetScale);
   const auto at = [&](int x, int y) {
-    const stbi_uc* p = pixels + 3 * ((kSheetGap + title + y) * kSheetScale * width +
-                                     (kSheetGap + x) * kSheetScale);
-    return std::vector<int>{p[0], p[1], p[2]};
+    return RgbAt(*sheet, (kSheetGap + x) * kSheetScale, (kSheetGap + title + y) * kSheetScale);
   };
   EXPECT_EQ(at(5, 3), (std::vector<int>{200, 0, 0}));        // drawn, in the palette's colour
   EXPECT_EQ(at(325, 3), (std::vector<int>{255, 0, 255}));    // past the cut
   EXPECT_EQ(at(5, 100), (std::vector<int>{104, 104, 104}));  // the neutral grey
   EXPECT_EQ(at(325, 100), (std::vector<int>{48, 48, 48}));   // off the screen
-  stbi_image_free(pixels);
 }
 
 TEST_F(Program, AMissingGlyphIsACyanBoxInThePicture) {
@@ -397,19 +383,14 @@ TEST_F(Program, AMissingGlyphIsACyanBoxInThePicture) {
   const std::string png = dir.File("missing.png");
   EXPECT_EQ(
       RunTblview({WriteTable(), "--wad", wad, "-o", png, "--entry", to_string(missing)}).status, 3);
-  const std::string bytes = support::ReadFileBytes(png);
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels =
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                            static_cast<int>(bytes.size()), &width, &height, &channels, 3);
-  ASSERT_NE(pixels, nullptr);
+  std::string error;
+  const std::optional<png::PngImage> sheet = png::ReadPng(support::ReadFileBytes(png), error);
+  ASSERT_TRUE(sheet) << error;
   using tools::tblview::kSheetGap;
   using tools::tblview::kSheetScale;
-  EXPECT_EQ(width, (kSheetGap + 320 + kSheetGap) * kSheetScale);
+  EXPECT_EQ(sheet->width, (kSheetGap + 320 + kSheetGap) * kSheetScale);
   const int y = (kSheetGap + kGlyphHeight + 4 + 3) * kSheetScale;
-  const stbi_uc* gap = pixels + 3 * (y * width + (kSheetGap + 17) * kSheetScale);
-  EXPECT_EQ((std::vector<int>{gap[0], gap[1], gap[2]}), (std::vector<int>{0, 255, 255}));
-  stbi_image_free(pixels);
+  EXPECT_EQ(RgbAt(*sheet, (kSheetGap + 17) * kSheetScale, y), (std::vector<int>{0, 255, 255}));
 }
 
 TEST(TblviewProcess, HelpAndVersionAsTheOtherPrograms) {

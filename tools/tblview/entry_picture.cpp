@@ -81,6 +81,11 @@ std::uint8_t DarkenedBackground(const gameview::Palette& palette) {
   return Nearest(palette, {36, 36, 36});
 }
 
+PictureSize EntryPictureSize(const gameview::LaidOutText& text, const gameview::GameFont& font) {
+  const Box box = TextBox(text, font);
+  return {box.right - box.left, box.bottom - box.top};
+}
+
 EntryPicture DrawEntryPicture(const gameview::LaidOutText& text, const gameview::GameFont& font,
                               const gameview::Palette& palette,
                               const gameview::Canvas& background) {

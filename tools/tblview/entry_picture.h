@@ -30,6 +30,13 @@ struct EntryPicture {
   int screenY = 0;
 };
 
+// The size DrawEntryPicture gives a text's picture, found without drawing it.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+PictureSize EntryPictureSize(const gameview::LaidOutText& text, const gameview::GameFont& font);
+
 // The text drawn over the background frame as the game draws it, in the palette's colours,
 // at one pixel per game pixel; the picture reaches past the screen as far as the laid-out
 // text does, so that what the game leaves out there is seen, in kPastCutColour.

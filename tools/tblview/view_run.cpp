@@ -1,6 +1,7 @@
 #include "tools/tblview/view_run.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "gameview/draw_picture.h"
@@ -10,6 +11,7 @@
 #include "patch/patch_files.h"
 #include "patch/storage_bridge.h"
 #include "platform/character_map_file.h"
+#include "platform/whole_file.h"
 #include "program_frame/program_frame.h"
 #include "storage/line_storage_ui.h"
 #include "tools/tblview/chosen_entries.h"
@@ -17,7 +19,6 @@
 #include "tools/tblview/entry_list.h"
 #include "tools/tblview/entry_picture.h"
 #include "tools/tblview/entry_sheet.h"
-#include "tools/tblview/png_file.h"
 #include "tools/tblview/view_command_line.h"
 #include "tools/tblview/view_texts.h"
 
@@ -115,50 +116,86 @@ class ViewRun {
     return anyProblem ? kPartlyDone : kDone;
   }
 
+  // The flats the finale texts among `entries` are drawn over, each loaded once; nothing when
+  // one cannot be (it is named on standard error).
+  std::optional<std::map<std::string, gameview::Flat>> FinaleFlats(
+      const std::vector<ChosenEntry>& entries, const gameview_files::GameData& data) {
+    std::map<std::string, gameview::Flat> flats;
+    for (const ChosenEntry& entry : entries) {
+      if (entry.kind != model::TextKind::kFinaleText || flats.contains(entry.flat)) continue;
+      std::string error;
+      std::optional<gameview::Flat> flat = data.LoadFlat(entry.flat, error);
+      if (!flat) {
+        Line(error);
+        return std::nullopt;
+      }
+      flats.emplace(entry.flat, std::move(*flat));
+    }
+    return flats;
+  }
+
   // The background each kind is drawn over in the picture.
-  std::optional<gameview::Canvas> Background(const ChosenEntry& entry,
-                                             const gameview_files::GameData& data) {
+  static gameview::Canvas Background(const ChosenEntry& entry,
+                                     const std::map<std::string, gameview::Flat>& flats,
+                                     const gameview::Palette& palette) {
     gameview::Canvas canvas;
     switch (entry.kind) {
       case model::TextKind::kHudMessage:
       case model::TextKind::kLevelName:
-        std::ranges::fill(canvas.pixels, NeutralBackground(data.Palette()));
+        std::ranges::fill(canvas.pixels, NeutralBackground(palette));
         return canvas;
       case model::TextKind::kMenuMessage:
-        std::ranges::fill(canvas.pixels, DarkenedBackground(data.Palette()));
+        std::ranges::fill(canvas.pixels, DarkenedBackground(palette));
         return canvas;
       case model::TextKind::kFinaleText:
         break;
     }
-    std::string error;
-    const std::optional<gameview::Flat> flat = data.LoadFlat(entry.flat, error);
-    if (!flat) {
-      Line(error);
-      return std::nullopt;
-    }
-    gameview::TileFlat(canvas, *flat);
+    gameview::TileFlat(canvas, flats.at(entry.flat));
     return canvas;
   }
 
+  // The sheet, as pages of whole rows of entries; each page is drawn a row at a time and
+  // written once encoded, so that neither the pictures nor a page's pixels are held whole.
   bool WritePicture(const std::string& fileName, const std::vector<ChosenEntry>& entries,
                     const gameview_files::GameData& data) {
-    std::vector<EntryPicture> pictures;
-    pictures.reserve(entries.size());
+    const std::optional<std::map<std::string, gameview::Flat>> flats = FinaleFlats(entries, data);
+    if (!flats) return false;
+    std::vector<PictureSize> sizes;
+    sizes.reserve(entries.size());
     for (const ChosenEntry& entry : entries) {
-      const std::optional<gameview::Canvas> background = Background(entry, data);
-      if (!background) return false;
-      pictures.push_back(DrawEntryPicture(entry.laidOut, data.Font(), data.Palette(), *background));
+      sizes.push_back(EntryPictureSize(entry.laidOut, data.Font()));
     }
-    const RgbImage sheet = BuildSheet(entries, pictures, data.Font(), data.Palette());
-    std::vector<EntryPicture>().swap(pictures);
-    if (const platform::FileResult written = WritePngFile(fileName, sheet);
-        written != platform::FileResult::kOk) {
-      const patch::PatchFileFailure failure = patch::DescribePatchFileFailure(written, false);
-      LineStorageUi(err_, kViewLinePrefix, fileName)
-          .MessageBox(std::string(failure.title), std::string(failure.text));
-      return false;
+    const SheetLayout layout = LayOutSheet(sizes, data.Font());
+    const PictureMaker pictureOf = [&](std::size_t i) {
+      return DrawEntryPicture(entries[i].laidOut, data.Font(), data.Palette(),
+                              Background(entries[i], *flats, data.Palette()));
+    };
+    const std::size_t pages = layout.pages.size();
+    for (std::size_t page = 0; page < pages; ++page) {
+      const std::string pageName = SheetPageFileName(fileName, static_cast<int>(page) + 1);
+      const std::string bytes =
+          SheetPagePng(layout, page, entries, pictureOf, data.Font(), data.Palette());
+      const platform::FileResult written = bytes.empty()
+                                               ? platform::FileResult::kNotEnoughMemory
+                                               : platform::WriteWholeFile(pageName, bytes);
+      if (written != platform::FileResult::kOk) {
+        const patch::PatchFileFailure failure = patch::DescribePatchFileFailure(written, false);
+        LineStorageUi(err_, kViewLinePrefix, pageName)
+            .MessageBox(std::string(failure.title), std::string(failure.text));
+        return false;
+      }
+      if (pages > 1) Line(PageLine(pageName, page, pages, layout.pages[page], entries));
     }
     return true;
+  }
+
+  static std::string PageLine(const std::string& pageName, std::size_t page, std::size_t pages,
+                              const SheetPage& layout, const std::vector<ChosenEntry>& entries) {
+    const ChosenEntry& first = entries[layout.firstEntry];
+    const ChosenEntry& last = entries[layout.firstEntry + layout.entryCount - 1];
+    return pageName + ": page " + std::to_string(page + 1) + " of " + std::to_string(pages) +
+           " of the sheet, entries " + std::to_string(first.number) + " to " +
+           std::to_string(last.number);
   }
 
   program_frame::ProgramFrame& frame_;

@@ -1,8 +1,8 @@
-#include "png_builder.h"
+#include "support/png_builder.h"
 
 #include <zlib.h>
 
-namespace png_test {
+namespace support::png_parts {
 namespace {
 
 void PutBig32(std::string& out, std::uint32_t value) {
@@ -101,4 +101,4 @@ std::string WithBadCheckSum(std::string file, std::size_t at) {
   return file;
 }
 
-}  // namespace png_test
+}  // namespace support::png_parts

@@ -7,7 +7,7 @@
 
 // PNG files put together chunk by chunk, so that a test can make any colour type and depth
 // and any damage to one.
-namespace png_test {
+namespace support::png_parts {
 
 std::string Signature();
 // One chunk: its length, type, data and check sum.
@@ -25,4 +25,4 @@ std::string File(const std::string& ihdr, const std::vector<std::string>& chunks
 // The check sum of a chunk at `at` (its length field's first byte) made wrong.
 std::string WithBadCheckSum(std::string file, std::size_t at);
 
-}  // namespace png_test
+}  // namespace support::png_parts
