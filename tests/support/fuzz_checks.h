@@ -43,8 +43,12 @@ std::string CheckPoInput(std::string_view input);
 // back.
 std::string CheckPngInput(std::string_view input);
 
-// The bytes are a PNG for tblfont's reading of a glyph sheet; the glyphs read are written as
-// pictures and a PWAD and read back, and drawn on a sheet again, which reads back as them.
+// The bytes are a PNG for tblfont's reading of a glyph sheet, or, starting with 'D', a drawing
+// of one past the PNG's check sums: byte 1 the cell width less 33 (modulo 8; bit 7 one column
+// too many), byte 2 the cell height less 17 (modulo 8), bytes 3 and 4 the background and box
+// colours, then 4 bytes a pixel: x (16 bits), y and its index (255 for alpha 0). The glyphs read
+// are written as pictures and a PWAD and read back, and drawn on a sheet again, which reads
+// back as them.
 std::string CheckGlyphSheetInput(std::string_view input);
 
 // The bytes are what a terminal sends, in timed pieces (see the .cpp), for the key decoder.

@@ -1,4 +1,6 @@
 // The fuzz check of reading a glyph sheet: any bytes as the PNG tblfont import is given.
+#include <tuple>
+
 #include "gameview/picture_writer.h"
 #include "gameview/wad.h"
 #include "gameview/wad_writer.h"
@@ -50,16 +52,49 @@ tools::tblfont::IndexedSheet SeedSheet() {
   return tools::tblfont::DrawGlyphSheet(glyphs, FuzzPalette(), error)->sheet;
 }
 
+// The sheet a drawing input stands for (see fuzz_checks.h).
+tools::tblfont::IndexedSheet DrawnInput(std::string_view input) {
+  const auto byte = [&input](std::size_t i) {
+    return i < input.size() ? static_cast<unsigned char>(input[i]) : 0;
+  };
+  tools::tblfont::IndexedSheet sheet;
+  const int cellWidth = 33 + byte(1) % 8;
+  const int cellHeight = 17 + byte(2) % 8;
+  sheet.width = cellWidth * tools::tblfont::kSheetColumns + (byte(1) & 0x80 ? 1 : 0);
+  sheet.height = cellHeight * tools::tblfont::kSheetRows;
+  const auto index = [](unsigned char value) {
+    return value == 255 ? tools::tblfont::IndexedSheet::kClear : int{value};
+  };
+  sheet.pixels.assign(
+      static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height),
+      index(byte(3)));
+  sheet.pixels[1] = index(byte(4));
+  for (std::size_t at = 5; at + 4 <= input.size(); at += 4) {
+    const int x = (byte(at) | byte(at + 1) << 8) % sheet.width;
+    const int y = byte(at + 2) % sheet.height;
+    sheet.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width) +
+                 static_cast<std::size_t>(x)] = index(byte(at + 3));
+  }
+  return sheet;
+}
+
 }  // namespace
 
 std::string CheckGlyphSheetInput(std::string_view input) {
-  std::string error;
-  const std::optional<png::PngImage> image = png::ReadPng(input, error);
-  if (!image) return error.empty() ? "a PNG refused without a message" : std::string();
-  // A sheet of many million pixels reads as a small one does, only slower.
-  if (static_cast<std::int64_t>(image->width) * image->height > (std::int64_t{1} << 22)) return {};
   const gameview::Palette palette = FuzzPalette();
-  const tools::tblfont::IndexedSheet sheet = tools::tblfont::SheetOfPng(*image, palette);
+  std::string error;
+  tools::tblfont::IndexedSheet sheet;
+  if (!input.empty() && input[0] == 'D') {
+    sheet = DrawnInput(input);
+  } else {
+    const std::optional<png::PngImage> image = png::ReadPng(input, error);
+    if (!image) return error.empty() ? "a PNG refused without a message" : std::string();
+    // A sheet of many million pixels reads as a small one does, only slower.
+    if (static_cast<std::int64_t>(image->width) * image->height > (std::int64_t{1} << 22)) {
+      return {};
+    }
+    sheet = tools::tblfont::SheetOfPng(*image, palette);
+  }
   if (sheet.pixels.size() !=
       static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height)) {
     return "a sheet of " + std::to_string(sheet.pixels.size()) + " pixels for its sides";
@@ -116,7 +151,15 @@ std::vector<std::string> GlyphSheetSeeds() {
     }
     rgb.WriteRow(row);
   }
-  return {indexed, rgb.Finish(),
+  // A drawing: cells of 33 by 17, background 0, box 1, and a glyph of three pixels for 'A'
+  // (column 1, row 2) with one in its box colour.
+  std::string drawing = {'D', 0, 0, 0, 1};
+  for (const auto& [x, y, value] :
+       {std::tuple{33 + 8, 34 + 15, 40}, {33 + 9, 34 + 15, 1}, {33 + 10, 34 + 14, 41}}) {
+    drawing += {static_cast<char>(x & 0xFF), static_cast<char>(x >> 8), static_cast<char>(y),
+                static_cast<char>(value)};
+  }
+  return {indexed, rgb.Finish(), drawing,
           png::IndexedPngBytes(48, 18, {png::Rgb{0, 0, 0}}, std::vector<std::uint8_t>(48 * 18, 0))};
 }
 
