@@ -28,18 +28,6 @@ namespace {
 // The texts the port holds, which a Text block of the patch is matched against.
 constexpr const char* kGodModeOn = "Degreelessness Mode On";
 constexpr const char* kPowerUpList = "inVuln, Str, Inviso, Rad, Allmap, or Lite-amp";
-constexpr const char* kQuitPrompt = "%s\n\n(press y to quit to dos.)";
-// The game picks one of them by the tic: the patch gives all of them the same text.
-constexpr const char* kDoom2QuitMessages[] = {
-    "are you sure you want to\nquit this great game?",
-    "you want to quit?\nthen, thou hast lost an eighth!",
-    "don't go now, there's a \ndimensional shambler waiting\nat the dos prompt!",
-    "get outta here and go back\nto your boring programs.",
-    "if i were your boss, i'd \n deathmatch ya in a minute!",
-    "look, bud. you leave now\nand you forfeit your body count!",
-    "just leave. when you come\nback, i'll be waiting with a bat.",
-    "you're lucky i don't smack\nyou for thinking about leaving.",
-};
 
 // Lower case, which the game draws upper-cased, and characters the font lacks ('~', '{', '}'),
 // which it draws as gaps.

@@ -35,9 +35,9 @@ int EntryOf(std::string_view description) {
   return -1;
 }
 
-std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
-                                         const std::vector<PortText>& texts, std::string& error,
-                                         bool bex) {
+std::optional<model::EntryTable> WritePortBase(const support::TempDir& dir,
+                                               const std::vector<PortText>& texts,
+                                               std::string& error) {
   const std::string basePath = dir.File("base.exe");
   support::WriteFileBytes(
       basePath, tools::mkdoomexe::BuildSyntheticExe(*model::FindGameVersion(kPatchVersion), 1));
@@ -47,8 +47,6 @@ std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
     error = "the synthetic executable does not load";
     return std::nullopt;
   }
-  std::vector<std::string> edited(static_cast<std::size_t>(base.entryCount));
-  model::EntryTable editedTable;
   for (const PortText& text : texts) {
     const int n = EntryOf(text.description);
     if (n < 0) {
@@ -60,19 +58,30 @@ std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
       return std::nullopt;
     }
     base.texts[n] = WithVisible(base.texts[n], text.original);
-    edited[static_cast<std::size_t>(n)] = WithVisible(base.texts[n], text.replacement);
-  }
-  editedTable = base;
-  for (std::size_t n = 0; n < edited.size(); ++n) {
-    if (!edited[n].empty()) editedTable.texts[n] = edited[n];
   }
   if (storage::SaveToExe(basePath, base, ui) != storage::StorageOutcome::kSaved) {
     error = "the base executable could not be saved";
     return std::nullopt;
   }
+  return base;
+}
+
+std::optional<ExportedPatch> ExportPatch(const support::TempDir& dir,
+                                         const std::vector<PortText>& texts, std::string& error,
+                                         bool bex) {
+  const std::optional<model::EntryTable> base = WritePortBase(dir, texts, error);
+  if (!base) return std::nullopt;
+  const std::string basePath = dir.File("base.exe");
+  std::vector<std::string> edited(static_cast<std::size_t>(base->entryCount));
+  model::EntryTable editedTable = *base;
+  for (const PortText& text : texts) {
+    const int n = EntryOf(text.description);
+    edited[static_cast<std::size_t>(n)] = WithVisible(base->texts[n], text.replacement);
+    editedTable.texts[n] = edited[static_cast<std::size_t>(n)];
+  }
   const std::string table = dir.File("edited.etf");
   support::WriteFileBytes(table,
-                          support::EtfImage(base.version.Text(), base.firstCheatEntry, edited));
+                          support::EtfImage(base->version.Text(), base->firstCheatEntry, edited));
   const std::string patch = dir.File(bex ? "port.bex" : "port.deh");
   std::vector<std::string> arguments = {"export", table, basePath, "-o", patch};
   if (bex) arguments.push_back("--bex");

@@ -18,10 +18,32 @@ struct PortText {
   std::string replacement;
 };
 
+// The quit prompt as the port holds it, the quit message in its %s.
+inline constexpr const char* kQuitPrompt = "%s\n\n(press y to quit to dos.)";
+// DOOM II's quit messages as the port holds them. It picks one of them by the tic, so a patch
+// that shows one gives all of them the same text.
+inline constexpr const char* kDoom2QuitMessages[] = {
+    "are you sure you want to\nquit this great game?",
+    "you want to quit?\nthen, thou hast lost an eighth!",
+    "don't go now, there's a \ndimensional shambler waiting\nat the dos prompt!",
+    "get outta here and go back\nto your boring programs.",
+    "if i were your boss, i'd \n deathmatch ya in a minute!",
+    "look, bud. you leave now\nand you forfeit your body count!",
+    "just leave. when you come\nback, i'll be waiting with a bat.",
+    "you're lucky i don't smack\nyou for thinking about leaving.",
+};
+
 // The version whose table the patches are exported from, and its entry of that description
 // (-1 for none).
 inline constexpr std::string_view kPatchVersion = "DOOM 1.9";
 int EntryOf(std::string_view description);
+
+// A synthetic DOOM 1.9 executable written to base.exe in the folder, the entries of the texts
+// holding their originals; its table, or none with the reason in `error` (an entry that is not
+// there, a text too long for its slot).
+std::optional<model::EntryTable> WritePortBase(const support::TempDir& dir,
+                                               const std::vector<PortText>& texts,
+                                               std::string& error);
 
 struct ExportedPatch {
   std::string path;

@@ -80,7 +80,8 @@ PortSession::PortSession(const std::string& folder, const std::string& patch)
 }
 
 PortSession::PortSession(const std::string& folder, const PortProgram& port,
-                         const std::vector<std::string>& patches, int map)
+                         const std::vector<std::string>& patches, int map,
+                         const std::vector<std::string>& pwads)
     : program_(port), folder_(folder) {
   for (const char* tool : {"xdotool", "import"}) {
     if (FindProgram(tool).empty()) {
@@ -124,6 +125,10 @@ PortSession::PortSession(const std::string& folder, const PortProgram& port,
   arguments.insert(arguments.end(), {"-warp", std::to_string(map), "-skill", "3", "-nomonsters",
                                      "-nosound", "-nomusic"});
   for (std::string_view option : port.options) arguments.emplace_back(option);
+  if (!pwads.empty()) {
+    arguments.push_back("-file");
+    arguments.insert(arguments.end(), pwads.begin(), pwads.end());
+  }
   if (!patches.empty()) {
     arguments.push_back("-deh");
     arguments.insert(arguments.end(), patches.begin(), patches.end());

@@ -29,9 +29,11 @@ class PortSession {
 
   // Starts the X server and Chocolate Doom on map 1, with the patch when one is given.
   PortSession(const std::string& folder, const std::string& patch);
-  // Starts the X server and the port on that map with the patches, in their order.
+  // Starts the X server and the port on that map with the patches, in their order, and the
+  // PWADs (-file) over the IWAD.
   PortSession(const std::string& folder, const PortProgram& port,
-              const std::vector<std::string>& patches, int map);
+              const std::vector<std::string>& patches, int map,
+              const std::vector<std::string>& pwads = {});
   ~PortSession();
   PortSession(const PortSession&) = delete;
   PortSession& operator=(const PortSession&) = delete;
