@@ -84,7 +84,7 @@ class DeutexTest : public ::testing::Test {
 
   // deutex's listing of the PWAD FONT.wad and the pictures it extracts, against the lumps
   // written there.
-  void ExpectDeutexReads(const std::vector<gameview::WadLump>& lumps) {
+  void ExpectDeutexReads(const std::vector<gameview::NamedLump>& lumps) {
     const support::ProgramResult listed = Deutex({"-wadir", "FONT.wad"});
     ASSERT_EQ(listed.exitStatus, 0) << listed.err;
     std::vector<std::string> listedLumps;
@@ -101,7 +101,7 @@ class DeutexTest : public ::testing::Test {
       }
     }
     std::vector<std::string> written;
-    for (const gameview::WadLump& lump : lumps) {
+    for (const gameview::NamedLump& lump : lumps) {
       written.push_back(lump.name + " " + std::to_string(lump.bytes.size()) + " Graphic");
     }
     EXPECT_EQ(listedLumps, written) << listed.out;
@@ -110,7 +110,7 @@ class DeutexTest : public ::testing::Test {
     ASSERT_EQ(extracted.exitStatus, 0) << extracted.err;
     // Its list of what it extracted names each picture with its offsets.
     const std::string info = support::ReadFileBytes(dir.File("out/wadinfo.txt"));
-    for (const gameview::WadLump& lump : lumps) {
+    for (const gameview::NamedLump& lump : lumps) {
       std::string error;
       const std::optional<gameview::Picture> picture = gameview::ReadPicture(lump.bytes, error);
       ASSERT_TRUE(picture) << lump.name << ": " << error;
@@ -147,7 +147,7 @@ class DeutexTest : public ::testing::Test {
 };
 
 TEST_F(DeutexTest, ItReadsTheFontPwadsWeWriteAsWritten) {
-  std::vector<gameview::WadLump> lumps = support::RussianFontLumps(game.Font());
+  std::vector<gameview::NamedLump> lumps = support::RussianFontLumps(game.Font());
   // Offsets of either sign, which a glyph moved on its sheet gets.
   for (std::size_t i = 0; i < lumps.size(); ++i) {
     std::string error;
@@ -185,7 +185,11 @@ TEST_F(DeutexTest, ItReadsTblfontsFontPwadAsWritten) {
       gameview::ReadWad(support::ReadFileBytes(dir.File("FONT.wad")), wadError);
   ASSERT_TRUE(wad) << wadError.text;
   ASSERT_FALSE(wad->lumps.empty());
-  ExpectDeutexReads(wad->lumps);
+  std::vector<gameview::NamedLump> lumps;
+  for (const gameview::WadLump& lump : wad->lumps) {
+    lumps.push_back({lump.name, std::string(wad->BytesOf(lump).value_or(""))});
+  }
+  ExpectDeutexReads(lumps);
 }
 
 }  // namespace

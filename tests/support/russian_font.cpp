@@ -32,8 +32,8 @@ gameview::Picture MadeGlyph(const gameview::Picture& latin, GlyphMaking making) 
   return made;
 }
 
-std::vector<gameview::WadLump> RussianFontLumps(const gameview::GameFont& latin) {
-  std::vector<gameview::WadLump> lumps;
+std::vector<gameview::NamedLump> RussianFontLumps(const gameview::GameFont& latin) {
+  std::vector<gameview::NamedLump> lumps;
   for (const RussianGlyph& glyph : kRussianGlyphs) {
     const gameview::Picture* from = latin.Glyph(glyph.latin);
     if (from == nullptr) {

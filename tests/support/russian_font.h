@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gameview/game_font.h"
-#include "gameview/wad.h"
+#include "gameview/wad_writer.h"
 #include "png/png_image.h"
 
 namespace support {
@@ -36,7 +36,7 @@ gameview::Picture MadeGlyph(const gameview::Picture& latin, GlyphMaking making);
 // The lumps of a PWAD that gives the font those glyphs: STCFNnnn for each byte, made from the
 // Latin font's glyphs, in the order of kRussianGlyphs. Throws std::invalid_argument where the
 // Latin font lacks a glyph one is made from.
-std::vector<gameview::WadLump> RussianFontLumps(const gameview::GameFont& latin);
+std::vector<gameview::NamedLump> RussianFontLumps(const gameview::GameFont& latin);
 
 // The glyph sheet of tblfont export (its cells, label strips, gutters and background and box
 // colours as its manual lays them out) with the glyphs of kRussianGlyphs drawn into the cells of
