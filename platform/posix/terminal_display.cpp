@@ -235,14 +235,15 @@ int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
   // Fewer changed blanks cost less sent as blanks than as the erase and the move after it.
   constexpr int kFewestErased = 8;
   if (!erasesInColour_) return 0;
-  const Cell first = textScreen.At(column, row);
+  const Cell* screenRow = textScreen.Row(row);
+  const Cell first = screenRow[column - 1];
   if (first.character != ' ' || first.unicode != 0) return 0;
   // Erased cells take the background colour only: no reverse video.
   const CellLook look = LookOf(first);
   if (look.reverse || look.lineDrawing) return 0;
   int changed = 0;
   int end = column;  // just after the last changed blank of the run
-  for (int at = column; at <= TextScreen::kColumns && textScreen.At(at, row) == first; ++at) {
+  for (int at = column; at <= TextScreen::kColumns && screenRow[at - 1] == first; ++at) {
     if (repaintAll_ || !(shownRow[at - 1] == first)) {
       ++changed;
       end = at + 1;
