@@ -16,7 +16,9 @@
 namespace bench {
 namespace {
 
-constexpr int kRounds = 5;
+// Each start lays out its mappings at new random addresses, which moves its peak by some
+// hundred kilobytes either way; the median of many starts is the figure that repeats.
+constexpr int kRounds = 15;
 
 // Kilobytes of one field of a /proc file of the process ("VmHWM:" of status, "Pss:" of
 // smaps_rollup), or -1.
@@ -73,7 +75,8 @@ std::string Megabytes(long kilobytes) {
 
 Figure PeakFigure(long quillon, const std::string& peer, long peerPeak) {
   Figure figure;
-  figure.measure = "QUILLON's peak memory (VmHWM) at its first complete screen (median of 5)";
+  figure.measure = "QUILLON's peak memory (VmHWM) at its first complete screen (median of " +
+                   std::to_string(kRounds) + ")";
   figure.value = Megabytes(quillon);
   figure.reference = peer + ", the same way";
   figure.referenceValue = Megabytes(peerPeak);
@@ -120,7 +123,8 @@ std::vector<Figure> MemoryFigures(const BenchSetup& setup) {
   });
 
   Figure share;
-  share.measure = "QUILLON's proportional share (Pss) at its first complete screen (median of 5)";
+  share.measure = "QUILLON's proportional share (Pss) at its first complete screen (median of " +
+                  std::to_string(kRounds) + ")";
   share.value = Megabytes(quillon.proportionalKilobytes);
   share.reference = "nano, the same way";
   share.referenceValue = Megabytes(nano.proportionalKilobytes);

@@ -12,19 +12,6 @@ AttributeParts PartsOf(std::uint8_t attribute) {
   return AttributeParts{attribute & 15, (attribute >> 4) & 7, (attribute & 0x80) != 0};
 }
 
-Cell TextScreen::At(int column, int row) const {
-  if (!Inside(column, row)) return Cell{};
-  return cells_[Index(column, row)];
-}
-
-void TextScreen::Set(int column, int row, Cell cell) {
-  if (!Inside(column, row)) return;
-  Cell& target = cells_[Index(column, row)];
-  if (target == cell) return;
-  target = cell;
-  ++revision_;
-}
-
 void TextScreen::PlaceCursor(int column, int row) {
   if (column < 1) column = 1;
   if (column > kColumns) column = kColumns;

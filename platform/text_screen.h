@@ -43,8 +43,19 @@ class TextScreen {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
-  Cell At(int column, int row) const;
-  void Set(int column, int row, Cell cell);
+  // Inline: the drawing code and the backends' updates call these for every cell.
+  Cell At(int column, int row) const {
+    return Inside(column, row) ? cells_[Index(column, row)] : Cell{};
+  }
+  void Set(int column, int row, Cell cell) {
+    if (!Inside(column, row)) return;
+    Cell& target = cells_[Index(column, row)];
+    if (target == cell) return;
+    target = cell;
+    ++revision_;
+  }
+  // The kColumns cells of a row 1 to kRows, for a backend that compares whole rows.
+  const Cell* Row(int row) const { return &cells_[Index(1, row)]; }
 
   void PlaceCursor(int column, int row);
   int CursorColumn() const { return cursorColumn_; }

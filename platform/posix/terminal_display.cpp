@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "model/cp437.h"
@@ -182,8 +183,14 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
   // How far the cursor may be moved on by rewriting cells that show already.
   constexpr int kLongestRewrite = 6;
   Cell* shownRow = &shown_[(row - 1) * TextScreen::kColumns];
+  const Cell* screenRow = textScreen.Row(row);
+  // Most rows of an update are as shown: the same bytes say so at once (bytes that differ only
+  // in a cell's unused bits still go through the comparison cell by cell).
+  if (!repaintAll_ && std::memcmp(shownRow, screenRow, sizeof(Cell) * TextScreen::kColumns) == 0) {
+    return;
+  }
   for (int column = 1; column <= TextScreen::kColumns; ++column) {
-    const Cell cell = textScreen.At(column, row);
+    const Cell cell = screenRow[column - 1];
     if (!repaintAll_ && shownRow[column - 1] == cell) continue;
     if (output_.ScrollsAt(row - 1, column - 1)) continue;
     // A few unchanged cells in the current look between the cursor and this one: sending them
@@ -228,14 +235,15 @@ int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
   // Fewer changed blanks cost less sent as blanks than as the erase and the move after it.
   constexpr int kFewestErased = 8;
   if (!erasesInColour_) return 0;
-  const Cell first = textScreen.At(column, row);
+  const Cell* screenRow = textScreen.Row(row);
+  const Cell first = screenRow[column - 1];
   if (first.character != ' ' || first.unicode != 0) return 0;
   // Erased cells take the background colour only: no reverse video.
   const CellLook look = LookOf(first);
   if (look.reverse || look.lineDrawing) return 0;
   int changed = 0;
   int end = column;  // just after the last changed blank of the run
-  for (int at = column; at <= TextScreen::kColumns && textScreen.At(at, row) == first; ++at) {
+  for (int at = column; at <= TextScreen::kColumns && screenRow[at - 1] == first; ++at) {
     if (repaintAll_ || !(shownRow[at - 1] == first)) {
       ++changed;
       end = at + 1;
