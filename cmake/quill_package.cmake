@@ -1,6 +1,6 @@
 # make package: a Debian package of the user programs (the INSTALL ones of quill_targets.cmake)
 # and their manual pages, installed under /usr. The dependencies on the shared libraries the
-# programs link (the C and C++ runtime, ncurses) are read from the programs themselves.
+# programs link (the C and C++ runtime, libpng) are read from the programs themselves.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -119,12 +119,6 @@ if(WIN32)
   # The command line in UTF-16 (CommandLineToArgvW).
   target_link_libraries(quill_platform PRIVATE shell32)
 endif()
-if(NOT WIN32)
-  set(CURSES_NEED_WIDE TRUE)
-  find_package(Curses REQUIRED)
-  target_include_directories(quill_platform PRIVATE ${CURSES_INCLUDE_DIRS})
-  target_link_libraries(quill_platform PRIVATE ${CURSES_LIBRARIES})
-endif()
 # PNG pictures: on Debian's libpng, or on Windows (where Debian packages no libpng for mingw,
 # only zlib) on the codec of png/codec/, which on other systems is a library of its own so that
 # its tests compare it with libpng there.

@@ -1,85 +1,127 @@
 #include "platform/posix/terminfo.h"
 
-#include <curses.h>
-#include <term.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/posix/terminfo_entry.h"
+#include "platform/posix/terminfo_parameters.h"
 
 namespace platform {
 namespace {
 
-// The entry this file read last and what for. While it is still the current one, setting up
-// the same terminal type for the same descriptor takes it as it is: the terminal type's check
-// at start and the display's open then read the database once between them.
+// The entry read last and what for. While it is the current one, setting up the same terminal
+// type for the same descriptor takes it as it is: the terminal type's check at start and the
+// display's open then read the database once between them.
 struct ReadEntry {
-  TERMINAL* entry = nullptr;
+  std::shared_ptr<const TerminfoEntry> entry;
   std::string terminalType;
   int fd = -1;
 };
 ReadEntry gLastRead;
+std::shared_ptr<const TerminfoEntry> gCurrent;
+
+// As curses does on setting up: the terminal's own size, where it tells it, or LINES and
+// COLUMNS, over the entry's lines and cols.
+void TakeTerminalSize(TerminfoEntry& entry, int fd) {
+  const auto lines = CapabilityIndex("lines", CapabilityKind::kNumber);
+  const auto columns = CapabilityIndex("cols", CapabilityKind::kNumber);
+  if (entry.numbers.size() <= static_cast<std::size_t>(std::max(*lines, *columns))) {
+    entry.numbers.resize(std::max(*lines, *columns) + 1, -1);
+  }
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0) {
+    if (size.ws_row > 0) entry.numbers[*lines] = size.ws_row;
+    if (size.ws_col > 0) entry.numbers[*columns] = size.ws_col;
+  }
+  for (const auto& [variable, index] :
+       {std::pair{"LINES", *lines}, std::pair{"COLUMNS", *columns}}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && std::atoi(value) > 0) entry.numbers[index] = std::atoi(value);
+  }
+}
+
+std::shared_ptr<const TerminfoEntry> Read(const char* terminalType, int fd) {
+  const char* type = terminalType != nullptr ? terminalType : std::getenv("TERM");
+  if (type == nullptr) return nullptr;
+  std::optional<TerminfoEntry> entry = ReadTerminfoEntry(type);
+  if (!entry) return nullptr;
+  TakeTerminalSize(*entry, fd);
+  return std::make_shared<const TerminfoEntry>(std::move(*entry));
+}
+
+std::optional<std::string> StringOf(const TerminfoEntry* entry, const char* name) {
+  const std::optional<int> index = CapabilityIndex(name, CapabilityKind::kString);
+  if (entry == nullptr || !index || static_cast<std::size_t>(*index) >= entry->strings.size()) {
+    return std::nullopt;
+  }
+  return entry->strings[*index];
+}
 
 }  // namespace
 
 bool TerminfoIsSetUpFor(const char* terminalType, int fd) {
-  return cur_term != nullptr && cur_term == gLastRead.entry && gLastRead.fd == fd &&
+  return gCurrent != nullptr && gCurrent == gLastRead.entry && gLastRead.fd == fd &&
          gLastRead.terminalType == terminalType;
 }
 
 bool SetUpTerminfo(const char* terminalType, int fd) {
   if (TerminfoIsSetUpFor(terminalType, fd)) return true;
-  int status = 0;
-  if (setupterm(terminalType, fd, &status) != OK) return false;
-  gLastRead = ReadEntry{cur_term, terminalType, fd};
+  std::shared_ptr<const TerminfoEntry> entry = Read(terminalType, fd);
+  if (entry == nullptr) return false;
+  gCurrent = entry;
+  gLastRead = ReadEntry{entry, terminalType, fd};
   return true;
 }
 
 bool TerminalTypeHasString(const char* terminalType, int fd, const char* name) {
-  TERMINAL* const current = cur_term;
-  if (current == nullptr || TerminfoIsSetUpFor(terminalType, fd)) {
+  if (gCurrent == nullptr || TerminfoIsSetUpFor(terminalType, fd)) {
     return SetUpTerminfo(terminalType, fd) && !TerminfoString(name).empty();
   }
   // Another terminal's entry is in use: this one is read on its own and let go again.
-  const ReadEntry inUse = gLastRead;
-  int status = 0;
-  bool has = false;
-  if (setupterm(terminalType, fd, &status) == OK) {
-    has = !TerminfoString(name).empty();
-    del_curterm(cur_term);
-  }
-  set_curterm(current);
-  gLastRead = inUse;
-  return has;
+  const std::shared_ptr<const TerminfoEntry> other = Read(terminalType, fd);
+  const std::optional<std::string> value = StringOf(other.get(), name);
+  return value && !value->empty();
 }
 
 void DropTerminfo() {
-  if (cur_term == nullptr) return;
-  if (cur_term == gLastRead.entry) gLastRead = ReadEntry{};
-  del_curterm(cur_term);
+  if (gCurrent == nullptr) return;
+  if (gCurrent == gLastRead.entry) gLastRead = ReadEntry{};
+  gCurrent = nullptr;
+}
+
+const void* CurrentTerminfoEntry() {
+  return gCurrent.get();
 }
 
 std::string TerminfoString(const char* name) {
-  const char* value = tigetstr(name);
-  // tigetstr tells an absent capability (null) from a name that is no string one (-1).
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return std::string();
-  return value;
+  return StringOf(gCurrent.get(), name).value_or(std::string());
 }
 
 bool TerminfoFlag(const char* name) {
-  return tigetflag(name) > 0;
+  const std::optional<int> index = CapabilityIndex(name, CapabilityKind::kFlag);
+  return gCurrent != nullptr && index &&
+         static_cast<std::size_t>(*index) < gCurrent->flags.size() && gCurrent->flags[*index];
 }
 
 int TerminfoNumber(const char* name) {
-  const int value = tigetnum(name);
-  return value >= 0 ? value : -1;
+  const std::optional<int> index = CapabilityIndex(name, CapabilityKind::kNumber);
+  if (gCurrent == nullptr || !index ||
+      static_cast<std::size_t>(*index) >= gCurrent->numbers.size()) {
+    return -1;
+  }
+  return gCurrent->numbers[*index];
 }
 
 std::string TerminfoCommand(const char* name, int first, int second, int third, int fourth) {
   const std::string format = TerminfoString(name);
   if (format.empty()) return std::string();
-  // tparm with its nine parameters is in every curses (tiparm is newer than some systems').
-  std::string writable = format;
-  const char* filled =
-      tparm(writable.data(), static_cast<long>(first), static_cast<long>(second),
-            static_cast<long>(third), static_cast<long>(fourth), 0L, 0L, 0L, 0L, 0L);
-  return filled == nullptr ? std::string() : WithoutPadding(filled);
+  return WithoutPadding(
+      FillTerminfoParameters(format, {first, second, third, fourth, 0, 0, 0, 0, 0}));
 }
 
 std::string WithoutPadding(const std::string& text) {

@@ -15,8 +15,10 @@ bool TerminfoIsSetUpFor(const char* terminalType, int fd);
 // start), the entry read stays the current one, for the display to take when it opens; an
 // entry in use for another type stays the current one.
 bool TerminalTypeHasString(const char* terminalType, int fd, const char* name);
+// The current entry, to tell one reading from another; null with none current.
+const void* CurrentTerminfoEntry();
 
-// A string capability of the terminal curses was set up for (after setupterm or newterm), or
+// A string capability of the current entry, or
 // the empty text where the terminal has none.
 std::string TerminfoString(const char* name);
 // A boolean capability (false where absent) and a numeric one (-1 where absent).

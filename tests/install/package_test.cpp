@@ -74,9 +74,9 @@ bool BuildIsSanitized() {
   return cache.find("\nQUILL_SANITIZE:BOOL=ON\n") != std::string::npos;
 }
 
-// The programs link ncurses' terminfo library (they write the screen themselves from the
-// terminal's capabilities), libpng (tblview's and tblfont's pictures) and the C library:
-// without these packages they would not start.
+// The programs link libpng (tblview's and tblfont's pictures) and the C library: without these
+// packages they would not start. They read the terminal's terminfo entry themselves, so they
+// need no ncurses library.
 // The C++ runtime and GCC's support library are linked into the programs, so the package
 // asks for neither (but for make check's build, which keeps them shared).
 void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
@@ -85,8 +85,11 @@ void ExpectDependenciesOnTheLinkedLibraries(const std::string& package) {
   auto dependsOn = [&names](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  for (const char* needed : {"libtinfo6", "libpng16-16", "libc6"}) {
+  for (const char* needed : {"libpng16-16", "libc6"}) {
     EXPECT_TRUE(dependsOn(needed)) << needed << " missing from " << depends;
+  }
+  for (const char* unlinked : {"libtinfo6", "libncursesw6"}) {
+    EXPECT_FALSE(dependsOn(unlinked)) << unlinked << " is not linked, yet in " << depends;
   }
   if (BuildIsSanitized()) return;
   for (const char* carried : {"libstdc++6", "libgcc-s1"}) {

@@ -1,7 +1,5 @@
 // A terminal type's terminfo entry, read for the check at start and kept for the display.
-#include <curses.h>
 #include <gtest/gtest.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,18 +26,23 @@ TEST(TerminalTypeEntry, TheTerminalTypesEntryIsReadOnceForTheCheckAndTheDisplay)
     setenv("TERM", check.terminalType, 1);
     EXPECT_EQ(TerminalTypeCanPlaceCursor(), check.canPlace) << check.terminalType;
     ASSERT_TRUE(TerminfoIsSetUpFor(check.terminalType, STDOUT_FILENO)) << check.terminalType;
-    const void* const read = cur_term;
+    const void* const read = CurrentTerminfoEntry();
+    ASSERT_NE(read, nullptr);
     EXPECT_TRUE(SetUpTerminfo(check.terminalType, STDOUT_FILENO));
-    EXPECT_EQ(static_cast<const void*>(cur_term), read) << check.terminalType;
+    EXPECT_EQ(CurrentTerminfoEntry(), read) << check.terminalType;
     DropTerminfo();
+    EXPECT_EQ(CurrentTerminfoEntry(), nullptr);
     EXPECT_FALSE(TerminfoIsSetUpFor(check.terminalType, STDOUT_FILENO));
   }
   ASSERT_TRUE(SetUpTerminfo("ansi", STDOUT_FILENO));
-  const void* const display = cur_term;
+  const void* const display = CurrentTerminfoEntry();
   setenv("TERM", "xterm-256color", 1);
   EXPECT_TRUE(TerminalTypeCanPlaceCursor());
-  EXPECT_EQ(static_cast<const void*>(cur_term), display);
+  EXPECT_EQ(CurrentTerminfoEntry(), display);
   EXPECT_TRUE(TerminfoIsSetUpFor("ansi", STDOUT_FILENO));
+  setenv("TERM", "dumb", 1);
+  EXPECT_FALSE(TerminalTypeCanPlaceCursor());
+  EXPECT_EQ(CurrentTerminfoEntry(), display);
   if (saved == nullptr) {
     unsetenv("TERM");
   } else {
