@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +67,11 @@ int LittleLong(std::string_view bytes, std::size_t at) {
   return static_cast<std::int32_t>(value);
 }
 
+// An entry is a few kilobytes (curses reads at most 32 kB of one); no more than this is read of
+// a file found where an entry should be, so that a device or a huge file named so cannot keep
+// the program reading.
+constexpr std::size_t kMostEntryBytes = std::size_t{1} << 20;
+
 // Read with the system's calls: the C++ file streams would set up their locale machinery, a
 // good part of the memory saved by not linking curses.
 std::optional<std::string> FileText(const std::string& path) {
@@ -73,8 +79,8 @@ std::optional<std::string> FileText(const std::string& path) {
   if (fd < 0) return std::nullopt;
   std::string text;
   char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+  while (text.size() < kMostEntryBytes) {
+    const ssize_t got = read(fd, buffer, std::min(sizeof buffer, kMostEntryBytes - text.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     text.append(buffer, static_cast<std::size_t>(got));

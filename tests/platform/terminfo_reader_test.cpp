@@ -230,6 +230,8 @@ TEST(TerminfoReader, EntriesAreFoundWhereNcursesLooks) {
   std::ofstream(root / "first" / "z" / "zz-test", std::ios::binary) << entry;
   std::ofstream(root / "second" / "7a" / "zz-hex", std::ios::binary)
       << CompiledEntry(0432, "zz-hex", {}, {}, {0}, std::string("hex\0", 4));
+  // A device where an entry should be is read no further than an entry could be long.
+  std::filesystem::create_symlink("/dev/zero", root / "first" / "z" / "zz-zero");
   const char* const savedTerminfo = std::getenv("TERMINFO");
   const char* const savedDirs = std::getenv("TERMINFO_DIRS");
   const std::string keptTerminfo = savedTerminfo ? savedTerminfo : "";
@@ -242,6 +244,7 @@ TEST(TerminfoReader, EntriesAreFoundWhereNcursesLooks) {
   const auto system = ReadTerminfoEntry("vt100");
   const auto missing = ReadTerminfoEntry("zz-none");
   const auto escaping = ReadTerminfoEntry("../z/zz-test");
+  const auto endless = ReadTerminfoEntry("zz-zero");
   savedTerminfo ? setenv("TERMINFO", keptTerminfo.c_str(), 1) : unsetenv("TERMINFO");
   savedDirs ? setenv("TERMINFO_DIRS", keptDirs.c_str(), 1) : unsetenv("TERMINFO_DIRS");
   std::filesystem::remove_all(root);
@@ -252,6 +255,7 @@ TEST(TerminfoReader, EntriesAreFoundWhereNcursesLooks) {
   EXPECT_TRUE(system);
   EXPECT_FALSE(missing);
   EXPECT_FALSE(escaping);
+  EXPECT_FALSE(endless);
 }
 
 }  // namespace
