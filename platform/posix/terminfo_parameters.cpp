@@ -39,28 +39,28 @@ class Filler {
   bool Formatted() {
     std::size_t scan = at_;
     if (scan < format_.size() && format_[scan] == ':') ++scan;
-    std::string spec = "%";
+    std::string conversionText = "%";
     while (scan < format_.size() &&
            std::string_view("-+# ").find(format_[scan]) != std::string_view::npos) {
-      spec.push_back(format_[scan++]);
+      conversionText.push_back(format_[scan++]);
     }
     while (scan < format_.size() &&
            (std::isdigit(static_cast<unsigned char>(format_[scan])) || format_[scan] == '.')) {
-      spec.push_back(format_[scan++]);
+      conversionText.push_back(format_[scan++]);
     }
     if (scan >= format_.size() ||
         std::string_view("doxXs").find(format_[scan]) == std::string_view::npos) {
       return false;
     }
     const char conversion = format_[scan];
-    spec.push_back(conversion);
+    conversionText.push_back(conversion);
     at_ = scan + 1;
     char buffer[256];
     if (conversion == 's') {
       Pop();
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), "");
+      std::snprintf(buffer, sizeof buffer, conversionText.c_str(), "");
     } else {
-      std::snprintf(buffer, sizeof buffer, spec.c_str(), Pop());
+      std::snprintf(buffer, sizeof buffer, conversionText.c_str(), Pop());
     }
     out_ += buffer;
     return true;
