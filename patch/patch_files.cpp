@@ -8,8 +8,7 @@ namespace patch {
 using platform::FileResult;
 
 PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes) {
-  const platform::WholeFileRead read = platform::ReadWholeFile(fileName, kPatchSizeLimit, bytes);
-  return {read.result, read.tooLarge};
+  return platform::ReadWholeFile(fileName, kPatchSizeLimit, bytes);
 }
 
 FileResult WritePatchFile(const std::string& fileName, std::string_view bytes) {
@@ -25,9 +24,14 @@ PatchFileFailure DescribePatchFileFailure(FileResult result, bool reading) {
                     : (reading ? storage::kLoadFailedText : storage::kSaveFailedText)};
 }
 
-PatchFileFailure DescribePatchReadFailure(const PatchFileRead& read) {
-  if (read.tooLarge) return {storage::kLoadErrorTitle, kPatchTooLargeText};
+PatchFileFailure DescribeReadFailure(const platform::WholeFileRead& read,
+                                     std::string_view tooLargeText) {
+  if (read.tooLarge) return {storage::kLoadErrorTitle, tooLargeText};
   return DescribePatchFileFailure(read.result, true);
+}
+
+PatchFileFailure DescribePatchReadFailure(const PatchFileRead& read) {
+  return DescribeReadFailure(read, kPatchTooLargeText);
 }
 
 }  // namespace patch

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/file_services.h"
+#include "platform/whole_file.h"
 
 namespace patch {
 
@@ -14,11 +15,8 @@ inline constexpr int64_t kPatchSizeLimit = int64_t{64} << 20;
 inline constexpr std::string_view kPatchTooLargeText =
     "the file is larger than 64 MiB, too large for a patch";
 
-struct PatchFileRead {
-  platform::FileResult result = platform::FileResult::kOk;
-  bool tooLarge = false;  // larger than kPatchSizeLimit, so not read
-  bool Ok() const { return result == platform::FileResult::kOk && !tooLarge; }
-};
+// tooLarge: larger than kPatchSizeLimit, so not read.
+using PatchFileRead = platform::WholeFileRead;
 
 // The whole patch file. A patch is only read, so a read-only one is fine.
 PatchFileRead ReadPatchFile(const std::string& fileName, std::string& bytes);
@@ -36,7 +34,11 @@ struct PatchFileFailure {
   std::string_view text;
 };
 PatchFileFailure DescribePatchFileFailure(platform::FileResult result, bool reading);
-// The same for a patch that could not be read; a file too large has a text of its own.
+// The same for a file read whole that could not be read, one too large said in tooLargeText
+// (a patch's, a catalog's, a glyph sheet's own words).
+PatchFileFailure DescribeReadFailure(const platform::WholeFileRead& read,
+                                     std::string_view tooLargeText);
+// DescribeReadFailure for a patch.
 PatchFileFailure DescribePatchReadFailure(const PatchFileRead& read);
 
 }  // namespace patch

@@ -273,12 +273,8 @@ class DehRun {
     std::string bytes;
     const platform::WholeFileRead read =
         platform::ReadWholeFile(fileName, catalog::kCatalogSizeLimit, bytes);
-    if (read.tooLarge) {
-      FileFailure(fileName, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
-      return std::nullopt;
-    }
     if (!read.Ok()) {
-      FileFailure(fileName, patch::DescribePatchFileFailure(read.result, true));
+      FileFailure(fileName, patch::DescribeReadFailure(read, catalog::kCatalogTooLargeText));
       return std::nullopt;
     }
     return catalog::ReadPo(bytes);

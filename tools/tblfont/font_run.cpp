@@ -141,12 +141,8 @@ class FontRun {
     std::string bytes;
     const platform::WholeFileRead read =
         platform::ReadWholeFile(line.source, kSheetSizeLimit, bytes);
-    if (read.tooLarge) {
-      FileFailure(line.source, {storage::kLoadErrorTitle, kSheetTooLargeText});
-      return kFailed;
-    }
     if (!read.Ok()) {
-      FileFailure(line.source, patch::DescribePatchFileFailure(read.result, true));
+      FileFailure(line.source, patch::DescribeReadFailure(read, kSheetTooLargeText));
       return kFailed;
     }
     std::string error;
@@ -186,12 +182,8 @@ class FontRun {
     std::string bytes;
     const platform::WholeFileRead read =
         platform::ReadWholeFile(fileName, catalog::kCatalogSizeLimit, bytes);
-    if (read.tooLarge) {
-      FileFailure(fileName, {storage::kLoadErrorTitle, catalog::kCatalogTooLargeText});
-      return std::nullopt;
-    }
     if (!read.Ok()) {
-      FileFailure(fileName, patch::DescribePatchFileFailure(read.result, true));
+      FileFailure(fileName, patch::DescribeReadFailure(read, catalog::kCatalogTooLargeText));
       return std::nullopt;
     }
     const catalog::PoReading reading = catalog::ReadPo(bytes);
