@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -14,14 +15,26 @@ namespace platform {
 //
 // A code point takes 21 bits, so the cell is packed into five bytes rather than padded to
 // eight: the screen, the backend's copy of what the terminal shows and every save slot hold
-// 2000 of them.
+// 2000 of them. The three bits left over are a member that stays 0, so that equal cells are
+// equal bytes and a comparison of five bytes says it (screen updates compare every cell).
 struct [[gnu::packed]] Cell {
   static constexpr int kUnicodeBits = 21;  // up to U+10FFFF
 
   std::uint8_t character = ' ';
   std::uint8_t attribute = 0x07;
   char32_t unicode : kUnicodeBits = 0;
-  bool operator==(const Cell&) const = default;
+  char32_t unused : 24 - kUnicodeBits = 0;
+
+  bool operator==(const Cell& other) const {
+    // Where the compiler lays bit-fields out in units of their type (mingw), bits no member
+    // names lie between: there the members are compared.
+    if constexpr (sizeof(Cell) == 5) {
+      return std::memcmp(this, &other, sizeof(Cell)) == 0;
+    } else {
+      return character == other.character && attribute == other.attribute &&
+             unicode == other.unicode;
+    }
+  }
 };
 
 // Builds the attribute byte for a foreground 0 to 31 (16 and up blink) and a background 0 to 7.
@@ -57,7 +70,19 @@ class TextScreen {
   // The kColumns cells of a row 1 to kRows, for a backend that compares whole rows.
   const Cell* Row(int row) const { return &cells_[Index(1, row)]; }
 
-  void PlaceCursor(int column, int row);
+  // Fills the cells of a rectangle, clipped to the screen, with the character in the current
+  // colours; the cursor stays where it is. Windows and panels are drawn whole on every update,
+  // so the fill goes a row at a time.
+  void FillRectangle(int left, int top, int right, int bottom, std::uint8_t character);
+
+  void PlaceCursor(int column, int row) {
+    column = column < 1 ? 1 : (column > kColumns ? kColumns : column);
+    row = row < 1 ? 1 : (row > kRows ? kRows : row);
+    if (column == cursorColumn_ && row == cursorRow_) return;
+    cursorColumn_ = column;
+    cursorRow_ = row;
+    ++revision_;
+  }
   int CursorColumn() const { return cursorColumn_; }
   int CursorRow() const { return cursorRow_; }
 
@@ -68,7 +93,14 @@ class TextScreen {
   // Writes at the cursor in the current colours and moves the cursor one cell right, to the
   // start of the next row after column 80. The screen never scrolls: past the last cell the
   // cursor stays on row 25. A cell for a character code page 437 lacks also gets its code point.
-  void WriteCharacter(std::uint8_t character, char32_t unicode = 0);
+  void WriteCharacter(std::uint8_t character, char32_t unicode = 0) {
+    Set(cursorColumn_, cursorRow_, Cell{character, attribute_, unicode});
+    if (cursorColumn_ < kColumns) {
+      PlaceCursor(cursorColumn_ + 1, cursorRow_);
+    } else if (cursorRow_ < kRows) {
+      PlaceCursor(1, cursorRow_ + 1);
+    }
+  }
 
   // Fills the screen with blanks in the current colours and homes the cursor.
   void Clear();

@@ -51,9 +51,7 @@ void Drawing::FillArea(int left, int top, int right, int bottom, int fg, int bg,
   const int column = screen_.CursorColumn();
   const int row = screen_.CursorRow();
   screen_.SetColours(fg, bg);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) SetCell(screen_, x, y, static_cast<std::uint8_t>(fillCode));
-  }
+  screen_.FillRectangle(left, top, right, bottom, static_cast<std::uint8_t>(fillCode));
   screen_.PlaceCursor(column, row);
 }
 
@@ -62,19 +60,12 @@ void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int b
   const int column = screen_.CursorColumn();
   const int row = screen_.CursorRow();
   screen_.SetColours(fg, bg);
-  for (int y = top + 1; y <= bottom - 1; ++y) {
-    for (int x = left + 1; x <= right - 1; ++x) {
-      SetCell(screen_, x, y, static_cast<std::uint8_t>(fillCode));
-    }
-  }
-  for (int y = top + 1; y <= bottom - 1; ++y) {
-    SetCell(screen_, left, y, FrameCode(frame, kVertical));
-    SetCell(screen_, right, y, FrameCode(frame, kVertical));
-  }
-  for (int x = left + 1; x <= right - 1; ++x) {
-    SetCell(screen_, x, top, FrameCode(frame, kHorizontal));
-    SetCell(screen_, x, bottom, FrameCode(frame, kHorizontal));
-  }
+  screen_.FillRectangle(left + 1, top + 1, right - 1, bottom - 1,
+                        static_cast<std::uint8_t>(fillCode));
+  screen_.FillRectangle(left, top + 1, left, bottom - 1, FrameCode(frame, kVertical));
+  screen_.FillRectangle(right, top + 1, right, bottom - 1, FrameCode(frame, kVertical));
+  screen_.FillRectangle(left + 1, top, right - 1, top, FrameCode(frame, kHorizontal));
+  screen_.FillRectangle(left + 1, bottom, right - 1, bottom, FrameCode(frame, kHorizontal));
   SetCell(screen_, left, top, FrameCode(frame, kTopLeft));
   SetCell(screen_, right, top, FrameCode(frame, kTopRight));
   SetCell(screen_, left, bottom, FrameCode(frame, kBottomLeft));

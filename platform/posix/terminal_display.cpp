@@ -75,6 +75,7 @@ bool TerminalDisplay::Open() {
   output_.SetUp();
   SetUpColours();
   hasReverse_ = !TerminfoString("rev").empty();
+  SetUpLooks();
   // Runs of blanks are erased where the terminal erases in the current background colour.
   erasesInColour_ =
       colourMode_ != ColourMode::kNone && TerminfoFlag("bce") && !TerminfoCommand("ech", 2).empty();
@@ -184,8 +185,7 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
   constexpr int kLongestRewrite = 6;
   Cell* shownRow = &shown_[(row - 1) * TextScreen::kColumns];
   const Cell* screenRow = textScreen.Row(row);
-  // Most rows of an update are as shown: the same bytes say so at once (bytes that differ only
-  // in a cell's unused bits still go through the comparison cell by cell).
+  // Most rows of an update are as shown: the same bytes say so at once.
   if (!repaintAll_ && std::memcmp(shownRow, screenRow, sizeof(Cell) * TextScreen::kColumns) == 0) {
     return;
   }
@@ -213,7 +213,8 @@ void TerminalDisplay::DrawRow(const TextScreen& textScreen, int row) {
         }
       }
     }
-    const int blanks = BlankRun(textScreen, row, column, shownRow);
+    const bool blank = erasesInColour_ && cell.character == ' ' && cell.unicode == 0;
+    const int blanks = blank ? BlankRun(textScreen, row, column, shownRow) : 0;
     output_.MoveTo(row - 1, column - 1);
     output_.SetLook(LookOf(cell));
     if (blanks > 0) {
@@ -252,47 +253,44 @@ int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
   return changed >= kFewestErased ? end - column : 0;
 }
 
-const TerminalDisplay::Glyph& TerminalDisplay::GlyphOf(Cell cell) const {
+const TerminalDisplay::Glyph& TerminalDisplay::OtherGlyphOf(Cell cell) const {
   // A character code page 437 lacks (from a file name) shows as itself where the locale can
   // show it in one cell, otherwise as the cell's stand-in byte.
-  if (cell.unicode != 0) {
-    std::string bytes = LocaleBytes(cell.unicode);
-    if (!bytes.empty()) {
-      otherGlyph_ = Glyph{std::move(bytes), false};
-      return otherGlyph_;
-    }
-  }
-  return glyphs_[cell.character];
+  std::string bytes = LocaleBytes(cell.unicode);
+  if (bytes.empty()) return glyphs_[cell.character];
+  otherGlyph_ = Glyph{std::move(bytes), false};
+  return otherGlyph_;
 }
 
-CellLook TerminalDisplay::LookOf(Cell cell) const {
-  const AttributeParts parts = PartsOf(cell.attribute);
-  const int foreground = parts.foreground;
-  const int background = parts.background;
-  CellLook look;
-  look.lineDrawing = GlyphOf(cell).lineDrawing;
-  look.blink = parts.blink;
-  switch (colourMode_) {
-    case ColourMode::kSixteen:
-      look.foreground = TerminalColourOf(foreground);
-      look.background = TerminalColourOf(background);
-      break;
-    case ColourMode::kEight:
-      // Light grey on black is the terminal's own default pair.
-      if ((foreground & 7) != 7 || background != 0) {
-        look.foreground = TerminalColourOf(foreground & 7);
+void TerminalDisplay::SetUpLooks() {
+  for (int attribute = 0; attribute < 256; ++attribute) {
+    const AttributeParts parts = PartsOf(static_cast<std::uint8_t>(attribute));
+    const int foreground = parts.foreground;
+    const int background = parts.background;
+    CellLook& look = looks_[attribute];
+    look = CellLook{};
+    look.blink = parts.blink;
+    switch (colourMode_) {
+      case ColourMode::kSixteen:
+        look.foreground = TerminalColourOf(foreground);
         look.background = TerminalColourOf(background);
+        break;
+      case ColourMode::kEight:
+        // Light grey on black is the terminal's own default pair.
+        if ((foreground & 7) != 7 || background != 0) {
+          look.foreground = TerminalColourOf(foreground & 7);
+          look.background = TerminalColourOf(background);
+        }
+        look.bold = (foreground & 8) != 0;
+        break;
+      case ColourMode::kNone: {
+        const MonochromeVideo video = MonochromeVideoOf(foreground, background, hasReverse_);
+        look.reverse = video.reverse;
+        look.bold = video.bold;
+        break;
       }
-      look.bold = (foreground & 8) != 0;
-      break;
-    case ColourMode::kNone: {
-      const MonochromeVideo video = MonochromeVideoOf(foreground, background, hasReverse_);
-      look.reverse = video.reverse;
-      look.bold = video.bold;
-      break;
     }
   }
-  return look;
 }
 
 void TerminalDisplay::ApplyTerminalSize() {

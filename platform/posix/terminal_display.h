@@ -55,11 +55,21 @@ class TerminalDisplay {
 
   void SetUpColours();
   void SetUpGlyphs();
-  // What the terminal is sent for the cell; valid until the next call.
-  const Glyph& GlyphOf(Cell cell) const;
+  // After SetUpColours: the look of every attribute byte.
+  void SetUpLooks();
+  // What the terminal is sent for the cell; valid until the next call. Inline: an update
+  // asks for every cell it sends.
+  const Glyph& GlyphOf(Cell cell) const {
+    return cell.unicode == 0 ? glyphs_[cell.character] : OtherGlyphOf(cell);
+  }
+  const Glyph& OtherGlyphOf(Cell cell) const;
   void ApplyTerminalSize();
   void DrawNotice();
-  CellLook LookOf(Cell cell) const;
+  CellLook LookOf(Cell cell) const {
+    CellLook look = looks_[cell.attribute];
+    look.lineDrawing = GlyphOf(cell).lineDrawing;
+    return look;
+  }
   // Draws the changed cells of one row, rewriting a few unchanged ones between them where
   // that is shorter than moving over them, and erasing a long run of equal blanks at once.
   void DrawRow(const TextScreen& textScreen, int row);
@@ -77,6 +87,7 @@ class TerminalDisplay {
   int terminalColumns_ = 0;
   ColourMode colourMode_ = ColourMode::kNone;
   std::array<Glyph, 256> glyphs_{};
+  std::array<CellLook, 256> looks_{};
   // The glyph of the last cell GlyphOf gave a character of its own.
   mutable Glyph otherGlyph_;
   std::array<Cell, TextScreen::kColumns * TextScreen::kRows> shown_{};

@@ -12,15 +12,27 @@ constexpr const char* kCommandNames[] = {"cup", "cub", "cuf", "hpa", "setaf", "s
 
 const std::string& TerminalOutput::Filled(Command command, int first, int second) const {
   const char* const name = kCommandNames[static_cast<int>(command)];
-  // The commands of one number are kept by it, straight (a deque, whose growth moves none
-  // handed out); the cursor's address by both.
+  // The commands are kept by their numbers, straight (deques, whose growth moves none handed
+  // out): the cursor's address by row and then column, the others by their one number.
   constexpr int kLargestKept = 1024;
-  if (command != Command::kCursorAddress && first >= 0 && first < kLargestKept) {
-    std::deque<std::optional<std::string>>& kept = filledByNumber_[static_cast<int>(command)];
-    if (kept.size() <= static_cast<std::size_t>(first)) kept.resize(first + 1);
-    std::optional<std::string>& filled = kept[first];
-    if (!filled) filled = TerminfoCommand(name, first);
-    return *filled;
+  if (first >= 0 && first < kLargestKept) {
+    std::deque<std::optional<std::string>>* kept = nullptr;
+    int at = first;
+    if (command != Command::kCursorAddress) {
+      kept = &filledByNumber_[static_cast<int>(command)];
+    } else if (second >= 0 && second < kLargestKept) {
+      if (cursorAddresses_.size() <= static_cast<std::size_t>(first)) {
+        cursorAddresses_.resize(first + 1);
+      }
+      kept = &cursorAddresses_[first];
+      at = second;
+    }
+    if (kept != nullptr) {
+      if (kept->size() <= static_cast<std::size_t>(at)) kept->resize(at + 1);
+      std::optional<std::string>& filled = (*kept)[at];
+      if (!filled) filled = TerminfoCommand(name, first, second);
+      return *filled;
+    }
   }
   const std::uint64_t key = (static_cast<std::uint64_t>(command) << 48) |
                             (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 24) |
@@ -45,6 +57,7 @@ void TerminalOutput::SetUp() {
   scrollsAtLastCell_ = TerminfoFlag("am") && !TerminfoFlag("xenl");
   filled_.clear();
   for (auto& kept : filledByNumber_) kept.clear();
+  cursorAddresses_.clear();
   Forget();
 }
 
@@ -71,8 +84,7 @@ const std::string& TerminalOutput::MoveBytes(int row, int column) const {
   return *best;
 }
 
-void TerminalOutput::MoveTo(int row, int column) {
-  if (cursorKnown_ && row == row_ && column == column_) return;
+void TerminalOutput::MoveElsewhere(int row, int column) {
   // Where moving in bold or reverse video is not safe, the modes go first.
   if (!movesInModes_ && lookKnown_ && (look_.bold || look_.reverse || look_.blink)) ResetLook();
   bytes_ += MoveBytes(row, column);
@@ -94,8 +106,7 @@ void TerminalOutput::ResetLook() {
   lookKnown_ = true;
 }
 
-void TerminalOutput::SetLook(const CellLook& look) {
-  if (lookKnown_ && look == look_) return;
+void TerminalOutput::ChangeLook(const CellLook& look) {
   const bool modeOff = !lookKnown_ || (look_.bold && !look.bold) ||
                        (look_.reverse && !look.reverse) || (look_.blink && !look.blink);
   if (modeOff) ResetLook();
@@ -124,13 +135,6 @@ void TerminalOutput::SetLook(const CellLook& look) {
 
 bool TerminalOutput::ScrollsAt(int row, int column) const {
   return scrollsAtLastCell_ && row == rows_ - 1 && column == columns_ - 1;
-}
-
-void TerminalOutput::Put(const std::string& bytes) {
-  bytes_ += bytes;
-  ++column_;
-  // At the last column the cursor waits to wrap, differently on each terminal.
-  if (column_ >= columns_) cursorKnown_ = false;
 }
 
 void TerminalOutput::Send(const std::string& bytes, bool movesCursor) {

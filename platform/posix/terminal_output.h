@@ -37,11 +37,23 @@ class TerminalOutput {
     columns_ = columns;
   }
 
-  // Terminal rows and columns count from 0.
-  void MoveTo(int row, int column);
-  void SetLook(const CellLook& look);
+  // Terminal rows and columns count from 0. Inline, as Put: an update calls them for every
+  // cell it sends.
+  void MoveTo(int row, int column) {
+    if (cursorKnown_ && row == row_ && column == column_) return;
+    MoveElsewhere(row, column);
+  }
+  void SetLook(const CellLook& look) {
+    if (lookKnown_ && look == look_) return;
+    ChangeLook(look);
+  }
   // One character cell's bytes, drawn where the cursor stands in the current look.
-  void Put(const std::string& bytes);
+  void Put(const std::string& bytes) {
+    bytes_ += bytes;
+    ++column_;
+    // At the last column the cursor waits to wrap, differently on each terminal.
+    if (column_ >= columns_) cursorKnown_ = false;
+  }
   // Bytes other than cells: they leave the looks alone, and the cursor too unless movesCursor
   // (a text, a clearing command).
   void Send(const std::string& bytes, bool movesCursor = false);
@@ -67,6 +79,8 @@ class TerminalOutput {
   const std::string& Filled(Command command, int first, int second = 0) const;
 
  private:
+  void MoveElsewhere(int row, int column);
+  void ChangeLook(const CellLook& look);
   void ResetLook();
 
   std::string bytes_;
@@ -84,6 +98,7 @@ class TerminalOutput {
   bool scrollsAtLastCell_ = false;
   mutable std::unordered_map<std::uint64_t, std::string> filled_;
   mutable std::array<std::deque<std::optional<std::string>>, 7> filledByNumber_;
+  mutable std::deque<std::deque<std::optional<std::string>>> cursorAddresses_;
 };
 
 }  // namespace platform

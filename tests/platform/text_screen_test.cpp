@@ -96,6 +96,66 @@ TEST(TextScreen, RevisionMovesOnlyOnChange) {
   EXPECT_GT(screen.Revision(), before);
 }
 
+// A rectangle fill writes the cells inside it that lie on the screen, in the current colours,
+// and nothing else: not the cursor, not a cell outside, and no revision when it changes nothing.
+TEST(TextScreen, FillingARectangleWritesOnlyItsCellsOnTheScreen) {
+  struct Case {
+    int left, top, right, bottom;
+    int firstColumn, firstRow, lastColumn, lastRow;  // what is on the screen; empty: 0
+  };
+  const Case cases[] = {
+      {3, 3, 78, 11, 3, 3, 78, 11},      // a panel's inside
+      {1, 1, 80, 25, 1, 1, 80, 25},      // the whole screen
+      {-5, 24, 3, 30, 1, 24, 3, 25},     // off the bottom left corner
+      {79, 0, 90, 1, 79, 1, 80, 1},      // off the top right corner
+      {40, 10, 40, 10, 40, 10, 40, 10},  // one cell
+      {50, 5, 49, 9, 0, 0, 0, 0},        // no columns
+      {81, 1, 90, 25, 0, 0, 0, 0},       // right of the screen
+  };
+  for (const Case& c : cases) {
+    TextScreen screen;
+    screen.SetColours(14, 1);
+    screen.PlaceCursor(7, 8);
+    const std::uint64_t before = screen.Revision();
+    screen.FillRectangle(c.left, c.top, c.right, c.bottom, 0xB1);
+    const bool fills = c.firstColumn != 0;
+    EXPECT_EQ(screen.Revision() != before, fills) << c.left << "," << c.top;
+    EXPECT_EQ(screen.CursorColumn(), 7);
+    EXPECT_EQ(screen.CursorRow(), 8);
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      for (int column = 1; column <= TextScreen::kColumns; ++column) {
+        const bool inside = fills && column >= c.firstColumn && column <= c.lastColumn &&
+                            row >= c.firstRow && row <= c.lastRow;
+        const Cell expected = inside ? Cell{0xB1, 0x1E} : Cell{};
+        ASSERT_EQ(screen.At(column, row), expected)
+            << "fill " << c.left << "," << c.top << " to " << c.right << "," << c.bottom
+            << ": cell " << column << "," << row;
+      }
+    }
+    // The same fill again changes nothing.
+    const std::uint64_t filled = screen.Revision();
+    screen.FillRectangle(c.left, c.top, c.right, c.bottom, 0xB1);
+    EXPECT_EQ(screen.Revision(), filled);
+  }
+}
+
+// A fill over cells that hold foreign characters clears their code points, and a cell whose
+// code point was cleared equals one that never had one, to the last byte.
+TEST(TextScreen, AFillClearsForeignCharactersWhole) {
+  TextScreen screen;
+  screen.PlaceCursor(10, 2);
+  screen.WriteCharacter('?', 0x10FFFF);
+  screen.WriteCharacter('?', 0x1F600);
+  screen.SetColours(7, 0);
+  screen.FillRectangle(1, 2, 80, 2, ' ');
+  EXPECT_EQ(screen.At(10, 2), Cell{});
+  EXPECT_EQ(screen.At(11, 2), Cell{});
+  Cell written{'?', 0x07, 0x10FFFF};
+  written.unicode = 0;
+  written.character = ' ';
+  EXPECT_EQ(written, Cell{});
+}
+
 TEST(ScriptedKeyboard, IdlePollsMoveTheClockAndRunOutLoudly) {
   HeadlessConsole machine;
   machine.keyboard.set_idle_limit(10);
