@@ -108,7 +108,7 @@ bench: build ## the performance figures, each beside its reference
 	$(PACKAGE_CHECK) test bench
 	test -f $(BENCH_BUILD)/CMakeCache.txt || cmake -S bench -B $(BENCH_BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	$(BENCH_BUILD)/quill_bench $(BUILD)/bin
+	$(BENCH_BUILD)/quill_bench $(BUILD)/bin $(SECTIONS)
 
 # The Windows console programs, cross-built with mingw-w64 and linked statically:
 # WINDOWS_BUILD/bin/*.exe, and for users WINDOWS_BUILD/quillon-windows.zip with the README.

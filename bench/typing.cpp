@@ -2,6 +2,7 @@
 // from a key to the last byte of the screen update it causes (the menu's moves, DOWN and PGDN
 // through the list as nano moves through a long file, typed letters), and the bytes a typed
 // character costs on the terminal.
+#include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace bench {
 namespace {
 
 constexpr int kPresses = 21;
+// Rounds of DOWN and PGDN, each with both programs started afresh.
+constexpr int kRounds = 5;
 // No update takes longer to arrive; the blink's next change comes only after 0.1 s.
 constexpr double kQuiet = 0.03;
 
@@ -28,6 +31,31 @@ struct Presses {
     return sorted[sorted.size() / 2];
   }
   double BytesEach() const { return static_cast<double>(bytes) / latencies.size(); }
+};
+
+// The bench and the programs it starts from now on run on one processor (the one the bench
+// was on) until the end of the scope. Over several, a key's time depends mostly on which
+// processors the scheduler puts the programs and the pseudo-terminal's work on and how deeply
+// those slept, which differs from run to run; on one, far less.
+class OnOneProcessor {
+ public:
+  OnOneProcessor() {
+    const int cpu = sched_getcpu();
+    if (cpu < 0 || sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~OnOneProcessor() {
+    if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  OnOneProcessor(const OnOneProcessor&) = delete;
+  OnOneProcessor& operator=(const OnOneProcessor&) = delete;
+
+ private:
+  cpu_set_t saved_{};
+  bool pinned_ = false;
 };
 
 // Waits for the next write of a blinking screen, so that a key sent now is answered well
@@ -103,7 +131,8 @@ std::string Milliseconds(const Presses& presses) {
 Figure LatencyFigure(const std::string& measure, const Presses& ours, const std::string& peer,
                      const Presses& theirs, bool atMostPeers = false) {
   Figure figure;
-  figure.measure = measure + ", key to last byte (median of " + std::to_string(kPresses) + ")";
+  figure.measure =
+      measure + ", key to last byte (median of " + std::to_string(ours.latencies.size()) + ")";
   figure.value = Milliseconds(ours);
   figure.reference = theirs.Measured() ? peer : peer + " (not installed): the goal";
   figure.referenceValue = theirs.Measured() ? Milliseconds(theirs) : "1 ms";
@@ -117,6 +146,7 @@ Figure LatencyFigure(const std::string& measure, const Presses& ours, const std:
 }  // namespace
 
 std::vector<Figure> TypingFigures(const BenchSetup& setup) {
+  const OnOneProcessor oneProcessor;
   WriteBenchExe(setup, "TYPE.EXE");
   {
     std::ofstream text(setup.workDir + "/long.txt");
@@ -157,23 +187,27 @@ std::vector<Figure> TypingFigures(const BenchSetup& setup) {
     nano->WaitForExit();
   }
   // The list of 186 rows (seven a page) and the file of 1000 lines, which the presses below do
-  // not reach the end of; nano only views the file. The DOWNs counted all scroll, in both: 30
-  // first bring the bar to the list's last row and nano's cursor to the screen's.
-  auto lister = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir);
-  auto viewer =
-      Started(FindProgram("nano"), {"-I", "-v", setup.workDir + "/long.txt"}, setup.workDir);
-  if (lister && viewer) {
-    ByTurns(*lister, *viewer, down, 30, menuDowns, nanoDowns);
-    lister->Send("\x1b[1~");    // HOME
-    viewer->Send("\x1b[1;5H");  // CTRL+HOME: the top of the file
-    lister->WaitForQuiet(0.1);
-    viewer->WaitForQuiet(0.1);
-    ByTurns(*lister, *viewer, pageDown, 0, menuPages, nanoPages);
-  }
-  for (auto* session : {&lister, &viewer}) {
-    if (!*session) continue;
-    (*session)->Signal(SIGKILL);
-    (*session)->WaitForExit();
+  // not reach the end of; nano only views the file. After 30 uncounted DOWNs nano's cursor is
+  // on the screen's last row, so that every counted DOWN scrolls the file a line; QUILLON's
+  // bar moves down its page, and every seventh DOWN turns to the next page. Each round starts
+  // both afresh, so that no one placement of the programs decides the figure.
+  for (int round = 0; round < kRounds; ++round) {
+    auto lister = Started(setup.binDir + "/quillon", {"TYPE.EXE"}, setup.workDir);
+    auto viewer =
+        Started(FindProgram("nano"), {"-I", "-v", setup.workDir + "/long.txt"}, setup.workDir);
+    if (lister && viewer) {
+      ByTurns(*lister, *viewer, down, 30, menuDowns, nanoDowns);
+      lister->Send("\x1b[1~");    // HOME
+      viewer->Send("\x1b[1;5H");  // CTRL+HOME: the top of the file
+      lister->WaitForQuiet(0.1);
+      viewer->WaitForQuiet(0.1);
+      ByTurns(*lister, *viewer, pageDown, 0, menuPages, nanoPages);
+    }
+    for (auto* session : {&lister, &viewer}) {
+      if (!*session) continue;
+      (*session)->Signal(SIGKILL);
+      (*session)->WaitForExit();
+    }
   }
   std::vector<Figure> figures = {
       LatencyFigure("DOWN and UP in the entry menu", menuKeys, "dialog --menu", dialogKeys),
