@@ -24,6 +24,7 @@ constexpr double kQuiet = 0.03;
 struct Presses {
   std::vector<double> latencies;  // seconds
   std::size_t bytes = 0;
+  double processorSeconds = 0;  // the program's, over the presses (where measured)
   bool Measured() const { return !latencies.empty(); }
   double Median() const {
     std::vector<double> sorted = latencies;
@@ -107,10 +108,33 @@ void ByTurns(support::PtySession& ours, support::PtySession& theirs, const std::
     Press(ours, key, false, notCounted);
     Press(theirs, key, false, notCounted);
   }
+  const double oursBefore = ProcessCpuSeconds(ours.pid());
+  const double theirsBefore = ProcessCpuSeconds(theirs.pid());
   for (int i = 0; i < kPresses; ++i) {
     Press(ours, key, false, oursPresses);
     Press(theirs, key, false, theirsPresses);
   }
+  oursPresses.processorSeconds += ProcessCpuSeconds(ours.pid()) - oursBefore;
+  theirsPresses.processorSeconds += ProcessCpuSeconds(theirs.pid()) - theirsBefore;
+}
+
+// The program's time on a processor for each press it answered, beside the peer's.
+Figure ProcessorTimeFigure(const std::string& measure, const Presses& ours, const std::string& peer,
+                           const Presses& theirs) {
+  Figure figure;
+  figure.measure =
+      measure + ", processor time a key (mean of " + std::to_string(ours.latencies.size()) + ")";
+  const auto each = [](const Presses& presses) {
+    return presses.Measured() && presses.processorSeconds > 0
+               ? presses.processorSeconds / presses.latencies.size()
+               : -1.0;
+  };
+  const double oursEach = each(ours), theirsEach = each(theirs);
+  figure.value = oursEach > 0 ? Fixed(oursEach * 1e6, 1) + " us" : "not measured";
+  figure.reference = peer;
+  figure.referenceValue = theirsEach > 0 ? Fixed(theirsEach * 1e6, 1) + " us" : "not measured";
+  figure.ratio = Ratio(oursEach, theirsEach);
+  return figure;
 }
 
 // Letters typed one by one after one that is not counted (nano marks the file as changed on
@@ -213,6 +237,8 @@ std::vector<Figure> TypingFigures(const BenchSetup& setup) {
       LatencyFigure("DOWN and UP in the entry menu", menuKeys, "dialog --menu", dialogKeys),
       LatencyFigure("DOWN scrolling the entry menu's list", menuDowns,
                     "nano, DOWN scrolling a 1000-line file", nanoDowns, true),
+      ProcessorTimeFigure("DOWN scrolling the entry menu's list", menuDowns,
+                          "nano, DOWN scrolling a 1000-line file", nanoDowns),
       LatencyFigure("PGDN in the entry menu, from its top", menuPages,
                     "nano, PGDN from the top of a 1000-line file", nanoPages, true),
       LatencyFigure("a letter typed in the entry editor", typed, "nano", nanoTyped)};
