@@ -37,29 +37,36 @@ void MoveList(EditorState& state, Move move) {
   state.firstVisibleEntry = window.firstVisibleEntry;
 }
 
+// What a key of the menu did, for what must be drawn again after it.
+enum class MenuAnswer {
+  kLeave,      // the confirmed exit
+  kListMoved,  // the selection moved, nothing else changed or was drawn
+  kDone,       // anything else
+};
+
 // The extended keys of the menu; others do nothing.
-void ExtendedMenuKey(EditorState& state, int scanCode) {
+MenuAnswer ExtendedMenuKey(EditorState& state, int scanCode) {
   namespace key = platform::key;
   const int16_t last = state.table.entryCount;
   switch (scanCode) {
     case key::kUp:
       MoveList(state, [](ListWindow& w) { MoveUp(w); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kDown:
       MoveList(state, [last](ListWindow& w) { MoveDown(w, last); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kHome:
       MoveList(state, [](ListWindow& w) { MoveHome(w); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kEnd:
       MoveList(state, [last](ListWindow& w) { MoveEnd(w, last); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kPgUp:
       MoveList(state, [](ListWindow& w) { PageUp(w); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kPgDn:
       MoveList(state, [last](ListWindow& w) { PageDown(w, last); });
-      break;
+      return MenuAnswer::kListMoved;
     case key::kF1:
       ShowHelp(state, screen::HelpMode::kScreenPage);
       break;
@@ -87,6 +94,7 @@ void ExtendedMenuKey(EditorState& state, int scanCode) {
     default:
       break;
   }
+  return MenuAnswer::kDone;
 }
 
 // "G": asks for an entry number (three digits at most) and selects it; the paste buffer when
@@ -102,14 +110,12 @@ void NextTarget(EditorState& state);
 // ESCAPE: asks whether to leave; on yes offers to save a changed table. True to leave.
 bool ExitCommand(EditorState& state);
 
-// Acts on one key of the menu; false when it was the confirmed exit. Keys the menu does not
-// know do nothing.
-bool MenuKey(EditorState& state, const std::string& keyText) {
+// Acts on one key of the menu. Keys the menu does not know do nothing.
+MenuAnswer MenuKey(EditorState& state, const std::string& keyText) {
   if (platform::key::IsExtended(keyText)) {
-    ExtendedMenuKey(state, platform::key::ScanCodeOf(keyText));
-    return true;
+    return ExtendedMenuKey(state, platform::key::ScanCodeOf(keyText));
   }
-  if (keyText.size() != 1) return true;
+  if (keyText.size() != 1) return MenuAnswer::kDone;
   switch (keyText[0]) {
     case 'G':
     case 'g':
@@ -147,11 +153,11 @@ bool MenuKey(EditorState& state, const std::string& keyText) {
       EntryEditor(state, state.selectedEntry);
       break;
     case platform::key::kEscape:
-      return !ExitCommand(state);
+      return ExitCommand(state) ? MenuAnswer::kLeave : MenuAnswer::kDone;
     default:
       break;
   }
-  return true;
+  return MenuAnswer::kDone;
 }
 
 }  // namespace
@@ -163,8 +169,11 @@ void EntryMenu(EditorState& state) {
     keyboard.WaitForKey(platform::Keyboard::kNoDeadline);  // nothing here is time-driven
     const std::string keyText = keyboard.ReadKey();
     if (keyText.empty()) continue;
-    if (!MenuKey(state, keyText)) return;
-    DrawStatus(state);
+    const MenuAnswer answer = MenuKey(state, keyText);
+    if (answer == MenuAnswer::kLeave) return;
+    // The status rows change only with a command, which may also have drawn over them: a
+    // move of the list leaves them as they are.
+    if (answer != MenuAnswer::kListMoved) DrawStatus(state);
     DrawEntryMenu(state);
   }
 }
