@@ -71,8 +71,10 @@ std::optional<Wad> ReadWadDirectory(const WadHeader& header, std::string_view di
 // bytes that are no WAD or are damaged.
 std::optional<Wad> ReadWad(std::string_view bytes, WadError& error);
 
-// An IWAD followed by PWADs whose lumps override it: a name is looked up from the last WAD
-// to the first, and within one WAD from its last lump to its first, as the game does.
+// An IWAD followed by PWADs whose lumps override it: a name finds the last WAD's lump of that
+// name, and within one WAD its last lump of that name, as the game's search from the end does.
+// The names are kept sorted, so that a look-up in the thousands of an IWAD's lumps is a binary
+// search.
 class WadStack {
  public:
   void Add(Wad wad);
@@ -84,7 +86,14 @@ class WadStack {
   const std::vector<Wad>& Wads() const { return wads_; }
 
  private:
+  struct NamedLump {
+    std::uint64_t key;  // the upper-cased name, packed
+    std::uint32_t wad;
+    std::uint32_t lump;
+  };
   std::vector<Wad> wads_;
+  // Every lump of every WAD by name, and for one name in the order added.
+  std::vector<NamedLump> byName_;
 };
 
 }  // namespace gameview

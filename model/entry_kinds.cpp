@@ -242,17 +242,18 @@ std::string ComposedText(const EntryTable& table, int number) {
   if (number < 0 || number >= table.entryCount) return {};
   const GameVersion* version = table.version.Row();
   if (!version) return VisibleText(table, number);
-  const int prompt = FirstEntryComposed(*version, Composition::kQuitPrompt);
-  const int markFormat = FirstEntryComposed(*version, Composition::kMarkFormat);
+  // The partner entries are looked for only where a text is composed: each look goes
+  // through the version's entries, and a whole table's texts are asked for at once.
   switch (CompositionOf(*version, number)) {
     case Composition::kOwn:
       return VisibleText(table, number);
     case Composition::kQuitMessage:
-      return Composed(table, prompt, number);
+      return Composed(table, FirstEntryComposed(*version, Composition::kQuitPrompt), number);
     case Composition::kQuitPrompt:
       return Composed(table, number, FirstEntryComposed(*version, Composition::kQuitMessage));
     case Composition::kMarkName:
-      return Composed(table, markFormat, number, kFirstMark);
+      return Composed(table, FirstEntryComposed(*version, Composition::kMarkFormat), number,
+                      kFirstMark);
     case Composition::kMarkFormat:
       return Composed(table, number, FirstEntryComposed(*version, Composition::kMarkName),
                       kFirstMark);

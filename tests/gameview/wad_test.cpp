@@ -176,6 +176,34 @@ TEST(WadStack, TakesALumpFromTheLastWadThatHasItAndTheLastOfItsNameThere) {
   EXPECT_FALSE(stack.Find(""));
 }
 
+// Names are found whatever the case on either side and wherever they sort among the others;
+// a name asked for is cut to the directory's eight characters, and one holding a NUL (which
+// no name in a directory does) finds nothing.
+TEST(WadStack, FindsANameAmongManyByItsFirstEightCharactersInAnyCase) {
+  WadBuilder iwad;
+  for (int i = 0; i < 300; ++i)
+    iwad.Lump("L" + std::to_string(1000 + i), "iwad " + std::to_string(i));
+  iwad.Lump("stcfn036", "lower case");
+  iwad.Lump("A", "short");
+  WadBuilder pwad(false);
+  pwad.Lump("L1150", "pwad").Lump("ZZZZZZZZ", "last sorted");
+  WadStack stack;
+  stack.Add(ReadOk(iwad.Bytes()));
+  stack.Add(ReadOk(pwad.Bytes()));
+  stack.Add(ReadOk(WadBuilder(false).Lump("OTHER", "third").Bytes()));
+  EXPECT_EQ(stack.Find("L1000"), "iwad 0");
+  EXPECT_EQ(stack.Find("l1299"), "iwad 299");
+  EXPECT_EQ(stack.Find("L1150"), "pwad");
+  EXPECT_EQ(stack.Find("L1149"), "iwad 149");
+  EXPECT_EQ(stack.Find("STCFN036"), "lower case");
+  EXPECT_EQ(stack.Find("a"), "short");
+  EXPECT_EQ(stack.Find("zzzzzzzz"), "last sorted");
+  EXPECT_EQ(stack.Find("ZZZZZZZZZZ"), "last sorted");
+  EXPECT_FALSE(stack.Find("AA"));
+  EXPECT_FALSE(stack.Find(std::string_view("A\0", 2)));
+  EXPECT_FALSE(stack.Find("L130"));
+}
+
 // A file's bytes that note every range asked for, and fail for the ranges named.
 class RecordingBytes final : public WadBytes {
  public:
