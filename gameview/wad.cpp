@@ -146,15 +146,17 @@ std::uint64_t NameKey(std::string_view name) {
 
 void WadStack::Add(Wad wad) {
   const std::uint32_t wadIndex = static_cast<std::uint32_t>(wads_.size());
+  const std::ptrdiff_t earlier = static_cast<std::ptrdiff_t>(byName_.size());
   for (std::size_t lump = 0; lump < wad.lumps.size(); ++lump) {
     byName_.push_back(
         NamedLump{NameKey(wad.lumps[lump].name), wadIndex, static_cast<std::uint32_t>(lump)});
   }
   wads_.push_back(std::move(wad));
-  // Stable: among lumps of one name the order of the WADs and their directories stays, so the
-  // last of them is the one found.
-  std::stable_sort(byName_.begin(), byName_.end(),
-                   [](const NamedLump& a, const NamedLump& b) { return a.key < b.key; });
+  // Stable both: among lumps of one name the order of the WADs and of their directories stays,
+  // so the last of them is the one found.
+  const auto byKey = [](const NamedLump& a, const NamedLump& b) { return a.key < b.key; };
+  std::stable_sort(byName_.begin() + earlier, byName_.end(), byKey);
+  std::inplace_merge(byName_.begin(), byName_.begin() + earlier, byName_.end(), byKey);
 }
 
 std::optional<std::string_view> WadStack::Find(std::string_view name) const {
