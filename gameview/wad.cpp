@@ -127,29 +127,12 @@ std::optional<Wad> ReadWad(std::string_view bytes, WadError& error) {
   return ReadWadDirectory(*header, directory, size, std::make_shared<HeldWadBytes>(bytes), error);
 }
 
-namespace {
-
-// A lump name as one number, each character upper-cased: equal numbers are the same name as
-// SameLumpName has it (names hold no NUL, so a shorter name never packs as a longer one).
-std::uint64_t NameKey(std::string_view name) {
-  name = name.substr(0, 8);
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(upper)) << (8 * i);
-  }
-  return key;
-}
-
-}  // namespace
-
 void WadStack::Add(Wad wad) {
   const std::uint32_t wadIndex = static_cast<std::uint32_t>(wads_.size());
   const std::ptrdiff_t earlier = static_cast<std::ptrdiff_t>(byName_.size());
   for (std::size_t lump = 0; lump < wad.lumps.size(); ++lump) {
     byName_.push_back(
-        NamedLump{NameKey(wad.lumps[lump].name), wadIndex, static_cast<std::uint32_t>(lump)});
+        NamedLump{LumpNameKey(wad.lumps[lump].name), wadIndex, static_cast<std::uint32_t>(lump)});
   }
   wads_.push_back(std::move(wad));
   // Stable both: among lumps of one name the order of the WADs and of their directories stays,
@@ -161,7 +144,7 @@ void WadStack::Add(Wad wad) {
 
 std::optional<std::string_view> WadStack::Find(std::string_view name) const {
   if (name.substr(0, 8).find('\0') != std::string_view::npos) return std::nullopt;  // no lump's
-  const std::uint64_t key = NameKey(name);
+  const std::uint64_t key = LumpNameKey(name);
   const auto after = std::upper_bound(
       byName_.begin(), byName_.end(), key,
       [](std::uint64_t wanted, const NamedLump& lump) { return wanted < lump.key; });

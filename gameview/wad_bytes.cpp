@@ -18,6 +18,15 @@ bool SameLumpName(std::string_view stored, std::string_view wanted) {
   return true;
 }
 
+std::uint64_t LumpNameKey(std::string_view name) {
+  name = name.substr(0, 8);
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(Upper(name[i]))) << (8 * i);
+  }
+  return key;
+}
+
 std::string ShownName(std::string_view name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown;

@@ -25,6 +25,10 @@ inline std::int16_t LittleInt16(std::string_view bytes, std::size_t at) {
 
 // Lump names compare as the game compares them: case-insensitive, at most 8 characters.
 bool SameLumpName(std::string_view stored, std::string_view wanted);
+// A lump name's first 8 characters as one number, each upper-cased: names of no NUL have
+// equal numbers where SameLumpName finds them the same (a shorter name never packs as a
+// longer one), so a directory's names can be sorted and searched by it.
+std::uint64_t LumpNameKey(std::string_view name);
 
 // A lump's name for a message: a byte that is no printable ASCII as \xNN.
 std::string ShownName(std::string_view name);

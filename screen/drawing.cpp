@@ -15,8 +15,8 @@ std::uint8_t FrameCode(const std::string& frame, FramePart part) {
   return part < static_cast<int>(frame.size()) ? static_cast<unsigned char>(frame[part]) : ' ';
 }
 
-// A cell in the screen's current colours, the cursor left where it is: for the fills, which
-// put the cursor back where it was after them. A cell off the screen is not written.
+// A cell in the screen's current colours, the cursor left where it is: a window's corner. A
+// cell off the screen is not written.
 void SetCell(platform::TextScreen& screen, int column, int row, std::uint8_t code) {
   platform::Cell cell;
   cell.character = code;
@@ -47,18 +47,14 @@ void Drawing::PutCharacter(int column, int row, const platform::DisplayCharacter
   screen_.WriteCharacter(character.byte, character.unicode);
 }
 
+// The fills and the frame leave the cursor where it was: none of them moves it.
 void Drawing::FillArea(int left, int top, int right, int bottom, int fg, int bg, int fillCode) {
-  const int column = screen_.CursorColumn();
-  const int row = screen_.CursorRow();
   screen_.SetColours(fg, bg);
   screen_.FillRectangle(left, top, right, bottom, static_cast<std::uint8_t>(fillCode));
-  screen_.PlaceCursor(column, row);
 }
 
 void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int bg, int fillCode,
                          const std::string& frame) {
-  const int column = screen_.CursorColumn();
-  const int row = screen_.CursorRow();
   screen_.SetColours(fg, bg);
   screen_.FillRectangle(left + 1, top + 1, right - 1, bottom - 1,
                         static_cast<std::uint8_t>(fillCode));
@@ -70,7 +66,6 @@ void Drawing::DrawWindow(int left, int top, int right, int bottom, int fg, int b
   SetCell(screen_, right, top, FrameCode(frame, kTopRight));
   SetCell(screen_, left, bottom, FrameCode(frame, kBottomLeft));
   SetCell(screen_, right, bottom, FrameCode(frame, kBottomRight));
-  screen_.PlaceCursor(column, row);
 }
 
 void Drawing::UpperPanel(const std::string& title) {

@@ -235,10 +235,8 @@ int TerminalDisplay::BlankRun(const TextScreen& textScreen, int row, int column,
                               const Cell* shownRow) const {
   // Fewer changed blanks cost less sent as blanks than as the erase and the move after it.
   constexpr int kFewestErased = 8;
-  if (!erasesInColour_) return 0;
   const Cell* screenRow = textScreen.Row(row);
   const Cell first = screenRow[column - 1];
-  if (first.character != ' ' || first.unicode != 0) return 0;
   // Erased cells take the background colour only: no reverse video.
   const CellLook look = LookOf(first);
   if (look.reverse || look.lineDrawing) return 0;

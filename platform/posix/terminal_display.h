@@ -73,9 +73,10 @@ class TerminalDisplay {
   // Draws the changed cells of one row, rewriting a few unchanged ones between them where
   // that is shorter than moving over them, and erasing a long run of equal blanks at once.
   void DrawRow(const TextScreen& textScreen, int row);
-  // The length of the run of equal blank cells from column on that is erased in one command,
-  // up to the last of them that changed (erasing one that shows already does no harm); 0
-  // where too few of them changed to be worth it.
+  // At a blank cell, on a terminal that erases in the current background: the length of the
+  // run of equal blank cells from column on that is erased in one command, up to the last of
+  // them that changed (erasing one that shows already does no harm); 0 where too few of them
+  // changed to be worth it, or where the blank is in reverse video or line drawing.
   int BlankRun(const TextScreen& textScreen, int row, int column, const Cell* shownRow) const;
   void PutBackColours();
   void Write(const std::string& bytes);
