@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/character_map.h"
+#include "program_frame/command_words.h"
 
 namespace tools::tbldeh {
 namespace {
@@ -62,18 +63,12 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
   if (words.empty()) return Problem("no command given");
   DehCommandLine line;
   if (!CommandFor(words[0], line.command)) return Problem("unknown command " + words[0]);
-  std::vector<std::string> names;
   bool outputGiven = false;
-  bool onlyNames = false;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (onlyNames || word.empty() || word[0] != '-') {
-      names.push_back(word);
-    } else if (word == "--") {
-      onlyNames = true;
-    } else if (word == "-o") {
-      if (i + 1 == words.size()) return Problem("-o needs a file name");
-      line.output = words[++i];
+  program_frame::CommandWords walk(words, 1);
+  std::string word;
+  while (walk.NextOption(word)) {
+    if (word == "-o") {
+      if (!walk.TakeValue(line.output)) return Problem("-o needs a file name");
       outputGiven = true;
     } else if (word == "--bex") {
       line.bex = true;
@@ -82,29 +77,31 @@ DehCommandLine ParseDehCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--po") {
       line.po = true;
     } else if (word == "--charmap") {
-      if (i + 1 == words.size() || words[i + 1].empty()) {
+      if (!walk.TakeValue(line.charmap) || line.charmap.empty()) {
         return Problem("--charmap needs a map's name or a mapping file");
       }
-      line.charmap = words[++i];
     } else if (word == "--port") {
-      if (i + 1 == words.size() || words[i + 1].empty()) {
+      std::string port;
+      if (!walk.TakeValue(port) || port.empty()) {
         return Problem("--port needs a target: " + std::string(model::GameTargetNames()) + " or " +
                        std::string(model::kEveryTargetWord));
       }
-      if (!model::AddNamedTargets(words[++i], line.ports)) {
-        return Problem("unknown port " + words[i] + ": the targets are " +
+      if (!model::AddNamedTargets(port, line.ports)) {
+        return Problem("unknown port " + port + ": the targets are " +
                        std::string(model::GameTargetNames()) + ", or " +
                        std::string(model::kEveryTargetWord) + " for every one");
       }
     } else if (word == "--long") {
       line.longStrings = true;
     } else if (word == "--wad") {
-      if (i + 1 == words.size() || words[i + 1].empty()) return Problem("--wad needs a file name");
-      line.wads.push_back(words[++i]);
+      std::string wad;
+      if (!walk.TakeValue(wad) || wad.empty()) return Problem("--wad needs a file name");
+      line.wads.push_back(wad);
     } else {
       return Problem("unknown option " + word);
     }
   }
+  const std::vector<std::string>& names = walk.Names();
   if (line.command == DehCommand::kCharmap) return CharmapLine(std::move(line), names, outputGiven);
   if (names.size() != 2) return Problem(words[0] + " takes two file names");
   if (line.bex && line.command != DehCommand::kExport) return Problem("--bex is for export only");

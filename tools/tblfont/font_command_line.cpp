@@ -1,5 +1,7 @@
 #include "tools/tblfont/font_command_line.h"
 
+#include "program_frame/command_words.h"
+
 namespace tools::tblfont {
 namespace {
 
@@ -25,31 +27,22 @@ FontCommandLine ParseFontCommandLine(const std::vector<std::string>& words) {
   } else {
     return Problem("unknown command " + verb + ": export, import or needs");
   }
-  std::vector<std::string> names;
-  bool onlyNames = false;
   bool outputGiven = false;
   bool charmapGiven = false;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (onlyNames || word.empty() || word[0] != '-') {
-      names.push_back(word);
-      continue;
-    }
-    if (word == "--") {
-      onlyNames = true;
-      continue;
-    }
+  program_frame::CommandWords walk(words, 1);
+  std::string word;
+  while (walk.NextOption(word)) {
     const bool takesCharmap = command != FontCommand::kImport;
     const bool takesOutput = command != FontCommand::kNeeds;
     if (word != "--wad" && !(word == "-o" && takesOutput) &&
         !(word == "--charmap" && takesCharmap)) {
       return Problem(verb + " takes no option " + word);
     }
-    if (i + 1 == words.size() || words[i + 1].empty()) {
+    std::string value;
+    if (!walk.TakeValue(value) || value.empty()) {
       return Problem(word + (word == "--charmap" ? " needs a map's name or a mapping file"
                                                  : " needs a file name"));
     }
-    const std::string& value = words[++i];
     if (word == "--wad") {
       line.wads.push_back(value);
     } else if (word == "-o") {
@@ -62,6 +55,7 @@ FontCommandLine ParseFontCommandLine(const std::vector<std::string>& words) {
       charmapGiven = true;
     }
   }
+  const std::vector<std::string>& names = walk.Names();
   if (command == FontCommand::kExport) {
     if (!names.empty()) return Problem("export takes no file name but those of its options");
   } else if (names.size() != 1) {

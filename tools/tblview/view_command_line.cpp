@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "program_frame/command_words.h"
+
 namespace tools::tblview {
 namespace {
 
@@ -24,21 +26,12 @@ bool EntryNumberOf(const std::string& word, int& number) {
 
 ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
   ViewCommandLine line;
-  std::vector<std::string> names;
-  bool onlyNames = false;
   bool baseGiven = false;
   bool outputGiven = false;
   bool charmapGiven = false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (onlyNames || word.empty() || word[0] != '-') {
-      names.push_back(word);
-      continue;
-    }
-    if (word == "--") {
-      onlyNames = true;
-      continue;
-    }
+  program_frame::CommandWords walk(words, 0);
+  std::string word;
+  while (walk.NextOption(word)) {
     if (word == "--list") {
       line.list = true;
       continue;
@@ -47,13 +40,13 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
         word != "--port" && word != "--charmap") {
       return Problem("unknown option " + word);
     }
-    if (i + 1 == words.size() || words[i + 1].empty()) {
+    std::string value;
+    if (!walk.TakeValue(value) || value.empty()) {
       return Problem(word + (word == "--entry"     ? " needs an entry number"
                              : word == "--port"    ? " needs a target's name"
                              : word == "--charmap" ? " needs a map's name or a mapping file"
                                                    : " needs a file name"));
     }
-    const std::string& value = words[++i];
     if (word == "--wad") {
       line.wads.push_back(value);
     } else if (word == "--base") {
@@ -80,6 +73,7 @@ ViewCommandLine ParseViewCommandLine(const std::vector<std::string>& words) {
       line.entries.push_back(number);
     }
   }
+  const std::vector<std::string>& names = walk.Names();
   if (names.size() != 1) return Problem("tblview takes one SOURCE file name");
   if (line.wads.empty()) return Problem("no --wad given: the font comes from the game's WAD");
   if (!line.list && !outputGiven) return Problem("neither --list nor -o given: nothing to write");
