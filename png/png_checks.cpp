@@ -47,4 +47,11 @@ std::string IndexFault(std::span<const std::uint8_t> indices, int width, std::si
   return "";
 }
 
+bool IndexedWritable(int width, int height, std::size_t paletteSize,
+                     std::span<const std::uint8_t> indices) {
+  return WritableSize(width, height) && paletteSize >= 1 && paletteSize <= 256 &&
+         indices.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) &&
+         IndexFault(indices, width, paletteSize).empty();
+}
+
 }  // namespace png

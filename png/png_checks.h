@@ -26,4 +26,9 @@ bool WritableSize(int width, int height);
 // first pixel whose index is past it. Empty when none is.
 std::string IndexFault(std::span<const std::uint8_t> indices, int width, std::size_t paletteSize);
 
+// Whether an indexed picture can be written: a writable size, a palette of 1 to 256 entries,
+// and width times height indices, each inside the palette.
+bool IndexedWritable(int width, int height, std::size_t paletteSize,
+                     std::span<const std::uint8_t> indices);
+
 }  // namespace png

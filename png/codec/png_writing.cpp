@@ -100,11 +100,7 @@ std::string IndexedBytes(int width, int height, const std::vector<Rgb>& palette,
 
 std::string IndexedPngBytes(int width, int height, const std::vector<Rgb>& palette,
                             std::span<const std::uint8_t> indices) {
-  if (!WritableSize(width, height) || palette.empty() || palette.size() > 256 ||
-      indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
-      !IndexFault(indices, width, palette.size()).empty()) {
-    return "";
-  }
+  if (!IndexedWritable(width, height, palette.size(), indices)) return "";
   try {
     return IndexedBytes(width, height, palette, indices);
   } catch (const std::bad_alloc&) {

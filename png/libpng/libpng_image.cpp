@@ -203,11 +203,7 @@ bool WriteIndexed(Writer& writer, std::string& out, int width, int height,
 
 std::string IndexedPngBytes(int width, int height, const std::vector<Rgb>& palette,
                             std::span<const std::uint8_t> indices) {
-  if (!WritableSize(width, height) || palette.empty() || palette.size() > 256 ||
-      indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
-      !IndexFault(indices, width, palette.size()).empty()) {
-    return "";
-  }
+  if (!IndexedWritable(width, height, palette.size(), indices)) return "";
   std::vector<png_color> entries;
   for (const Rgb& colour : palette) entries.push_back({colour.red, colour.green, colour.blue});
   Fault fault;
